@@ -1,0 +1,116 @@
+// Speed goals of the engine core (see bench/README.md for the figures).
+#include <benchmark/benchmark.h>
+
+#include "engine/engine.h"
+
+using namespace eng;
+
+namespace {
+
+struct Ticker : Component {
+  ENG_COMPONENT(Ticker)
+ public:
+  int n = 0;
+  void Update() override { ++n; }
+  void Ping() { ++n; }
+  static OpTable MakeOps() { return {{"Ping", &Ticker::Ping}}; }
+};
+
+struct Waiter : Component {
+  ENG_COMPONENT(Waiter)
+ public:
+  Routine Loop() {
+    for (;;) co_await Seconds(0.5);
+  }
+  Routine Once() { co_await NextFrame(); }
+};
+
+struct Sender : Component {
+  ENG_COMPONENT(Sender)
+ public:
+  std::vector<Object*> targets;
+  void Update() override {
+    for (Object* t : targets) SendMessage(t, "Ping");
+  }
+};
+
+std::unique_ptr<Engine> makeEngine() {
+  auto e = std::make_unique<Engine>(std::make_unique<RecordingHost>(), std::make_unique<MemoryStore>());
+  e->registerScene(0, "bench", [] {});
+  e->loadSceneNow(0);
+  return e;
+}
+
+void BM_FrameOfSyntheticScene(benchmark::State& state) {
+  auto e = makeEngine();
+  std::vector<Object*> objs;
+  for (int i = 0; i < 1000; ++i) {
+    Object* o = CreateObject("o" + std::to_string(i), i % 10 ? objs[i - i % 10] : nullptr);
+    objs.push_back(o);
+    for (int k = 0; k < 3; ++k) o->AddComponent<Ticker>();
+  }
+  for (int i = 0; i < 500; ++i) {
+    auto* w = objs[i]->AddComponent<Waiter>();
+    w->StartRoutine(w->Loop());
+  }
+  auto* s = CreateObject("sender")->AddComponent<Sender>();
+  for (int i = 0; i < 100; ++i) s->targets.push_back(objs[i * 7]);
+  e->step(1.0 / 60);
+  for (auto _ : state) e->step(1.0 / 60);
+}
+BENCHMARK(BM_FrameOfSyntheticScene)->Unit(benchmark::kMicrosecond);
+
+void BM_SendMessageToEightComponents(benchmark::State& state) {
+  auto e = makeEngine();
+  Object* o = CreateObject("target");
+  for (int k = 0; k < 8; ++k) o->AddComponent<Ticker>();
+  for (auto _ : state) SendMessage(o, "Ping");
+}
+BENCHMARK(BM_SendMessageToEightComponents);
+
+void BM_StartAndFinishRoutine(benchmark::State& state) {
+  // Each batch starts 1,000 routines and steps the frame in which they all end.
+  auto e = makeEngine();
+  auto* w = CreateObject("w")->AddComponent<Waiter>();
+  for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) w->StartRoutine(w->Once());
+    e->step(1.0 / 60);
+  }
+  state.SetItemsProcessed(state.iterations() * 1000);
+  state.counters["ns_per_routine"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 1000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StartAndFinishRoutine);
+
+void BM_InstantiateAndDestroyTemplate(benchmark::State& state) {
+  auto e = makeEngine();
+  e->registerTemplate("Fifty", [] {
+    Object* root = CreateObject("root");
+    Object* last = root;
+    for (int i = 1; i < 50; ++i) {
+      Object* o = CreateObject("part" + std::to_string(i), i % 5 ? last : root);
+      o->AddComponent<Ticker>();
+      last = o;
+    }
+    return root;
+  });
+  for (auto _ : state) {
+    Object* c = e->instantiate("Fifty");
+    Destroy(c);
+    e->step(1.0 / 60);
+  }
+}
+BENCHMARK(BM_InstantiateAndDestroyTemplate)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+void BM_SendMessageById(benchmark::State& state) {
+  auto e = makeEngine();
+  Object* o = CreateObject("target");
+  for (int k = 0; k < 8; ++k) o->AddComponent<Ticker>();
+  OpId ping = opId("Ping");
+  for (auto _ : state) E().sendMessage(o, ping);
+}
+BENCHMARK(BM_SendMessageById);
+}  // namespace

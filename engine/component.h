@@ -1,0 +1,144 @@
+// The base of every component. The engine calls the steps a class overrides:
+//
+//   Awake       once, when its object first becomes active in the hierarchy
+//   OnEnable    after Awake and at each later activation or re-enabling
+//   Start       once, on the first frame at which it is enabled and active
+//   Update, LateUpdate, FixedUpdate, OnGUI      each frame / physics step
+//   OnDisable   deactivation, disabling, and before destruction
+//   OnDestroy   at removal (end of the frame of the Destroy call)
+//
+// Every class declares itself with ENG_COMPONENT(Name) and may list the
+// operations reachable by name in `static eng::OpTable MakeOps()`.
+#pragma once
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/ops.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
+
+namespace eng {
+
+class Object;
+class Collider;
+class Collider2D;
+struct Collision2D;
+
+enum StepBits : uint8_t {
+  kStepUpdate = 1,
+  kStepLateUpdate = 2,
+  kStepFixedUpdate = 4,
+  kStepGUI = 8,
+};
+
+struct InvokeRec;
+
+class Component : public Trackable {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  Object& gameObject() const { return *object_; }
+  Object* object() const { return object_; }
+  const std::string& name() const;  // the object's name
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  bool isActiveAndEnabled() const;
+  bool started() const { return started_; }
+
+  virtual const char* typeName() const { return "Component"; }
+  virtual const OpTable& ops() const;
+  static OpTable MakeOps() { return {}; }
+
+  // Lifecycle steps.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnGUI() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnApplicationPause(bool) {}
+
+  // Trigger zones and collisions (3D touch colliders, 2D physics).
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+  virtual void OnTriggerEnter2D(Collider2D&) {}
+  virtual void OnTriggerStay2D(Collider2D&) {}
+  virtual void OnTriggerExit2D(Collider2D&) {}
+  virtual void OnCollisionEnter2D(const Collision2D&) {}
+  virtual void OnCollisionStay2D(const Collision2D&) {}
+  virtual void OnCollisionExit2D(const Collision2D&) {}
+
+  // Timed routines. They end when the object is deactivated or destroyed;
+  // disabling only the component leaves them running.
+  RoutineHandle StartRoutine(Routine r);
+  RoutineHandle StartRoutine(std::string_view name, Routine r);
+  // Starts the routine operation of that name from this class's table.
+  RoutineHandle StartRoutine(std::string_view name);
+  void StopRoutine(const RoutineHandle& h);
+  void StopRoutine(std::string_view name);
+  void StopAllRoutines();
+  size_t runningRoutines() const;
+
+  // Calls delayed by name, in scaled game time. They keep running while the
+  // object is inactive or the component disabled; dropped with the component.
+  void Invoke(std::string_view op, double seconds);
+  void InvokeRepeating(std::string_view op, double seconds, double repeatRate);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view op);
+  bool IsInvoking() const;
+  bool IsInvoking(std::string_view op) const;
+
+  // Internal state, driven by the engine.
+  struct Internal;
+  friend struct Internal;
+  friend class Object;
+  friend class Engine;
+  friend class Scheduler;
+
+ private:
+  Object* object_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool live_ = false;  // OnEnable ran and OnDisable has not
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool destroyMarked_ = false;
+  uint8_t steps_ = 0;
+  uint64_t seq_ = 0;
+  std::vector<CtlPtr> routines_;
+  std::vector<InvokeRec*> invokes_;
+};
+
+namespace detail {
+template <class T>
+constexpr uint8_t stepMask() {
+  uint8_t m = 0;
+  if constexpr (!std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>) m |= kStepUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>) m |= kStepLateUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>) m |= kStepFixedUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::OnGUI), decltype(&Component::OnGUI)>) m |= kStepGUI;
+  return m;
+}
+}  // namespace detail
+
+}  // namespace eng
+
+#define ENG_COMPONENT(T)                                                  \
+ public:                                                                  \
+  static const char* StaticTypeName() { return #T; }                      \
+  const char* typeName() const override { return #T; }                    \
+  const ::eng::OpTable& ops() const override {                            \
+    static const ::eng::OpTable table = T::MakeOps();                     \
+    return table;                                                         \
+  }                                                                       \
+                                                                          \
+ private:

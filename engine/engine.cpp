@@ -1,0 +1,742 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/scheduler.h"
+
+namespace eng {
+
+namespace {
+Engine* g_current = nullptr;
+constexpr int kMaxPhysicsStepsPerFrame = 8;
+}  // namespace
+
+Engine& Engine::current() {
+  if (!g_current) throw std::logic_error("no engine");
+  return *g_current;
+}
+bool Engine::exists() { return g_current != nullptr; }
+
+Engine::Engine(std::unique_ptr<Host> host, std::unique_ptr<KeyValueStore> store, uint64_t seed)
+    : scheduler_(std::make_unique<Scheduler>()), host_(std::move(host)), store_(std::move(store)), random_(seed) {
+  g_current = this;
+  active_ = std::make_unique<Scene>();
+  survivors_ = std::make_unique<Scene>();
+  survivors_->name_ = "DontDestroyOnLoad";
+  dataDir_ = defaultDataDir();
+}
+
+Engine::~Engine() {
+  phase_ = 10;
+  for (Scene* s : {active_.get(), survivors_.get()}) {
+    while (!s->roots_.empty()) removeObject(s->roots_.back());
+  }
+  phase_ = -1;
+  modules_.clear();
+  scheduler_.reset();
+  g_current = nullptr;
+}
+
+void Engine::logFailure(const char* where, const Component* c, std::exception_ptr e) {
+  std::string what;
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception& ex) {
+    what = ex.what();
+  } catch (...) {
+    what = "unknown failure";
+  }
+  std::string origin;
+  if (c && c->object()) origin = std::string(" in ") + c->typeName() + " on '" + c->object()->name() + "'";
+  Log::exception(std::string(where) + origin + ": " + what, std::string(where) + origin);
+}
+
+// ---- the frame ----
+
+void Engine::step(double realDt) {
+  if (realDt < 0) realDt = 0;
+  ++clock_.frameCount;
+  clock_.realDeltaTime = realDt;
+  clock_.realtime += realDt;
+  clock_.deltaTime = realDt * clock_.timeScale;
+  clock_.time += clock_.deltaTime;
+
+  phase_ = 0;
+  for (auto& m : modules_) guarded("frame begin", nullptr, [&] { m->frameBegin(); });
+  host_->tick(clock_.realtime);
+
+  phase_ = 1;
+  deliverHostAnswers();
+
+  phase_ = 2;
+  runPhysics();
+
+  phase_ = 3;
+  runStarts();
+
+  phase_ = 4;
+  for (auto& m : modules_) guarded("pointer", nullptr, [&] { m->pointerPhase(); });
+
+  phase_ = 5;
+  runUpdates(kStepUpdate);
+
+  phase_ = 6;
+  scheduler_->runFramePhase();
+
+  phase_ = 7;
+  runUpdates(kStepLateUpdate);
+  for (auto& m : modules_) guarded("after late update", nullptr, [&] { m->afterLateUpdate(); });
+
+  phase_ = 8;
+  for (auto& m : modules_) guarded("draw", nullptr, [&] { m->draw(); });
+  runUpdates(kStepGUI);
+
+  phase_ = 9;
+  scheduler_->runEndOfFrame();
+
+  phase_ = 10;
+  removeMarked();
+
+  phase_ = 11;
+  stepAsyncLoads();
+  if (pendingLoad_ >= 0) {
+    int idx = pendingLoad_;
+    pendingLoad_ = -1;
+    performSceneLoad(idx);
+  }
+  for (auto& m : modules_) guarded("frame end", nullptr, [&] { m->frameEnd(); });
+  phase_ = -1;
+}
+
+void Engine::runPhysics() {
+  double& accumulator = physicsAccumulator_;
+  accumulator += clock_.deltaTime;
+  int steps = 0;
+  double fixed = clock_.fixedDeltaTime;
+  while (fixed > 0 && accumulator + 1e-9 >= fixed && steps < kMaxPhysicsStepsPerFrame) {
+    clock_.inFixedStep = true;
+    runUpdates(kStepFixedUpdate);
+    for (auto& m : modules_) guarded("physics", nullptr, [&] { m->physicsStep(fixed); });
+    clock_.inFixedStep = false;
+    accumulator -= fixed;
+    ++steps;
+  }
+  if (steps == kMaxPhysicsStepsPerFrame) accumulator = 0;  // a long frame drops the rest
+}
+
+void Engine::deliverHostAnswers() {
+  for (auto& a : host_->takeAnswers()) {
+    Object* o = find(a.object);
+    if (!o) {
+      Log::warning("Host answer " + a.op + " for '" + a.object + "': no such active object");
+      continue;
+    }
+    sendMessage(o, a.op, a.text, Receiver::Required);
+  }
+}
+
+void Engine::runStarts() {
+  std::vector<Component*> due;
+  due.swap(startQueue_);
+  for (Component* c : due) {
+    c->startQueued_ = false;
+    if (c->started_ || c->destroyMarked_ || c->object_->destroyMarked_) continue;
+    if (!c->isActiveAndEnabled()) continue;  // queued again at its next enable
+    c->started_ = true;
+    guarded("Start", c, [&] { c->Start(); });
+  }
+}
+
+void Engine::runUpdates(uint8_t step) {
+  auto& list = updateList_;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (!c || !(c->steps_ & step) || !c->started_ || !c->enabled_ || c->destroyMarked_) continue;
+    Object* o = c->object_;
+    if (!o->activeInHierarchy_ || o->destroyMarked_) continue;
+    switch (step) {
+      case kStepUpdate: guarded("Update", c, [&] { c->Update(); }); break;
+      case kStepLateUpdate: guarded("LateUpdate", c, [&] { c->LateUpdate(); }); break;
+      case kStepFixedUpdate: guarded("FixedUpdate", c, [&] { c->FixedUpdate(); }); break;
+      case kStepGUI: guarded("OnGUI", c, [&] { c->OnGUI(); }); break;
+    }
+  }
+}
+
+void Engine::quit() {
+  forEachActive([&](Object& o) {
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+      Component* c = o.components_[i].get();
+      guarded("OnApplicationQuit", c, [&] { c->OnApplicationQuit(); });
+    }
+  });
+  store_->save();
+  quitRequested_ = true;
+}
+
+void Engine::pause(bool paused) {
+  forEachActive([&](Object& o) {
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+      Component* c = o.components_[i].get();
+      guarded("OnApplicationPause", c, [&] { c->OnApplicationPause(paused); });
+    }
+  });
+  if (paused) store_->save();
+}
+
+// ---- objects and their lifecycle ----
+
+Object* Engine::createObject(std::string name, Object* parent) {
+  Object* o = new Object();
+  o->name_ = std::move(name);
+  if (parent) {
+    o->parent_ = parent;
+    parent->children_.push_back(o);
+  } else {
+    o->scene_ = building_ ? building_ : active_.get();
+    o->scene_->roots_.push_back(o);
+  }
+  if (construction_ > 0) {
+    o->underConstruction_ = true;
+    if (!parent || !parent->underConstruction_) constructed_.push_back(o);
+  } else {
+    o->activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
+  }
+  return o;
+}
+
+void Engine::endConstruction(Object*) {
+  if (--construction_ > 0) return;
+  std::vector<Object*> made;
+  made.swap(constructed_);
+  std::vector<Ref<Object>> refs(made.begin(), made.end());
+  std::function<void(Object*)> clear = [&](Object* o) {
+    o->underConstruction_ = false;
+    for (Object* c : o->children_) clear(c);
+  };
+  for (Object* o : made) clear(o);
+  for (auto& r : refs) {
+    Object* o = r.get();
+    if (!o || o->destroyMarked_ || o->activeInHierarchy_) continue;
+    if (o->activeSelf_ && (!o->parent_ || o->parent_->activeInHierarchy_)) activateTree(o);
+  }
+}
+
+void Engine::onAttach(Component* c) {
+  Object* o = c->object_;
+  if (!o->underConstruction_ && o->activeInHierarchy_) awakeAndEnable(c);
+}
+
+void Engine::awakeAndEnable(Component* c) {
+  Object* o = c->object_;
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    c->seq_ = nextSeq_++;
+    if (c->steps_) updateList_.push_back(c);
+    guarded("Awake", c, [&] { c->Awake(); });
+  }
+  if (c->enabled_ && !c->live_ && o->activeInHierarchy_ && !c->destroyMarked_) {
+    c->live_ = true;
+    guarded("OnEnable", c, [&] { c->OnEnable(); });
+    if (!c->started_ && !c->startQueued_ && c->live_) {
+      c->startQueued_ = true;
+      startQueue_.push_back(c);
+    }
+  }
+}
+
+void Engine::disableComponent(Component* c) {
+  if (!c->live_) return;
+  c->live_ = false;
+  guarded("OnDisable", c, [&] { c->OnDisable(); });
+}
+
+void Engine::activateTree(Object* root) {
+  std::vector<Object*> order;
+  std::function<void(Object*)> mark = [&](Object* o) {
+    if (!o->activeSelf_ || o->underConstruction_) return;
+    o->activeInHierarchy_ = true;
+    order.push_back(o);
+    for (Object* c : o->children_) mark(c);
+  };
+  mark(root);
+  std::vector<Ref<Object>> refs(order.begin(), order.end());
+  for (auto& r : refs) {
+    Object* o = r.get();
+    if (!o) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      if (!o->activeInHierarchy_) break;  // a step switched it off again
+      Component* c = o->components_[i].get();
+      if (!c->destroyMarked_) awakeAndEnable(c);
+    }
+  }
+}
+
+void Engine::deactivateTree(Object* root) {
+  std::vector<Object*> order;
+  std::function<void(Object*)> mark = [&](Object* o) {
+    if (!o->activeInHierarchy_) return;
+    o->activeInHierarchy_ = false;
+    order.push_back(o);
+    for (Object* c : o->children_) mark(c);
+  };
+  mark(root);
+  std::vector<Ref<Object>> refs(order.begin(), order.end());
+  for (auto& r : refs) {
+    Object* o = r.get();
+    if (!o) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (o->activeInHierarchy_) break;  // a step switched it on again
+      disableComponent(c);
+      c->StopAllRoutines();
+    }
+  }
+}
+
+void Engine::componentEnabledChanged(Component* c) {
+  Object* o = c->object_;
+  if (o->underConstruction_ || !o->activeInHierarchy_) return;
+  if (c->enabled_) awakeAndEnable(c);
+  else disableComponent(c);
+}
+
+void Engine::destroy(Object* o) {
+  if (!o || o->destroyMarked_) return;
+  std::function<void(Object*)> mark = [&](Object* x) {
+    x->destroyMarked_ = true;
+    for (Object* c : x->children_) mark(c);
+  };
+  mark(o);
+  destroyQueue_.push_back(o);
+}
+
+void Engine::destroy(Object* o, double seconds) {
+  if (!o) return;
+  if (seconds <= 0) destroy(o);
+  else scheduler_->destroyLater(o, seconds);
+}
+
+void Engine::destroy(Component* c) {
+  if (!c || c->destroyMarked_) return;
+  c->destroyMarked_ = true;
+  componentDestroyQueue_.push_back(c);
+}
+
+void Engine::dontDestroyOnLoad(Object* o) {
+  if (!o) return;
+  if (o->parent_) {
+    Log::warning("Only a root object survives scene loads: '" + o->name_ + "'");
+    return;
+  }
+  if (o->scene_ == survivors_.get()) return;
+  auto& roots = o->scene_->roots_;
+  roots.erase(std::find(roots.begin(), roots.end(), o));
+  o->scene_ = survivors_.get();
+  survivors_->roots_.push_back(o);
+}
+
+void Engine::removeMarked() {
+  // Components first: their objects may stay.
+  for (size_t i = 0; i < componentDestroyQueue_.size(); ++i) {
+    Component* c = componentDestroyQueue_[i];
+    Object* o = c->object_;
+    if (o->destroyMarked_) continue;  // goes with its object below
+    disableComponent(c);
+    c->StopAllRoutines();
+    if (c->awoken_) guarded("OnDestroy", c, [&] { c->OnDestroy(); });
+    auto& list = updateList_;
+    auto it = std::find(list.begin(), list.end(), c);
+    if (it != list.end()) { *it = nullptr; ++deadInUpdateList_; }
+    startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), c), startQueue_.end());
+    auto& comps = o->components_;
+    comps.erase(std::find_if(comps.begin(), comps.end(), [&](auto& u) { return u.get() == c; }));
+  }
+  componentDestroyQueue_.clear();
+
+  std::vector<Ref<Object>> queue;
+  while (!destroyQueue_.empty()) {
+    queue.assign(destroyQueue_.begin(), destroyQueue_.end());
+    destroyQueue_.clear();
+    for (auto& r : queue)
+      if (Object* o = r.get()) removeObject(o);
+  }
+
+  if (deadInUpdateList_ > 0) {
+    updateList_.erase(std::remove(updateList_.begin(), updateList_.end(), nullptr), updateList_.end());
+    deadInUpdateList_ = 0;
+  }
+}
+
+void Engine::removeObject(Object* root) {
+  std::vector<Object*> all;
+  std::function<void(Object*)> collect = [&](Object* o) {
+    all.push_back(o);
+    for (Object* c : o->children_) collect(c);
+  };
+  collect(root);
+  for (Object* o : all) o->destroyMarked_ = true;
+
+  std::vector<Ref<Object>> refs(all.begin(), all.end());
+  for (auto& r : refs) {
+    Object* o = r.get();
+    if (!o) continue;
+    o->activeInHierarchy_ = false;
+    for (size_t i = 0; i < o->components_.size(); ++i) disableComponent(o->components_[i].get());
+  }
+  for (auto& r : refs) {
+    Object* o = r.get();
+    if (!o) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      c->StopAllRoutines();
+      if (c->awoken_) guarded("OnDestroy", c, [&] { c->OnDestroy(); });
+    }
+  }
+  for (Object* o : all) {
+    for (auto& m : modules_) guarded("object removed", nullptr, [&] { m->objectRemoved(*o); });
+    for (auto& u : o->components_) {
+      Component* c = u.get();
+      if (c->awoken_ && c->steps_) {
+        // The list is in activation order, so its sequence numbers are sorted.
+        auto it = std::lower_bound(updateList_.begin(), updateList_.end(), c->seq_, [](Component* x, uint64_t s) {
+          return x ? x->seq_ < s : true;
+        });
+        if (it != updateList_.end() && *it == c) {
+          *it = nullptr;
+          ++deadInUpdateList_;
+        } else {
+          auto lin = std::find(updateList_.begin(), updateList_.end(), c);
+          if (lin != updateList_.end()) { *lin = nullptr; ++deadInUpdateList_; }
+        }
+      }
+      if (c->startQueued_) startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), c), startQueue_.end());
+      componentDestroyQueue_.erase(std::remove(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), c),
+                                   componentDestroyQueue_.end());
+    }
+  }
+
+  if (root->parent_) {
+    auto& sib = root->parent_->children_;
+    sib.erase(std::find(sib.begin(), sib.end(), root));
+    root->parent_ = nullptr;
+  } else if (root->scene_) {
+    auto& roots = root->scene_->roots_;
+    auto it = std::find(roots.begin(), roots.end(), root);
+    if (it != roots.end()) roots.erase(it);
+  }
+  delete root;
+}
+
+// ---- finding ----
+
+void Engine::forEachActiveUntil(const std::function<bool(Object&)>& fn) const {
+  std::function<bool(Object*)> walk = [&](Object* o) {
+    if (!o->activeInHierarchy_) return false;
+    if (fn(*o)) return true;
+    for (size_t i = 0; i < o->children_.size(); ++i)
+      if (walk(o->children_[i])) return true;
+    return false;
+  };
+  for (Scene* s : {active_.get(), survivors_.get()})
+    for (size_t i = 0; i < s->roots_.size(); ++i)
+      if (walk(s->roots_[i])) return;
+}
+
+void Engine::forEachActive(const std::function<void(Object&)>& fn) const {
+  forEachActiveUntil([&](Object& o) {
+    fn(o);
+    return false;
+  });
+}
+
+void Engine::forEachObject(const std::function<void(Object&)>& fn) const {
+  std::function<void(Object*)> walk = [&](Object* o) {
+    fn(*o);
+    for (size_t i = 0; i < o->children_.size(); ++i) walk(o->children_[i]);
+  };
+  for (Scene* s : {active_.get(), survivors_.get()})
+    for (size_t i = 0; i < s->roots_.size(); ++i) walk(s->roots_[i]);
+}
+
+Object* Engine::find(std::string_view name) const {
+  Object* found = nullptr;
+  forEachActiveUntil([&](Object& o) {
+    if (o.name_ != name) return false;
+    found = &o;
+    return true;
+  });
+  return found;
+}
+
+Object* Engine::findWithTag(std::string_view tag) const {
+  Object* found = nullptr;
+  forEachActiveUntil([&](Object& o) {
+    if (o.tag_ != tag) return false;
+    found = &o;
+    return true;
+  });
+  return found;
+}
+
+std::vector<Object*> Engine::findAllWithTag(std::string_view tag) const {
+  std::vector<Object*> out;
+  forEachActive([&](Object& o) {
+    if (o.tag_ == tag) out.push_back(&o);
+  });
+  return out;
+}
+
+// ---- messages ----
+
+bool Engine::callOp(Component& c, OpId op, const Arg& arg) {
+  const OpEntry* e = c.ops().find(op);
+  if (!e) return false;
+  callEntry(c, *e, arg);
+  return true;
+}
+
+void Engine::callEntry(Component& c, const OpEntry& e, const Arg& arg) {
+  if (e.kind == ArgKind::None) {
+    e.call(c, Arg{});
+    return;
+  }
+  Arg conv;
+  if (!convertArg(arg, e.kind, conv)) {
+    Log::error("Operation " + opName(e.id) + " of " + c.typeName() + " cannot take the argument given");
+    return;
+  }
+  e.call(c, conv);
+}
+
+bool Engine::sendMessage(Object* target, std::string_view op, const Arg& arg, Receiver r) {
+  return sendMessage(target, opId(op), arg, r);
+}
+
+bool Engine::sendMessage(Object* target, OpId op, const Arg& arg, Receiver r) {
+  if (!target || target->destroyMarked_) return false;
+  bool any = false;
+  if (target->activeInHierarchy_) {
+    for (size_t i = 0; i < target->components_.size(); ++i) {
+      Component* c = target->components_[i].get();
+      if (c->destroyMarked_) continue;
+      const OpEntry* e = c->ops().find(op);
+      if (!e) continue;
+      any = true;
+      guarded("message", c, [&] { callEntry(*c, *e, arg); });
+    }
+  }
+  if (!any && r == Receiver::Required)
+    Log::error("SendMessage " + opName(op) + " has no receiver on '" + target->name_ + "'");
+  return any;
+}
+
+void Binding::invoke() const {
+  Component* c = target.get();
+  if (!c || c->object()->destroyMarked()) return;
+  E().guarded("UI event", c, [&] {
+    if (!E().callOp(*c, op, arg)) Log::error("Binding " + opName(op) + " has no operation on " + c->typeName());
+  });
+}
+
+// ---- templates ----
+
+void Engine::registerTemplate(const std::string& path, std::function<Object*()> build) {
+  Template t;
+  t.path = path;
+  size_t slash = path.rfind('/');
+  t.name = slash == std::string::npos ? path : path.substr(slash + 1);
+  t.build = std::move(build);
+  templates_[path] = std::move(t);
+}
+
+Template* Engine::templateAt(const std::string& path) {
+  auto it = templates_.find(path);
+  return it == templates_.end() ? nullptr : &it->second;
+}
+
+void Engine::setTemplateValue(const std::string& path, const std::string& key, std::function<void(Object&)> apply) {
+  Template* t = templateAt(path);
+  if (!t) {
+    Log::error("Template '" + path + "' is not registered");
+    return;
+  }
+  for (auto& [k, fn] : t->values)
+    if (k == key) {
+      fn = std::move(apply);
+      return;
+    }
+  t->values.emplace_back(key, std::move(apply));
+}
+
+std::vector<std::string> Engine::templatePaths() const {
+  std::vector<std::string> out;
+  for (auto& [p, t] : templates_) out.push_back(p);
+  return out;
+}
+
+Object* Engine::instantiateImpl(const std::string& path, const glm::vec3* pos, const glm::quat* rot, Object* parent) {
+  Template* t = templateAt(path);
+  if (!t) {
+    Log::error("Template '" + path + "' is not registered");
+    return nullptr;
+  }
+  Scene* savedBuilding = building_;
+  building_ = nullptr;  // copies go to the active scene
+  beginConstruction();
+  Object* root = nullptr;
+  try {
+    root = t->build();
+  } catch (...) {
+    logFailure(("building template " + path).c_str(), nullptr, std::current_exception());
+  }
+  if (root) {
+    for (auto& [k, fn] : t->values) fn(*root);
+    root->setName(t->name + "(Clone)");
+    if (parent) root->setParent(parent, false);
+    if (pos) root->setPosition(*pos);
+    if (rot) root->setRotation(*rot);
+  }
+  endConstruction(root);
+  building_ = savedBuilding;
+  return root;
+}
+
+Object* Engine::instantiate(const std::string& path) { return instantiateImpl(path, nullptr, nullptr, nullptr); }
+Object* Engine::instantiate(const std::string& path, const glm::vec3& pos, const glm::quat& rot, Object* parent) {
+  return instantiateImpl(path, &pos, &rot, parent);
+}
+Object* Engine::instantiateUnder(const std::string& path, Object* parent) {
+  return instantiateImpl(path, nullptr, nullptr, parent);
+}
+
+// ---- scenes ----
+
+void Engine::registerScene(int index, const std::string& name, std::function<void()> build) {
+  scenes_[index] = SceneEntry{name, std::move(build)};
+}
+
+bool Engine::hasScene(int index) const { return scenes_.count(index) != 0; }
+
+int Engine::sceneIndexOf(const std::string& name) const {
+  for (auto& [i, s] : scenes_)
+    if (s.name == name) return i;
+  return -1;
+}
+
+const std::string& Engine::activeSceneName() const { return active_->name_; }
+
+void Engine::loadScene(int index) {
+  if (!hasScene(index)) {
+    Log::error("Scene " + std::to_string(index) + " is not in the build list");
+    return;
+  }
+  pendingLoad_ = index;
+}
+
+void Engine::loadScene(const std::string& name) {
+  int i = sceneIndexOf(name);
+  if (i < 0) {
+    Log::error("Scene '" + name + "' is not in the build list");
+    return;
+  }
+  loadScene(i);
+}
+
+void Engine::loadSceneNow(int index) {
+  if (!hasScene(index)) {
+    Log::error("Scene " + std::to_string(index) + " is not in the build list");
+    return;
+  }
+  performSceneLoad(index);
+}
+
+std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(int index) {
+  if (!hasScene(index)) {
+    Log::error("Scene " + std::to_string(index) + " is not in the build list");
+    return nullptr;
+  }
+  auto a = std::make_shared<AsyncLoad>();
+  a->targetIndex = index;
+  a->framesLeft = std::max(1, asyncFrames_);
+  asyncLoads_.push_back(a);
+  return a;
+}
+
+std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(const std::string& name) {
+  int i = sceneIndexOf(name);
+  if (i < 0) {
+    Log::error("Scene '" + name + "' is not in the build list");
+    return nullptr;
+  }
+  return loadSceneAsync(i);
+}
+
+void Engine::stepAsyncLoads() {
+  for (size_t i = 0; i < asyncLoads_.size(); ++i) {
+    auto a = asyncLoads_[i];
+    int total = std::max(1, asyncFrames_);
+    if (a->framesLeft > 0) --a->framesLeft;
+    a->progress = 0.9f * static_cast<float>(total - std::min(a->framesLeft, total)) / static_cast<float>(total);
+    if (a->framesLeft == 0 && a->allowSceneActivation) {
+      asyncLoads_.erase(asyncLoads_.begin() + static_cast<long>(i));
+      performSceneLoad(a->targetIndex);
+      a->progress = 1.f;
+      a->isDone = true;
+      return;  // the old scene's other loads went with it
+    }
+  }
+}
+
+void Engine::performSceneLoad(int index) {
+  auto it = scenes_.find(index);
+  if (it == scenes_.end()) return;
+  while (!active_->roots_.empty()) removeObject(active_->roots_.back());
+  removeMarked();
+  active_->index_ = index;
+  active_->name_ = it->second.name;
+  clock_.sceneLoadTime = clock_.time;
+  building_ = active_.get();
+  beginConstruction();
+  try {
+    it->second.build();
+  } catch (...) {
+    logFailure(("building scene " + it->second.name).c_str(), nullptr, std::current_exception());
+  }
+  building_ = nullptr;
+  endConstruction(nullptr);
+}
+
+// ---- host bridge ----
+
+namespace HostBridge {
+void call(const std::string& method) {
+  if (!E().editor()) E().host().call(method);
+}
+void call(const std::string& method, const std::string& arg) {
+  if (!E().editor()) E().host().call(method, arg);
+}
+bool callBool(const std::string& method) { return E().editor() ? false : E().host().callBool(method); }
+int queryInt(const std::string& chain) { return E().editor() ? 0 : E().host().queryInt(chain); }
+}  // namespace HostBridge
+
+// ---- clock access ----
+
+namespace Time {
+double time() { return Engine::exists() ? E().clock().time : 0; }
+float deltaTime() {
+  if (!Engine::exists()) return 0;
+  auto& c = E().clock();
+  return static_cast<float>(c.inFixedStep ? c.fixedDeltaTime : c.deltaTime);
+}
+double realtime() { return Engine::exists() ? E().clock().realtime : 0; }
+float realDeltaTime() { return Engine::exists() ? static_cast<float>(E().clock().realDeltaTime) : 0; }
+double timeScale() { return Engine::exists() ? E().clock().timeScale : 1; }
+void setTimeScale(double s) { E().clock().timeScale = s < 0 ? 0 : s; }
+double fixedDeltaTime() { return Engine::exists() ? E().clock().fixedDeltaTime : 0.02; }
+double timeSinceLevelLoad() { return Engine::exists() ? E().clock().time - E().clock().sceneLoadTime : 0; }
+uint64_t frameCount() { return Engine::exists() ? E().clock().frameCount : 0; }
+}  // namespace Time
+
+}  // namespace eng

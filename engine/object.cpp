@@ -1,0 +1,246 @@
+#include "engine/object.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/engine.h"
+
+namespace eng {
+
+glm::quat quatFromEuler(const glm::vec3& deg) {
+  glm::vec3 r = glm::radians(deg);
+  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+glm::vec3 eulerFromQuat(const glm::quat& q) {
+  glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+  auto at = [&](int row, int col) { return m[col][row]; };
+  float sx = std::clamp(-at(1, 2), -1.f, 1.f);
+  float x = std::asin(sx);
+  float y, z;
+  if (std::abs(std::cos(x)) > 1e-6f) {
+    y = std::atan2(at(0, 2), at(2, 2));
+    z = std::atan2(at(1, 0), at(1, 1));
+  } else {
+    y = std::atan2(-at(2, 0), at(0, 0));
+    z = 0;
+  }
+  auto wrap = [](float d) {
+    d = std::fmod(d, 360.f);
+    if (d < 0) d += 360.f;
+    if (d >= 360.f) d -= 360.f;
+    return d;
+  };
+  return {wrap(glm::degrees(x)), wrap(glm::degrees(y)), wrap(glm::degrees(z))};
+}
+
+Object::~Object() {
+  for (Object* c : children_) delete c;
+  children_.clear();
+  components_.clear();
+}
+
+Scene* Object::scene() const {
+  const Object* o = this;
+  while (o->parent_) o = o->parent_;
+  return o->scene_;
+}
+
+Object* Object::root() {
+  Object* o = this;
+  while (o->parent_) o = o->parent_;
+  return o;
+}
+
+void Object::SetActive(bool on) {
+  if (activeSelf_ == on) return;
+  activeSelf_ = on;
+  if (underConstruction_) return;
+  bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
+  if (on && parentActive) E().activateTree(this);
+  else if (!on && activeInHierarchy_) E().deactivateTree(this);
+}
+
+bool Object::isChildOf(const Object* ancestor) const {
+  for (const Object* o = parent_; o; o = o->parent_)
+    if (o == ancestor) return true;
+  return false;
+}
+
+void Object::setParent(Object* p, bool keepWorld) {
+  if (p == parent_) return;
+  if (p == this || (p && p->isChildOf(this))) {
+    Log::error("Cannot make '" + name_ + "' a child of its own descendant");
+    return;
+  }
+  glm::vec3 wpos = position();
+  glm::quat wrot = rotation();
+  glm::vec3 wscale = lossyScale();
+  Scene* sc = scene();
+
+  if (parent_) {
+    auto& sib = parent_->children_;
+    sib.erase(std::find(sib.begin(), sib.end(), this));
+  } else if (scene_) {
+    auto& roots = E().sceneRoots(scene_);
+    roots.erase(std::find(roots.begin(), roots.end(), this));
+  }
+  parent_ = p;
+  if (p) {
+    p->children_.push_back(this);
+    scene_ = nullptr;
+  } else {
+    scene_ = sc;
+    if (scene_) E().sceneRoots(scene_).push_back(this);
+  }
+
+  if (keepWorld) {
+    if (p) {
+      localPos_ = glm::vec3(p->worldToLocal() * glm::vec4(wpos, 1.f));
+      localRot_ = glm::inverse(p->rotation()) * wrot;
+      glm::vec3 ps = p->lossyScale();
+      auto div = [](float a, float b) { return b == 0.f ? a : a / b; };
+      localScale_ = {div(wscale.x, ps.x), div(wscale.y, ps.y), div(wscale.z, ps.z)};
+    } else {
+      localPos_ = wpos;
+      localRot_ = wrot;
+      localScale_ = wscale;
+    }
+  }
+  markDirty();
+
+  if (underConstruction_) return;
+  bool shouldBeActive = activeSelf_ && (p ? p->activeInHierarchy_ && !p->underConstruction_ : true);
+  if (shouldBeActive && !activeInHierarchy_) E().activateTree(this);
+  else if (!shouldBeActive && activeInHierarchy_) E().deactivateTree(this);
+}
+
+Object* Object::findChild(std::string_view name) const {
+  for (Object* c : children_)
+    if (c->name_ == name) return c;
+  return nullptr;
+}
+
+Object* Object::findPath(std::string_view path) const {
+  const Object* o = this;
+  while (o && !path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    o = o->findChild(part);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return const_cast<Object*>(o);
+}
+
+int Object::siblingIndex() const {
+  const std::vector<Object*>* list = parent_ ? &parent_->children_ : (scene_ ? &E().sceneRoots(scene_) : nullptr);
+  if (!list) return 0;
+  auto it = std::find(list->begin(), list->end(), this);
+  return it == list->end() ? 0 : static_cast<int>(it - list->begin());
+}
+
+void Object::setSiblingIndex(int i) {
+  std::vector<Object*>* list = parent_ ? &parent_->children_ : (scene_ ? &E().sceneRoots(scene_) : nullptr);
+  if (!list) return;
+  list->erase(std::find(list->begin(), list->end(), this));
+  i = std::clamp(i, 0, static_cast<int>(list->size()));
+  list->insert(list->begin() + i, this);
+}
+
+// ---- transform ----
+
+namespace {
+uint64_t nextTransformVersion() {
+  static uint64_t v = 0;
+  return ++v;
+}
+}  // namespace
+
+void Object::markDirty() {
+  version_ = nextTransformVersion();
+  markWorldStale();
+}
+
+void Object::markWorldStale() {
+  // A stale node's descendants are all stale too.
+  if (dirty_) return;
+  dirty_ = true;
+  for (Object* c : children_) c->markWorldStale();
+}
+
+uint64_t Object::transformVersion() const {
+  uint64_t v = 0;
+  for (const Object* o = this; o; o = o->parent_) v = std::max(v, o->version_);
+  return v;
+}
+
+void Object::setLocalPosition(const glm::vec3& p) {
+  localPos_ = p;
+  markDirty();
+}
+void Object::setLocalRotation(const glm::quat& q) {
+  localRot_ = glm::normalize(q);
+  markDirty();
+}
+void Object::setLocalScale(const glm::vec3& s) {
+  localScale_ = s;
+  markDirty();
+}
+
+const glm::mat4& Object::localToWorld() const {
+  if (dirty_) {
+    glm::mat4 local = glm::translate(glm::mat4(1.f), localPos_) * glm::mat4_cast(localRot_) * glm::scale(glm::mat4(1.f), localScale_);
+    world_ = parent_ ? parent_->localToWorld() * local : local;
+    dirty_ = false;
+  }
+  return world_;
+}
+
+glm::vec3 Object::position() const { return glm::vec3(localToWorld()[3]); }
+
+void Object::setPosition(const glm::vec3& p) {
+  if (parent_) setLocalPosition(glm::vec3(parent_->worldToLocal() * glm::vec4(p, 1.f)));
+  else setLocalPosition(p);
+}
+
+glm::quat Object::rotation() const { return parent_ ? parent_->rotation() * localRot_ : localRot_; }
+
+void Object::setRotation(const glm::quat& q) {
+  if (parent_) setLocalRotation(glm::inverse(parent_->rotation()) * q);
+  else setLocalRotation(q);
+}
+
+glm::vec3 Object::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+
+glm::vec3 Object::transformPoint(const glm::vec3& p) const { return glm::vec3(localToWorld() * glm::vec4(p, 1.f)); }
+glm::vec3 Object::inverseTransformPoint(const glm::vec3& p) const { return glm::vec3(worldToLocal() * glm::vec4(p, 1.f)); }
+
+void Object::rotate(const glm::vec3& axis, float degrees, bool world) {
+  glm::quat r = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+  if (world) setRotation(r * rotation());
+  else setLocalRotation(localRot_ * r);
+}
+
+void Object::translate(const glm::vec3& d, bool world) {
+  if (world) setPosition(position() + d);
+  else setPosition(position() + rotation() * d);
+}
+
+// ---- components ----
+
+void Object::attach(std::unique_ptr<Component> c, uint8_t steps) {
+  Component* raw = c.get();
+  raw->object_ = this;
+  raw->steps_ = steps;
+  components_.push_back(std::move(c));
+  E().onAttach(raw);
+}
+
+void Object::throwMissing(const char* type) const {
+  throw MissingReference(std::string("no ") + type + " on '" + name_ + "'");
+}
+
+}  // namespace eng

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "engine/testing/driver.h"
+#include "probe.h"
+
+using namespace eng;
+using probe::journal;
+using probe::Probe;
+
+namespace {
+
+std::vector<std::string> take() {
+  auto j = journal();
+  journal().clear();
+  return j;
+}
+
+TEST(Lifecycle, TreeActivatesDepthFirstParentBeforeChildrenComponentsInOrder) {
+  TestDriver d([](Engine& e) {
+    e.registerScene(0, "s", [] {
+      Object* root = CreateObject("root");
+      root->AddComponent<Probe>("r1");
+      root->AddComponent<Probe>("r2");
+      Object* a = CreateObject("a", root);
+      a->AddComponent<Probe>("a");
+      Object* b = CreateObject("b", a);
+      b->AddComponent<Probe>("b");
+      CreateObject("c", root)->AddComponent<Probe>("c");
+    });
+  });
+  d.load(0);
+  EXPECT_EQ(take(), (std::vector<std::string>{"r1:awake", "r1:enable", "r2:awake", "r2:enable", "a:awake", "a:enable",
+                                              "b:awake", "b:enable", "c:awake", "c:enable"}));
+  d.frame();
+  EXPECT_EQ(take(), (std::vector<std::string>{"r1:start", "r2:start", "a:start", "b:start", "c:start"}));
+}
+
+TEST(Lifecycle, SwitchedOffAndOnBeforeFirstFrameRunsEnableDisableEnableThenStartOnce) {
+  TestDriver d([](Engine& e) { e.registerScene(0, "s", [] {}); });
+  d.load(0);
+  Object* o = CreateObject("o");
+  auto* p = o->AddComponent<Probe>("w");
+  o->SetActive(false);
+  o->SetActive(true);
+  d.frames(3);
+  EXPECT_EQ(take(), (std::vector<std::string>{"w:awake", "w:enable", "w:disable", "w:enable", "w:start"}));
+  EXPECT_EQ(p->updates, 3);
+}
+
+TEST(Lifecycle, StartWaitsForTheFirstFrameAtWhichItIsActive) {
+  TestDriver d([](Engine& e) { e.registerScene(0, "s", [] {}); });
+  d.load(0);
+  Object* o = CreateObject("o");
+  o->AddComponent<Probe>("q");
+  o->SetActive(false);
+  d.frames(2);
+  EXPECT_EQ(take(), (std::vector<std::string>{"q:awake", "q:enable", "q:disable"}));
+  o->SetActive(true);
+  d.frame();
+  EXPECT_EQ(take(), (std::vector<std::string>{"q:enable", "q:start"}));
+}
+
+TEST(Lifecycle, InactiveObjectWakesAtFirstActivation) {
+  TestDriver d([](Engine& e) {
+    e.registerScene(0, "s", [] {
+      Object* g = CreateObject("group");
+      g->SetActive(false);
+      CreateObject("inner", g)->AddComponent<Probe>("i");
+    });
+  });
+  d.load(0);
+  d.frame();
+  EXPECT_TRUE(take().empty());
+  EXPECT_EQ(d.find("inner"), nullptr);  // inactive objects are not found
+  d.engine().forEachObject([](Object& o) {
+    if (o.name() == "group") o.SetActive(true);
+  });
+  EXPECT_EQ(take(), (std::vector<std::string>{"i:awake", "i:enable"}));
+  EXPECT_NE(d.find("inner"), nullptr);
+}
+
+TEST(Lifecycle, DestroyedObjectIsFoundUntilTheEndOfTheFrameThenHandlesReadEmpty) {
+  struct Killer : Component {
+    ENG_COMPONENT(Killer)
+   public:
+    bool seenAfterDestroy = false;
+    void Update() override {
+      if (Object* v = Find("victim")) {
+        Destroy(v);
+        seenAfterDestroy = Find("victim") != nullptr && v->parent() != nullptr;
+      }
+    }
+  };
+  TestDriver d([](Engine& e) {
+    e.registerScene(0, "s", [] {
+      Object* holder = CreateObject("holder");
+      CreateObject("victim", holder)->AddComponent<Probe>("v");
+      CreateObject("killer")->AddComponent<Killer>();
+    });
+  });
+  d.load(0);
+  Ref<Object> victim = d.find("victim");
+  take();
+  d.frame();
+  EXPECT_TRUE(d.find("killer")->GetComponent<Killer>()->seenAfterDestroy);
+  EXPECT_FALSE(victim);
+  EXPECT_EQ(d.find("holder")->childCount(), 0u);
+  EXPECT_EQ(take(), (std::vector<std::string>{"v:start", "v:disable", "v:destroy"}));
+}
+
+TEST(Lifecycle, DestroyAfterSecondsSurvivesDeactivation) {
+  TestDriver d([](Engine& e) { e.registerScene(0, "s", [] {}); });
+  d.load(0);
+  Ref<Object> o = CreateObject("burst");
+  Destroy(o.get(), 1.0);
+  o->SetActive(false);
+  d.seconds(0.9);
+  EXPECT_TRUE(o);
+  d.seconds(0.2);
+  EXPECT_FALSE(o);
+}
+
+TEST(Lifecycle, FailureInAStepIsLoggedAndTheFrameGoesOn) {
+  struct Thrower : Component {
+    ENG_COMPONENT(Thrower)
+   public:
+    void Update() override { throw std::runtime_error("broken part"); }
+  };
+  TestDriver d([](Engine& e) {
+    e.registerScene(0, "s", [] {
+      CreateObject("bad")->AddComponent<Thrower>();
+      CreateObject("good")->AddComponent<Probe>();
+    });
+  });
+  d.load(0);
+  d.frames(2);
+  EXPECT_EQ(d.find("good")->GetComponent<Probe>()->updates, 2);
+  EXPECT_EQ(Log::count(LogType::Exception), 2u);
+  EXPECT_TRUE(d.logged("broken part"));
+}
+
+TEST(Lifecycle, MissingReferenceThrowsInsteadOfCrashing) {
+  Ref<Object> empty;
+  EXPECT_THROW(empty->name(), MissingReference);
+}
+
+TEST(Lifecycle, RuntimeAddedComponentWakesAtOnce) {
+  TestDriver d([](Engine& e) { e.registerScene(0, "s", [] { CreateObject("host"); }); });
+  d.load(0);
+  d.find("host")->AddComponent<Probe>("late");
+  EXPECT_EQ(take(), (std::vector<std::string>{"late:awake", "late:enable"}));
+}
+
+TEST(Lifecycle, DestroyingAComponentKeepsItsObject) {
+  TestDriver d([](Engine& e) { e.registerScene(0, "s", [] { CreateObject("host")->AddComponent<Probe>("c"); }); });
+  d.load(0);
+  Object* h = d.find("host");
+  Destroy(h->GetComponent<Probe>());
+  d.frame();
+  EXPECT_EQ(h->GetComponent<Probe>(), nullptr);
+  EXPECT_NE(d.find("host"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "engine/testing/driver.h"
+#include "probe.h"
+
+using namespace eng;
+using probe::Probe;
+
+namespace {
+
+// Asks for a scene load in its Update and writes down what ran after it.
+struct Loader : Component {
+  ENG_COMPONENT(Loader)
+ public:
+  static inline bool stepAfterLoadRan = false;
+  void Update() override {
+    if (Time::frameCount() == 2) {
+      E().loadScene(1);
+      stepAfterLoadRan = Find("first") != nullptr;
+    }
+  }
+};
+
+void content(Engine& e) {
+  e.registerScene(0, "first", [] {
+    CreateObject("first")->AddComponent<Loader>();
+    Object* keep = CreateObject("keeper");
+    keep->AddComponent<Probe>("k");
+    DontDestroyOnLoad(keep);
+  });
+  e.registerScene(1, "main", [] { CreateObject("second")->AddComponent<Probe>("s"); });
+  e.registerTemplate("Prefab/Spark", [] {
+    Object* root = CreateObject("spark-root");
+    CreateObject("glow", root)->AddComponent<Probe>("glow");
+    return root;
+  });
+}
+
+TEST(Scenes, LoadHappensAtTheEndOfTheFrameAndKeepsSurvivors) {
+  TestDriver d(content);
+  d.load(0);
+  d.frame();
+  d.frame();
+  EXPECT_TRUE(Loader::stepAfterLoadRan);
+  EXPECT_EQ(d.find("first"), nullptr);
+  EXPECT_NE(d.find("second"), nullptr);
+  EXPECT_NE(d.find("keeper"), nullptr);
+  EXPECT_EQ(d.engine().activeSceneName(), "main");
+  EXPECT_EQ(d.engine().activeSceneIndex(), 1);
+}
+
+TEST(Scenes, UnknownSceneLogsAnErrorAndChangesNothing) {
+  TestDriver d(content);
+  d.load(0);
+  d.engine().loadScene(9);
+  d.engine().loadScene("nowhere");
+  d.frame();
+  EXPECT_EQ(d.engine().activeSceneIndex(), 0);
+  EXPECT_EQ(Log::count(LogType::Error), 2u);
+}
+
+TEST(Scenes, BackgroundLoadWaitsForActivation) {
+  TestDriver d([](Engine& e) {
+    e.registerScene(0, "loader", [] {});
+    e.registerScene(1, "main", [] {});
+  });
+  d.load(0);
+  d.engine().setAsyncLoadFrames(5);
+  auto load = d.engine().loadSceneAsync("main");
+  load->allowSceneActivation = false;
+  d.frames(10);
+  EXPECT_FLOAT_EQ(load->progress, 0.9f);
+  EXPECT_FALSE(load->isDone);
+  EXPECT_EQ(d.engine().activeSceneIndex(), 0);
+  load->allowSceneActivation = true;
+  d.frame();
+  EXPECT_TRUE(load->isDone);
+  EXPECT_EQ(d.engine().activeSceneIndex(), 1);
+}
+
+TEST(Templates, CopiesAreNamedCloneWakeInsideTheCallAndTakeRunTimeValues) {
+  TestDriver d(content);
+  d.load(0);
+  probe::journal().clear();
+  d.engine().setTemplateValue("Prefab/Spark", "scale", [](Object& o) { o.setLocalScale({2, 2, 2}); });
+  Object* parent = CreateObject("holder");
+  parent->setPosition({10, 0, 0});
+  Object* c = Instantiate("Prefab/Spark", {1, 2, 3}, glm::quat(1, 0, 0, 0), parent);
+  EXPECT_EQ(c->name(), "Spark(Clone)");
+  EXPECT_EQ(c->parent(), parent);
+  EXPECT_FLOAT_EQ(c->position().x, 1);
+  EXPECT_FLOAT_EQ(c->localPosition().x, -9);
+  EXPECT_FLOAT_EQ(c->localScale().x, 2);
+  EXPECT_EQ(probe::journal(), (std::vector<std::string>{"glow:awake", "glow:enable"}));
+  d.frame();
+  EXPECT_EQ(probe::journal().back(), "glow:start");
+  EXPECT_EQ(Instantiate("nothing"), nullptr);
+  EXPECT_TRUE(d.logged("Template 'nothing' is not registered"));
+}
+
+TEST(Transforms, KeepWorldPlacementWhenReparented) {
+  TestDriver d(content);
+  d.load(0);
+  Object* a = CreateObject("a");
+  a->setPosition({1, 2, 0});
+  a->setLocalScale({2, 2, 1});
+  a->setLocalEulerAngles({0, 0, 90});
+  Object* b = CreateObject("b");
+  b->setPosition({3, 2, 0});
+  b->setParent(a, true);
+  EXPECT_NEAR(b->position().x, 3, 1e-5);
+  EXPECT_NEAR(b->position().y, 2, 1e-5);
+  EXPECT_NEAR(b->localPosition().y, -1, 1e-5);
+  EXPECT_NEAR(b->lossyScale().x, 1, 1e-5);
+  glm::vec3 e = eulerFromQuat(quatFromEuler({10, 20, 342.06f}));
+  EXPECT_NEAR(e.x, 10, 1e-3);
+  EXPECT_NEAR(e.y, 20, 1e-3);
+  EXPECT_NEAR(e.z, 342.06, 1e-3);
+}
+
+}  // namespace

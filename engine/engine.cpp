@@ -63,7 +63,7 @@ void Engine::step(double realDt) {
   clock_.time += clock_.deltaTime;
 
   phase_ = 0;
-  for (auto& m : modules_) guarded("frame begin", nullptr, [&] { m->frameBegin(); });
+  for (size_t mi = 0; mi < modules_.size(); ++mi) guarded("frame begin", nullptr, [&] { modules_[mi]->frameBegin(); });
   host_->tick(clock_.realtime);
 
   phase_ = 1;
@@ -76,7 +76,7 @@ void Engine::step(double realDt) {
   runStarts();
 
   phase_ = 4;
-  for (auto& m : modules_) guarded("pointer", nullptr, [&] { m->pointerPhase(); });
+  for (size_t mi = 0; mi < modules_.size(); ++mi) guarded("pointer", nullptr, [&] { modules_[mi]->pointerPhase(); });
 
   phase_ = 5;
   runUpdates(kStepUpdate);
@@ -86,10 +86,10 @@ void Engine::step(double realDt) {
 
   phase_ = 7;
   runUpdates(kStepLateUpdate);
-  for (auto& m : modules_) guarded("after late update", nullptr, [&] { m->afterLateUpdate(); });
+  for (size_t mi = 0; mi < modules_.size(); ++mi) guarded("after late update", nullptr, [&] { modules_[mi]->afterLateUpdate(); });
 
   phase_ = 8;
-  for (auto& m : modules_) guarded("draw", nullptr, [&] { m->draw(); });
+  for (size_t mi = 0; mi < modules_.size(); ++mi) guarded("draw", nullptr, [&] { modules_[mi]->draw(); });
   runUpdates(kStepGUI);
 
   phase_ = 9;
@@ -105,7 +105,7 @@ void Engine::step(double realDt) {
     pendingLoad_ = -1;
     performSceneLoad(idx);
   }
-  for (auto& m : modules_) guarded("frame end", nullptr, [&] { m->frameEnd(); });
+  for (size_t mi = 0; mi < modules_.size(); ++mi) guarded("frame end", nullptr, [&] { modules_[mi]->frameEnd(); });
   phase_ = -1;
 }
 
@@ -117,7 +117,7 @@ void Engine::runPhysics() {
   while (fixed > 0 && accumulator + 1e-9 >= fixed && steps < kMaxPhysicsStepsPerFrame) {
     clock_.inFixedStep = true;
     runUpdates(kStepFixedUpdate);
-    for (auto& m : modules_) guarded("physics", nullptr, [&] { m->physicsStep(fixed); });
+    for (size_t mi = 0; mi < modules_.size(); ++mi) guarded("physics", nullptr, [&] { modules_[mi]->physicsStep(fixed); });
     clock_.inFixedStep = false;
     accumulator -= fixed;
     ++steps;
@@ -395,7 +395,7 @@ void Engine::removeObject(Object* root) {
     }
   }
   for (Object* o : all) {
-    for (auto& m : modules_) guarded("object removed", nullptr, [&] { m->objectRemoved(*o); });
+    for (size_t mi = 0; mi < modules_.size(); ++mi) guarded("object removed", nullptr, [&] { modules_[mi]->objectRemoved(*o); });
     for (auto& u : o->components_) {
       Component* c = u.get();
       if (c->awoken_ && c->steps_) {
@@ -706,6 +706,11 @@ void Engine::performSceneLoad(int index) {
   }
   building_ = nullptr;
   endConstruction(nullptr);
+  for (size_t mi = 0; mi < modules_.size(); ++mi) guarded("scene loaded", nullptr, [&] { modules_[mi]->sceneLoaded(); });
+}
+
+void Engine::removeTouchSource(TouchSource* s) {
+  touchSources_.erase(std::remove(touchSources_.begin(), touchSources_.end(), s), touchSources_.end());
 }
 
 // ---- host bridge ----

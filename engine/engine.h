@@ -34,6 +34,7 @@
 #include "engine/routine.h"
 #include "engine/store.h"
 #include "engine/time.h"
+#include "engine/touch.h"
 
 namespace eng {
 
@@ -52,6 +53,8 @@ class Module {
   virtual void frameEnd() {}
   // An object is about to be freed (its components already ran OnDestroy).
   virtual void objectRemoved(Object&) {}
+  // A scene was built and its objects activated.
+  virtual void sceneLoaded() {}
 };
 
 class Scene {
@@ -195,11 +198,23 @@ class Engine {
     modules_.push_back(std::move(m));
     return raw;
   }
+  // The module of that type, made on first use; components that need one
+  // ask for it when they are created.
+  template <class M>
+  M& need() {
+    if (M* m = module<M>()) return *m;
+    return *addModule<M>();
+  }
   template <class M>
   M* module() const {
     auto it = modulesByType_.find(std::type_index(typeid(M)));
     return it == modulesByType_.end() ? nullptr : static_cast<M*>(it->second);
   }
+
+  // Everything a touch ray can hit (3D touch colliders, 2D physics shapes).
+  void addTouchSource(TouchSource* s) { touchSources_.push_back(s); }
+  void removeTouchSource(TouchSource* s);
+  const std::vector<TouchSource*>& touchSources() const { return touchSources_; }
 
   // Runs fn, catching and logging whatever escapes it, as around every step.
   template <class F>
@@ -274,6 +289,7 @@ class Engine {
   size_t deadInUpdateList_ = 0;
 
   std::vector<std::unique_ptr<Module>> modules_;
+  std::vector<TouchSource*> touchSources_;
   std::unordered_map<std::type_index, Module*> modulesByType_;
 };
 

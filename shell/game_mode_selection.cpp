@@ -1,0 +1,1 @@
+#include "shell/game_mode_selection.h"

@@ -1,0 +1,276 @@
+#include "engine/web.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "engine/png_codec.h"
+
+namespace eng {
+
+namespace {
+
+struct Target {
+  std::string curlUrl;
+  bool http = false;
+  std::string error;
+};
+
+// What curl is given: http(s) addresses as they are; file addresses
+// rebuilt as file:// + the path, percent-encoded so that curl reads the
+// path literally.
+Target prepare(const std::string& url) {
+  for (char c : url) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return {"", false, "bad address: control character"};
+  }
+  size_t colon = url.find(':');
+  std::string scheme = colon == std::string::npos ? "" : url.substr(0, colon);
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (scheme == "http" || scheme == "https") return {url, true, ""};
+  if (scheme != "file") return {"", false, "unsupported address (only http, https and file are read): " + url};
+  size_t start = url.find_first_not_of('/', colon + 1);
+  if (start == std::string::npos) return {"", false, "file address without a path: " + url};
+  std::string out = "file:///";
+  for (unsigned char c : url.substr(start)) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      out += hex;
+    }
+  }
+  return {out, false, ""};
+}
+
+std::string seconds(double s) {
+  std::ostringstream o;
+  o << s;
+  return o.str();
+}
+
+}  // namespace
+
+// One transfer, owned by the worker while it runs.
+struct WebJob {
+  uint64_t id = 0;
+  WebRequest::Kind kind = WebRequest::Kind::Text;
+  Target target;
+  double timeout = Web::kDefaultTimeout;
+  size_t cap = Web::kDefaultMaxBytes;
+  bool overCap = false;
+  char curlError[CURL_ERROR_SIZE] = {};
+  // results
+  std::vector<uint8_t> body;
+  std::string error;
+  int status = 0;
+  std::shared_ptr<Texture> picture;
+};
+
+// A thread that runs every transfer at once on one curl multi handle.
+class WebWorker {
+ public:
+  WebWorker() : multi_(curl_multi_init()), thread_([this] { run(); }) {}
+  ~WebWorker() {
+    {
+      std::lock_guard lock(m_);
+      stop_ = true;
+    }
+    curl_multi_wakeup(multi_);
+    thread_.join();
+    curl_multi_cleanup(multi_);
+  }
+
+  void submit(std::unique_ptr<WebJob> job) {
+    {
+      std::lock_guard lock(m_);
+      ++inTransfer_;
+      incoming_.push_back(std::move(job));
+    }
+    curl_multi_wakeup(multi_);
+  }
+  // A job that needs no transfer: its result waits for the next frame like any other.
+  void finishNow(std::unique_ptr<WebJob> job) {
+    std::lock_guard lock(m_);
+    finished_.push_back(std::move(job));
+  }
+  std::vector<std::unique_ptr<WebJob>> takeFinished() {
+    std::lock_guard lock(m_);
+    return std::exchange(finished_, {});
+  }
+  bool idle() {
+    std::lock_guard lock(m_);
+    return inTransfer_ == 0;
+  }
+
+ private:
+  static size_t onData(char* data, size_t size, size_t n, void* user) {
+    WebJob& j = *static_cast<WebJob*>(user);
+    size_t len = size * n;
+    if (j.body.size() + len > j.cap) {
+      j.overCap = true;
+      return 0;  // ends the transfer with a write error
+    }
+    j.body.insert(j.body.end(), data, data + len);
+    return len;
+  }
+
+  CURL* begin(WebJob& j) {
+    CURL* e = curl_easy_init();
+    if (!e) return nullptr;
+    curl_easy_setopt(e, CURLOPT_URL, j.target.curlUrl.c_str());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, j.target.http ? "http,https" : "file");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");  // never from the web into a local file
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(j.timeout * 1000.0)));
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(j.cap));
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WebWorker::onData);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &j);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, j.curlError);
+    return e;
+  }
+
+  static void complete(WebJob& j, CURL* e, CURLcode code) {
+    if (code == CURLE_OK) {
+      long status = 0;
+      curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+      j.status = static_cast<int>(status);
+      if (j.target.http && (status < 200 || status > 299)) j.error = "HTTP error " + std::to_string(status);
+    } else {
+      j.body.clear();
+      if (j.overCap || code == CURLE_FILESIZE_EXCEEDED) {
+        j.error = "body over the size cap of " + std::to_string(j.cap) + " bytes";
+      } else if (code == CURLE_OPERATION_TIMEDOUT) {
+        j.error = "timed out after " + seconds(j.timeout) + " s";
+      } else {
+        j.error = curl_easy_strerror(code);
+        if (j.curlError[0]) j.error += std::string(": ") + j.curlError;
+      }
+    }
+    if (j.error.empty() && j.kind == WebRequest::Kind::Picture) {
+      PngLimits limits;
+      limits.maxBytes = j.cap;
+      std::string why;
+      j.picture = decodePng(j.body, &why, limits);
+      if (!j.picture) j.error = "not a picture: " + why;
+    }
+  }
+
+  void run() {
+    std::map<CURL*, std::unique_ptr<WebJob>> active;
+    for (;;) {
+      std::vector<std::unique_ptr<WebJob>> fresh;
+      {
+        std::lock_guard lock(m_);
+        if (stop_) break;
+        fresh.swap(incoming_);
+      }
+      for (auto& j : fresh) {
+        CURL* e = begin(*j);
+        if (!e) {
+          j->error = "cannot start a transfer";
+          done(std::move(j));
+          continue;
+        }
+        curl_multi_add_handle(multi_, e);
+        active[e] = std::move(j);
+      }
+      int running = 0;
+      curl_multi_perform(multi_, &running);
+      int left = 0;
+      while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        auto it = active.find(msg->easy_handle);
+        if (it == active.end()) continue;
+        CURLcode code = msg->data.result;
+        complete(*it->second, it->first, code);
+        curl_multi_remove_handle(multi_, it->first);
+        curl_easy_cleanup(it->first);
+        done(std::move(it->second));
+        active.erase(it);
+      }
+      curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+    }
+    for (auto& [e, j] : active) {
+      curl_multi_remove_handle(multi_, e);
+      curl_easy_cleanup(e);
+    }
+  }
+
+  void done(std::unique_ptr<WebJob> j) {
+    std::lock_guard lock(m_);
+    --inTransfer_;
+    finished_.push_back(std::move(j));
+  }
+
+  CURLM* multi_;
+  std::mutex m_;
+  bool stop_ = false;
+  size_t inTransfer_ = 0;
+  std::vector<std::unique_ptr<WebJob>> incoming_;
+  std::vector<std::unique_ptr<WebJob>> finished_;
+  std::thread thread_;  // last: it starts once the rest is ready
+};
+
+std::string WebRequest::text() const {
+  size_t skip = bytes_.size() >= 3 && bytes_[0] == 0xEF && bytes_[1] == 0xBB && bytes_[2] == 0xBF ? 3 : 0;
+  return std::string(bytes_.begin() + static_cast<std::ptrdiff_t>(skip), bytes_.end());
+}
+
+void WebWait::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+  detail::waitUntil(detail::ctlOf(h), [r = request] { return r->done(); });
+}
+
+Web::Web() {
+  static std::once_flag curlReady;
+  std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  worker_ = std::make_unique<WebWorker>();
+}
+
+Web::~Web() = default;
+
+WebRequestPtr Web::get(const std::string& url, WebRequest::Kind kind) {
+  auto r = std::make_shared<WebRequest>();
+  r->url_ = url;
+  r->kind_ = kind;
+  auto job = std::make_unique<WebJob>();
+  job->id = nextId_++;
+  job->kind = kind;
+  job->target = prepare(url);
+  job->timeout = timeout_;
+  job->cap = maxBytes_;
+  waiting_[job->id] = r;
+  if (!job->target.error.empty()) {
+    job->error = job->target.error;
+    worker_->finishNow(std::move(job));
+  } else {
+    worker_->submit(std::move(job));
+  }
+  return r;
+}
+
+bool Web::idle() const { return worker_->idle(); }
+
+void Web::frameBegin() {
+  for (auto& j : worker_->takeFinished()) {
+    auto it = waiting_.find(j->id);
+    if (it == waiting_.end()) continue;
+    WebRequest& r = *it->second;
+    r.error_ = std::move(j->error);
+    r.status_ = j->status;
+    r.bytes_ = std::move(j->body);
+    r.picture_ = std::move(j->picture);
+    r.done_ = true;
+    waiting_.erase(it);
+  }
+}
+
+}  // namespace eng

@@ -99,6 +99,7 @@ void Animation::evaluateFrame() {
     if (s.cursor_.step(gameObject(), dt * s.speed_, s.wrap_, passed_)) rewind(s);
     uint64_t gen = generation_;
     fireClipEvents(gameObject(), passed_, [&] { return generation_ == gen && isActiveAndEnabled(); });
+    if (generation_ != gen) return;  // what an event started is first evaluated next frame
   }
 }
 

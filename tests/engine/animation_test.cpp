@@ -207,6 +207,44 @@ TEST(ClipPlayer, PlayingTheClipThatPlaysGoesOnAndPlayingAnotherRewindsIt) {
   EXPECT_FALSE(anim->isPlaying());
 }
 
+// Reacts to clip events as the game's parts do: plays another clip, or
+// removes its object. What it heard outlives the object.
+struct EventParts : Component {
+  ENG_COMPONENT(EventParts)
+ public:
+  static Texts& heard() {
+    static Texts h;
+    return h;
+  }
+  void Reload() { gameObject().GetComponent<Animation>()->play("back"); }
+  void UnistiME() { Destroy(&gameObject()); }
+  void Mark(std::string text) { heard().push_back(std::move(text)); }
+  static OpTable MakeOps() {
+    return {{"Reload", &EventParts::Reload}, {"UnistiME", &EventParts::UnistiME}, {"Mark", &EventParts::Mark}};
+  }
+};
+
+TEST(ClipPlayer, AnEventThatPlaysAnotherClipEndsTheFramesEventsAndOneThatDestroysEndsTheRest) {
+  TestDriver d(stage::emptyScene());
+  d.load(0);
+  Object* o = CreateObject("Meci");
+  o->AddComponent<EventParts>();
+  auto* anim = o->AddComponent<Animation>();
+  auto fwd = std::make_shared<AnimationClip>("fwd", 0.1f);
+  fwd->event(0.05f, "Reload").event(0.05f, "Mark", "after the reload");
+  auto back = std::make_shared<AnimationClip>("back", 0.1f);
+  back->event(0, "Mark", "back").event(0.1f, "UnistiME").event(0.1f, "Mark", "end of back");
+  anim->addClip(fwd);
+  anim->addClip(back);
+  Ref<Object> round = o;
+  anim->play("fwd");
+  d.frames(20);
+  EXPECT_FALSE(round);
+  // Not "after the reload"; nor "end of back": a marked object receives nothing.
+  EXPECT_EQ(EventParts::heard(), Texts{"back"});
+  EXPECT_EQ(d.errors(), 0u);
+}
+
 TEST(ClipPlayer, AMissingClipOrPathIsLoggedOnceAndSkipped) {
   TestDriver d(stage::emptyScene());
   d.load(0);

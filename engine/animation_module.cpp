@@ -1,0 +1,35 @@
+#include "engine/animation_module.h"
+
+#include <algorithm>
+
+namespace eng {
+
+void AnimationModule::remove(ClipDriver* d) {
+  auto it = std::find(drivers_.begin(), drivers_.end(), d);
+  if (it == drivers_.end()) return;
+  *it = nullptr;
+  ++removed_;
+}
+
+void AnimationModule::afterLateUpdate() {
+  if (removed_ > 0) {
+    drivers_.erase(std::remove(drivers_.begin(), drivers_.end(), nullptr), drivers_.end());
+    removed_ = 0;
+  }
+  // Events may add players; those wait for the next frame.
+  size_t n = drivers_.size();
+  for (size_t i = 0; i < n; ++i) {
+    ClipDriver* d = drivers_[i];
+    if (!d) continue;
+    Component& c = d->driverComponent();
+    if (!c.isActiveAndEnabled() || c.object()->destroyMarked()) continue;
+    E().guarded("animation", &c, [&] { d->evaluateFrame(); });
+  }
+}
+
+void AnimationModule::note(const Component& player, std::string name, PlayKind kind, double normalizedTime, float speed) {
+  if (plays_.size() >= kRecordLimit) plays_.pop_front();
+  plays_.push_back({Time::time(), player.object()->name(), std::move(name), kind, normalizedTime, speed});
+}
+
+}  // namespace eng

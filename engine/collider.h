@@ -5,7 +5,9 @@
 // moved by a finger, by code or by clips; there are no 3D bodies): a pair
 // touches when the two boxes overlap and at least one is a trigger. The
 // enabled components of both objects get OnTriggerEnter / OnTriggerStay /
-// OnTriggerExit with the other collider: exits first, then enters, then stays.
+// OnTriggerExit with the other collider: exits first, then enters, then
+// stays; within a pair the trigger zone's object first (of two zones, the
+// one that woke first).
 //
 // A collider that is disabled, on an inactive object or destroyed takes part
 // in nothing while it is off: a pair it was in ends without an exit on

@@ -64,9 +64,9 @@ class TestDriver {
   // the main camera, else its rectangle's centre, else its position through
   // the main camera. Throws when there is no such object or no camera to use.
   glm::vec2 screenPointOf(const std::string& name);
-  void press(const std::string& name, int pointer = 0) { press(screenPointOf(name), pointer); }
-  void move(const std::string& name, int pointer = 0) { move(screenPointOf(name), pointer); }
-  void release(const std::string& name, int pointer = 0) { release(screenPointOf(name), pointer); }
+  void pressOn(const std::string& name, int pointer = 0) { press(screenPointOf(name), pointer); }
+  void moveOnto(const std::string& name, int pointer = 0) { move(screenPointOf(name), pointer); }
+  void releaseOn(const std::string& name, int pointer = 0) { release(screenPointOf(name), pointer); }
   void hold(int frameCount) { frames(frameCount); }
   // Steps: the press frame, `frameCount` frames moving evenly along the path
   // (by length), then the release frame at its end.

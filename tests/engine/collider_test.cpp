@@ -26,25 +26,22 @@ TEST(BoxCollider, ItsWorldBoxFollowsTheWholeTransformTurnsAndUnevenScalesInclude
     glm::vec2 at;
     bool hit;
   };
+  // Its x axis, stretched to 2, turned onto the parent's y, stretched by 3: 6 units tall, 1 wide.
+  auto underTallParent = [](Object& b) {
+    Object* p = CreateObject("parent");
+    p->setLocalScale({1, 3, 1});
+    b.setParent(p, false);
+    b.setLocalScale({2, 1, 1});
+    b.setLocalEulerAngles({0, 0, 90});
+  };
   std::vector<Case> cases = {
       {"stretched along x, inside", [](Object& b) { b.setLocalScale({4, 1, 1}); }, {1.5f, 0}, true},
       {"stretched along x, past its end", [](Object& b) { b.setLocalScale({4, 1, 1}); }, {2.5f, 0}, false},
       {"stretched then turned, off the old axis", [](Object& b) { b.setLocalScale({4, 1, 1}); b.setLocalEulerAngles({0, 0, 90}); }, {1.5f, 0}, false},
       {"stretched then turned, along the new axis", [](Object& b) { b.setLocalScale({4, 1, 1}); b.setLocalEulerAngles({0, 0, 90}); }, {0, 1.5f}, true},
-      {"under an unevenly scaled parent, inside", [](Object& b) {
-         Object* p = CreateObject("parent");
-         p->setLocalScale({1, 3, 1});
-         b.setParent(p, false);
-         b.setLocalScale({2, 1, 1});
-         b.setLocalEulerAngles({0, 0, 90});
-       }, {0, 2.9f}, true},
-      {"under an unevenly scaled parent, past its end", [](Object& b) {
-         Object* p = CreateObject("parent");
-         p->setLocalScale({1, 3, 1});
-         b.setParent(p, false);
-         b.setLocalScale({2, 1, 1});
-         b.setLocalEulerAngles({0, 0, 90});
-       }, {0, 3.1f}, false},
+      {"under an unevenly scaled parent, inside", underTallParent, {0, 2.9f}, true},
+      {"under an unevenly scaled parent, past its end", underTallParent, {0, 3.1f}, false},
+      {"under an unevenly scaled parent, beside it", underTallParent, {0.6f, 0}, false},
       {"off centre", [](Object& b) { b.GetComponent<BoxCollider>()->center = {5, 0, 0}; }, {5.4f, 0}, true},
       {"flattened to nothing", [](Object& b) { b.setLocalScale({0, 1, 1}); }, {0, 0}, false},
   };

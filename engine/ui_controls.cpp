@@ -92,7 +92,7 @@ void Slider::OnDrag(const PointerEvent& e) { follow(e.position); }
 // ---- scroll view ----
 
 void ScrollRect::OnDragBegin(const PointerEvent& e) {
-  pointerStart_ = e.position;
+  pointerStart_ = e.pressPosition;  // the content keeps to the finger from where it went down
   if (RectTransform* c = content.get()) contentStart_ = c->anchoredPosition();
 }
 

@@ -82,8 +82,6 @@ class ColliderModule : public Module, public TouchSource {
   const std::vector<Collider*>& colliders() const { return colliders_; }
   bool nearestHit(const Ray& ray, TouchHit& out) const override;
   void physicsStep(double dt) override;
-  // Pairs in contact after the last step.
-  size_t contacts() const { return pairs_.size(); }
 
  private:
   struct Pair {

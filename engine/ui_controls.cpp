@@ -33,9 +33,7 @@ void Toggle::setIsOn(bool on) {
   onValueChanged.invoke(on_);
 }
 
-void Toggle::OnPointerClick(const PointerEvent&) {
-  if (interactable) setIsOn(!on_);
-}
+void Toggle::OnPointerClick(const PointerEvent&) { setIsOn(!on_); }
 
 // ---- slider ----
 
@@ -77,7 +75,6 @@ void Slider::setWholeNumbers(bool on) {
 }
 
 void Slider::follow(glm::vec2 screen) {
-  if (!interactable) return;
   auto* rt = gameObject().GetComponent<RectTransform>();
   if (!rt) return;
   Rect r = rt->screenRect();

@@ -67,7 +67,6 @@ class Toggle : public Component, public ClickHandler {
   ENG_COMPONENT(Toggle)
  public:
   explicit Toggle(bool on = false) : on_(on) {}
-  bool interactable = true;
   bool isOn() const { return on_; }
   // The change event fires only when the state really changes.
   void setIsOn(bool on);
@@ -83,7 +82,6 @@ class Slider : public Component, public PressHandler, public DragHandler {
   ENG_COMPONENT(Slider)
  public:
   Slider(float min = 0.f, float max = 1.f, float value = 0.f, bool wholeNumbers = false);
-  bool interactable = true;
   float minValue() const { return min_; }
   float maxValue() const { return max_; }
   bool wholeNumbers() const { return whole_; }
@@ -110,7 +108,6 @@ class InputField : public Component {
   ENG_COMPONENT(InputField)
  public:
   std::string text;
-  bool interactable = true;
   UiEvent<std::string> onEndEdit;
   void endEdit() { onEndEdit.invoke(text); }  // the player finished editing
 };

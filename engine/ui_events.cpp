@@ -1,0 +1,150 @@
+#include "engine/ui_events.h"
+
+#include <algorithm>
+
+#include "engine/input.h"
+#include "engine/ui_graphics.h"
+#include "engine/ui_rect.h"
+
+namespace eng {
+
+namespace {
+
+template <class H>
+bool handles(const Object& o) {
+  for (Component* c : o.GetComponents<Component>())
+    if (c->enabled() && dynamic_cast<H*>(c)) return true;
+  return false;
+}
+
+// The nearest object, from the hit up through its parents, that takes H.
+template <class H>
+Object* receiver(Object* hit) {
+  for (Object* o = hit; o; o = o->parent())
+    if (handles<H>(*o)) return o;
+  return nullptr;
+}
+
+template <class H, class F>
+void deliver(Object* o, F&& fn) {
+  if (!o || !o->activeInHierarchy() || o->destroyMarked()) return;
+  for (Component* c : o->GetComponents<Component>()) {
+    if (!c->enabled()) continue;
+    if (H* h = dynamic_cast<H*>(c)) E().guarded("UI event", c, [&] { fn(*h); });
+  }
+}
+
+bool isTarget(const Object& o) {
+  for (Graphic* g : o.GetComponents<Graphic>())
+    if (g->enabled() && g->raycastTarget) return true;
+  return false;
+}
+
+// Last drawn first: children from the last one, each before its parent.
+Object* topmost(Object* o, glm::vec2 p) {
+  if (!o->activeInHierarchy()) return nullptr;
+  const auto& kids = o->children();
+  for (size_t i = kids.size(); i-- > 0;)
+    if (Object* hit = topmost(kids[i], p)) return hit;
+  if (!isTarget(*o)) return nullptr;
+  auto* rt = o->GetComponent<RectTransform>();
+  return rt && rt->contains(p) ? o : nullptr;
+}
+
+}  // namespace
+
+UiModule::UiModule() { E().need<InputModule>(); }
+
+uint64_t UiModule::add(Canvas* c) {
+  canvases_.push_back(c);
+  return nextWake_++;
+}
+
+void UiModule::remove(Canvas* c) { canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), c), canvases_.end()); }
+
+Object* UiModule::hitAt(glm::vec2 screen) const {
+  std::vector<Canvas*> order;
+  for (Canvas* c : canvases_) {
+    if (!c->isActiveAndEnabled() || c->gameObject().destroyMarked()) continue;
+    // A canvas inside another one draws as part of it.
+    const Object* up = c->gameObject().parent();
+    while (up && !up->GetComponent<Canvas>()) up = up->parent();
+    if (!up) order.push_back(c);
+  }
+  std::stable_sort(order.begin(), order.end(), [](Canvas* a, Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder > b->sortingOrder;
+    return a->wakeOrder() > b->wakeOrder();
+  });
+  for (Canvas* c : order)
+    if (Object* hit = topmost(&c->gameObject(), screen)) return hit;
+  return nullptr;
+}
+
+void UiModule::layoutAll() {
+  laidOutWidth_ = E().screen().width;
+  laidOutHeight_ = E().screen().height;
+  for (Canvas* c : std::vector<Canvas*>(canvases_)) c->fitScreen();
+}
+
+void UiModule::frameBegin() {
+  if (E().screen().width != laidOutWidth_ || E().screen().height != laidOutHeight_) layoutAll();
+}
+
+void UiModule::hover(Track& t, Object* hit, const PointerEvent& e) {
+  Object* now = receiver<HoverHandler>(hit);
+  if (t.hover.get() == now) return;
+  Object* old = t.hover.get();
+  t.hover = now;
+  deliver<HoverHandler>(old, [&](HoverHandler& h) { h.OnPointerExit(e); });
+  deliver<HoverHandler>(now, [&](HoverHandler& h) { h.OnPointerEnter(e); });
+}
+
+void UiModule::dragStep(Track& t, const PointerEvent& e) {
+  Object* drag = t.drag.get();
+  if (!drag) return;
+  if (!t.dragging) {
+    if (glm::length(e.position - e.pressPosition) < kDragThreshold) return;
+    t.dragging = true;
+    if (t.press.get() != drag) {
+      Object* pressed = t.press.get();
+      t.press = nullptr;
+      deliver<PressHandler>(pressed, [&](PressHandler& h) { h.OnPointerUp(e); });
+    }
+    if (t.click.get() != drag) t.click = nullptr;
+    deliver<DragHandler>(drag, [&](DragHandler& h) { h.OnDragBegin(e); });
+  }
+  if (e.delta != glm::vec2(0.f)) deliver<DragHandler>(drag, [&](DragHandler& h) { h.OnDrag(e); });
+}
+
+void UiModule::dispatch(const InputModule& in) {
+  for (const Pointer* p : in.pointers()) {
+    Track& t = tracks_[p->id];
+    PointerEvent e{p->id, p->position, p->pressPosition, p->delta};
+    Object* hit = hitAt(p->position);
+    if (p->began()) {
+      hover(t, hit, e);
+      t.press = receiver<PressHandler>(hit);
+      t.click = receiver<ClickHandler>(hit);
+      t.drag = receiver<DragHandler>(hit);
+      t.dragging = false;
+      deliver<PressHandler>(t.press.get(), [&](PressHandler& h) { h.OnPointerDown(e); });
+    } else if (p->held()) {
+      hover(t, hit, e);
+      dragStep(t, e);
+    } else if (p->ended()) {
+      if (t.dragging && e.delta != glm::vec2(0.f))
+        deliver<DragHandler>(t.drag.get(), [&](DragHandler& h) { h.OnDrag(e); });
+      deliver<PressHandler>(t.press.get(), [&](PressHandler& h) { h.OnPointerUp(e); });
+      Object* clicked = t.click.get();
+      if (p->phase == PointerPhase::Ended && clicked && receiver<ClickHandler>(hit) == clicked)
+        deliver<ClickHandler>(clicked, [&](ClickHandler& h) { h.OnPointerClick(e); });
+      if (t.dragging) deliver<DragHandler>(t.drag.get(), [&](DragHandler& h) { h.OnDragEnd(e); });
+      hover(t, nullptr, e);  // exit after up
+      tracks_.erase(p->id);
+    } else {
+      hover(t, hit, e);
+    }
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,96 @@
+// Pointer events of the screen-space UI.
+//
+// Every pointer, not only the primary one, is tested against the UI in the
+// pointer phase, before the collider touch steps; the UI does not consume the
+// pointer, so a tap on a button is also a game touch. The element hit is the
+// topmost enabled graphic that is a raycast target on an active object
+// (canvas sorting order, then drawing order). Each event goes to the nearest
+// object, from the element hit up through its parents, with an enabled
+// component implementing that event's handler; every such component there
+// gets it.
+//
+// For a touch: enter, then down, in the frame it goes down; exit after up in
+// the frame it goes up. Up goes to what got the down; click only when the
+// release is over what got the down. A drag begins once the pointer is
+// kDragThreshold pixels from where it went down; when another object takes
+// the drag (a scroll view under a button), the pressed one gets its up at
+// once and no click.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/engine.h"
+
+namespace eng {
+
+class Canvas;
+class InputModule;
+struct Pointer;
+
+struct PointerEvent {
+  int pointerId = 0;
+  glm::vec2 position{0.f};       // pixels, origin bottom-left
+  glm::vec2 pressPosition{0.f};  // where it went down
+  glm::vec2 delta{0.f};          // since the previous frame
+};
+
+class HoverHandler {
+ public:
+  virtual ~HoverHandler() = default;
+  virtual void OnPointerEnter(const PointerEvent&) {}
+  virtual void OnPointerExit(const PointerEvent&) {}
+};
+
+class PressHandler {
+ public:
+  virtual ~PressHandler() = default;
+  virtual void OnPointerDown(const PointerEvent&) {}
+  virtual void OnPointerUp(const PointerEvent&) {}
+};
+
+class ClickHandler {
+ public:
+  virtual ~ClickHandler() = default;
+  virtual void OnPointerClick(const PointerEvent&) = 0;
+};
+
+class DragHandler {
+ public:
+  virtual ~DragHandler() = default;
+  virtual void OnDragBegin(const PointerEvent&) {}
+  virtual void OnDrag(const PointerEvent&) {}
+  virtual void OnDragEnd(const PointerEvent&) {}
+};
+
+class UiModule : public Module {
+ public:
+  static constexpr float kDragThreshold = 10.f;  // pixels
+
+  UiModule();
+  uint64_t add(Canvas* c);  // gives the canvas its wake order
+  void remove(Canvas* c);
+  // The topmost raycast target under a screen point; null for none.
+  Object* hitAt(glm::vec2 screen) const;
+  // Places every canvas again (after a change of screen size).
+  void layoutAll();
+  void dispatch(const InputModule& in);
+  void frameBegin() override;
+
+ private:
+  struct Track {
+    Ref<Object> hover, press, click, drag;
+    bool dragging = false;
+  };
+  void hover(Track& t, Object* hit, const PointerEvent& e);
+  void dragStep(Track& t, const PointerEvent& e);
+
+  std::vector<Canvas*> canvases_;
+  std::map<int, Track> tracks_;  // by pointer id
+  uint64_t nextWake_ = 1;
+  int laidOutWidth_ = -1, laidOutHeight_ = -1;
+};
+
+}  // namespace eng

@@ -55,7 +55,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::setAngularVelocity(float d) {
-  if (!std::isfinite(d) || type_ == BodyType2D::Static) return;
+  if (!std::isfinite(d) || type_ == BodyType2D::Static || fixedRotation_) return;
   angularVelocity_ = d;
   if (body_) body_->SetAngularVelocity(glm::radians(d));
 }
@@ -86,6 +86,7 @@ void Rigidbody2D::setMass(float m) {
 
 void Rigidbody2D::setFixedRotation(bool on) {
   fixedRotation_ = on;
+  if (on) angularVelocity_ = 0;
   if (!body_) return;
   body_->SetFixedRotation(on);
   applyMass();

@@ -97,6 +97,7 @@ class Collider2D : public Component {
   // In the physics world (set at the step after it is switched on).
   bool joined_ = false;
   Rigidbody2D* owner_ = nullptr;  // the body it belongs to, as of the last step
+  uint64_t ownersSeen_ = 0;
   Rigidbody2D* host_ = nullptr;   // the body its fixtures are on; null: its own standing body
   b2Body* ownBody_ = nullptr;
   Pose2 ownPose_;

@@ -89,6 +89,11 @@ Physics2D::Key Physics2D::keyOf(const Collider2D& a, const Collider2D& b) {
 
 // ---- membership ----
 
+void Physics2D::add(Rigidbody2D* b) {
+  bodies_.push_back(b);
+  ++bodiesSeen_;
+}
+
 uint64_t Physics2D::add(Collider2D* c) {
   colliders_.push_back(c);
   return nextId_++;
@@ -112,6 +117,7 @@ void Physics2D::remove(Rigidbody2D* b) {
   if (b->body_) world_->DestroyBody(b->body_);
   b->body_ = nullptr;
   bodies_.erase(std::find(bodies_.begin(), bodies_.end(), b));
+  ++bodiesSeen_;
 }
 
 void Physics2D::dropFixtures(Collider2D& c) {
@@ -133,20 +139,16 @@ void Physics2D::leave(Collider2D& c) {
   std::vector<Pair> ended;
   for (auto it = pairs_.begin(); it != pairs_.end();) {
     if (it->second.a == &c || it->second.b == &c) {
-      ended.push_back(it->second);
+      ended.push_back(std::move(it->second));
       it = pairs_.erase(it);
+      ++pairsErased_;
     } else {
       ++it;
     }
   }
-  for (const Pair& p : ended) {
-    for (int side = 0; side < 2; ++side) {
-      if (!p.told[side]) continue;
-      Collider2D& self = side ? *p.b : *p.a;
-      Collider2D& other = side ? *p.a : *p.b;
-      send(Event::Exit, p.trigger, self, other, nullptr);
-    }
-  }
+  for (const Pair& p : ended)
+    for (int side = 0; side < 2; ++side)
+      if (p.told[side]) send(Event::Exit, p, side);
 }
 
 void Physics2D::bodyLeaves(Rigidbody2D& b) {
@@ -156,11 +158,12 @@ void Physics2D::bodyLeaves(Rigidbody2D& b) {
 }
 
 bool Physics2D::live(const Collider2D& c) const {
-  return c.joined_ && c.isActiveAndEnabled() && !c.gameObject().destroyMarked();
+  const Object& o = c.gameObject();
+  return c.joined_ && c.enabled() && !c.destroyMarked() && o.activeInHierarchy() && !o.destroyMarked();
 }
 
 bool Physics2D::queryable(const Collider2D& c) const {
-  if (!c.isActiveAndEnabled() || c.gameObject().destroyMarked()) return false;
+  if (!c.isActiveAndEnabled() || c.destroyMarked() || c.gameObject().destroyMarked()) return false;
   Rigidbody2D* b = c.attachedRigidbody();
   return !b || b->wantsWorld();
 }
@@ -192,8 +195,19 @@ void Physics2D::syncBody(Rigidbody2D& b) {
   }
 }
 
+// True when a collider on a moving body's own object is as it was built: the
+// body only wrote its own pose back since, which moves the shape with it.
+bool Physics2D::carriedAsBuilt(const Collider2D& c) const {
+  const Rigidbody2D* b = c.owner_;
+  return c.built_ && b && c.host_ == b && c.ownersSeen_ == bodiesSeen_ && c.builtRev_ == c.shapeRev_ &&
+         c.object() == b->object() && b->inWorld() && b->wroteBack_ && b->planar_ && c.isActiveAndEnabled() &&
+         c.gameObject().transformVersion() == b->syncedVersion_;
+}
+
 void Physics2D::syncCollider(Collider2D& c) {
+  if (carriedAsBuilt(c)) return;
   Rigidbody2D* owner = c.attachedRigidbody();
+  c.ownersSeen_ = bodiesSeen_;
   if (!c.isActiveAndEnabled() || (owner && !owner->inWorld())) {
     leave(c);
     return;
@@ -207,14 +221,14 @@ void Physics2D::syncCollider(Collider2D& c) {
 
   Object& o = c.gameObject();
   b2Body* body;
-  Pose2 frame;
+  Affine2 fromWorld;
   if (owner) {
     if (c.ownBody_) world_->DestroyBody(c.ownBody_);
     c.ownBody_ = nullptr;
     body = owner->body_;
-    frame = owner->frame_;
+    fromWorld = owner->fromWorld_;
   } else {
-    frame = standingPose(o);
+    Pose2 frame = standingPose(o);
     if (!finite(frame)) return;
     if (!c.ownBody_) {
       b2BodyDef def;
@@ -227,8 +241,9 @@ void Physics2D::syncCollider(Collider2D& c) {
     }
     c.ownPose_ = frame;
     body = c.ownBody_;
+    fromWorld = frame.inverse();
   }
-  Affine2 rel = frame.inverse() * planeOf(o);
+  Affine2 rel = fromWorld * planeOf(o);
   if (c.built_ && c.builtRev_ == c.shapeRev_ && c.host_ == owner && nearlyEqual(rel, c.builtRel_)) return;
   rebuild(c, body, rel);
   c.host_ = owner;
@@ -274,70 +289,112 @@ void Physics2D::rebuild(Collider2D& c, b2Body* body, const Affine2& rel) {
 }
 
 void Physics2D::writeBack() {
-  std::vector<std::pair<int, Rigidbody2D*>> order;
+  auto& order = moving_;
+  order.clear();
   for (Rigidbody2D* b : bodies_)
     if (b->inWorld()) order.emplace_back(depthOf(b->gameObject()), b);
   // Parents first, so that a child body's pose is not shifted after it is written.
-  std::stable_sort(order.begin(), order.end(), [](auto& x, auto& y) { return x.first < y.first; });
+  auto byDepth = [](auto& x, auto& y) { return x.first < y.first; };
+  if (!std::is_sorted(order.begin(), order.end(), byDepth)) std::stable_sort(order.begin(), order.end(), byDepth);
   for (auto& [depth, b] : order) {
     Pose2 now{toGlm(b->body_->GetPosition()), b->body_->GetAngle()};
     if (now.position == b->frame_.position && now.angle == b->frame_.angle) continue;
     Object& o = b->gameObject();
-    o.setPosition({now.position.x, now.position.y, o.position().z});
+    o.setPosition({now.position.x, now.position.y, b->depth_});
     float turn = now.angle - b->frame_.angle;
     if (turn != 0) o.setRotation(o.rotation() * glm::angleAxis(b->mirror_ * turn, glm::vec3(0, 0, 1)));
-    b->frame_ = now;
+    b->setFrame(now);
   }
-  for (auto& [depth, b] : order) b->syncedVersion_ = b->gameObject().transformVersion();
+  for (auto& [depth, b] : order) {
+    b->syncedVersion_ = b->gameObject().transformVersion();
+    b->wroteBack_ = true;
+  }
 }
 
-void Physics2D::gatherContacts(std::map<Key, Contact>& touching) {
+Physics2D::Pair& Physics2D::pairOf(Collider2D& a, Collider2D& b, bool trigger) {
+  auto [it, fresh] = pairs_.try_emplace(keyOf(a, b));
+  Pair& p = it->second;
+  if (fresh) {
+    p.a = a.id_ < b.id_ ? &a : &b;
+    p.b = a.id_ < b.id_ ? &b : &a;
+    p.trigger = trigger;
+  }
+  return p;
+}
+
+void Physics2D::gatherContacts() {
   for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
     if (!k->IsTouching() || !k->IsEnabled()) continue;
     Collider2D* a = colliderOf(k->GetFixtureA());
     Collider2D* b = colliderOf(k->GetFixtureB());
     if (!a || !b || a == b || !live(*a) || !live(*b)) continue;
-    Key key = keyOf(*a, *b);
-    float flip = key.first == a->id_ ? 1.f : -1.f;
-    Contact& info = touching[key];
+    Pair& p = pairOf(*a, *b, false);
+    float flip = p.a == a ? 1.f : -1.f;
     b2WorldManifold wm;
     k->GetWorldManifold(&wm);
     int n = k->GetManifold()->pointCount;
-    for (int i = 0; i < n; ++i) info.points.push_back({toGlm(wm.points[i]), toGlm(wm.normal) * flip});
-    auto impact = impacts_.find(key);
-    if (impact != impacts_.end()) {
-      info.relativeVelocity = impact->second;
-    } else {
-      b2Vec2 at = n > 0 ? wm.points[0] : k->GetFixtureA()->GetBody()->GetWorldCenter();
-      b2Vec2 rel = k->GetFixtureA()->GetBody()->GetLinearVelocityFromWorldPoint(at) -
-                   k->GetFixtureB()->GetBody()->GetLinearVelocityFromWorldPoint(at);
-      info.relativeVelocity = toGlm(rel) * flip;
+    if (!p.touching) {  // the first of this step's contacts between the two
+      p.touching = true;
+      p.contact.points.clear();
+      auto impact = impacts_.find(keyOf(*a, *b));
+      if (impact != impacts_.end()) {
+        p.contact.relativeVelocity = impact->second;
+      } else {
+        b2Vec2 at = n > 0 ? wm.points[0] : k->GetFixtureA()->GetBody()->GetWorldCenter();
+        b2Vec2 rel = k->GetFixtureA()->GetBody()->GetLinearVelocityFromWorldPoint(at) -
+                     k->GetFixtureB()->GetBody()->GetLinearVelocityFromWorldPoint(at);
+        p.contact.relativeVelocity = toGlm(rel) * flip;
+      }
     }
+    for (int i = 0; i < n; ++i) p.contact.points.push_back({toGlm(wm.points[i]), toGlm(wm.normal) * flip});
   }
 }
 
-void Physics2D::findTriggerOverlaps(std::map<Key, Contact>& touching) {
-  std::vector<Collider2D*> on;
-  bool anyTrigger = false;
+namespace {
+
+struct Gather : b2QueryCallback {
+  std::vector<Collider2D*>& out;
+  explicit Gather(std::vector<Collider2D*>& o) : out(o) {}
+  bool ReportFixture(b2Fixture* f) override {
+    if (Collider2D* c = colliderOf(f)) out.push_back(c);
+    return true;
+  }
+};
+
+}  // namespace
+
+bool Physics2D::zoneMeets(const Collider2D& t, const Collider2D& c) const {
+  if (&c == &t || !live(c)) return false;
+  // A body's own parts, and an object's own colliders, never meet.
+  if (&c.gameObject() == &t.gameObject() || (c.owner_ && c.owner_ == t.owner_)) return false;
+  if (!boxesMeet(t, c)) return false;
+  for (const Piece2D& x : t.worldPieces())
+    for (const Piece2D& y : c.worldPieces())
+      if (overlaps(x, y)) return true;
+  return false;
+}
+
+void Physics2D::findTriggerOverlaps() {
+  auto& zones = zones_;
+  zones.clear();
   for (Collider2D* c : colliders_)
-    if (live(*c)) {
-      on.push_back(c);
-      anyTrigger |= c->trigger_;
-    }
-  if (!anyTrigger) return;
-  for (Collider2D* t : on) {
-    if (!t->trigger_) continue;
-    for (Collider2D* c : on) {
-      if (c == t || (c->trigger_ && c->id_ < t->id_)) continue;
-      // A body's own parts, and an object's own colliders, never meet.
-      if (&c->gameObject() == &t->gameObject() || (c->owner_ && c->owner_ == t->owner_)) continue;
-      if (!boxesMeet(*t, *c)) continue;
-      bool hit = false;
-      for (const Piece2D& x : t->worldPieces())
-        for (const Piece2D& y : c->worldPieces())
-          if (!hit && overlaps(x, y)) hit = true;
-      if (hit) touching[keyOf(*t, *c)];
-    }
+    if (c->trigger_ && live(*c)) zones.push_back(c);
+  for (size_t i = 0; i < zones.size(); ++i) {
+    Collider2D& t = *zones[i];
+    // Solid colliders come from the world's broad phase, zones from the list.
+    Bounds2D b = t.bounds();
+    b2AABB box;
+    box.lowerBound = {b.min().x, b.min().y};
+    box.upperBound = {b.max().x, b.max().y};
+    near_.clear();
+    Gather gather(near_);
+    world_->QueryAABB(&gather, box);
+    std::sort(near_.begin(), near_.end());
+    near_.erase(std::unique(near_.begin(), near_.end()), near_.end());
+    for (Collider2D* c : near_)
+      if (zoneMeets(t, *c)) pairOf(t, *c, true).touching = true;
+    for (size_t j = i + 1; j < zones.size(); ++j)
+      if (zoneMeets(t, *zones[j])) pairOf(t, *zones[j], true).touching = true;
   }
 }
 
@@ -351,42 +408,19 @@ void Physics2D::physicsStep(double dt) {
   stepping_ = false;
   writeBack();
 
-  std::map<Key, Contact> solid, zones;
-  gatherContacts(solid);
-  findTriggerOverlaps(zones);
-  auto refresh = [&](std::map<Key, Contact>& now, bool trigger) {
-    for (auto& [key, pair] : pairs_)
-      if (pair.trigger == trigger) pair.touching = false;
-    for (auto& [key, info] : now) {
-      auto [it, fresh] = pairs_.try_emplace(key);
-      Pair& p = it->second;
-      if (fresh) {
-        auto byId = [&](uint64_t id) {
-          return *std::find_if(colliders_.begin(), colliders_.end(), [&](Collider2D* c) { return c->id_ == id; });
-        };
-        p.a = byId(key.first);
-        p.b = byId(key.second);
-        p.trigger = trigger;
-      }
-      p.touching = true;
-      p.contact = std::move(info);
-    }
-  };
-  refresh(solid, false);
-  refresh(zones, true);
+  for (auto& [key, pair] : pairs_) pair.touching = false;
+  gatherContacts();
+  findTriggerOverlaps();
 
-  std::vector<Key> keys;
-  keys.reserve(pairs_.size());
-  for (auto& [key, pair] : pairs_) keys.push_back(key);
-  for (const Key& key : keys) deliverPair(key);
+  // Pairs are only ever added above, never by handlers, so one pass sees them all.
+  for (auto it = pairs_.begin(); it != pairs_.end();) it = deliverPair(it);
 }
 
 // ---- delivery ----
 
-void Physics2D::deliverPair(const Key& key) {
+Physics2D::PairIt Physics2D::deliverPair(PairIt it) {
+  const Key key = it->first;
   for (int side = 0; side < 2; ++side) {
-    auto it = pairs_.find(key);
-    if (it == pairs_.end()) return;
     Pair& p = it->second;
     bool touching = p.touching && live(*p.a) && live(*p.b);
     Event ev;
@@ -394,38 +428,50 @@ void Physics2D::deliverPair(const Key& key) {
     else if (p.told[side]) ev = Event::Exit;
     else continue;
     p.told[side] = ev != Event::Exit;
-    Collider2D& self = side ? *p.b : *p.a;
-    Collider2D& other = side ? *p.a : *p.b;
-    if (p.trigger || ev == Event::Exit) {
-      send(ev, p.trigger, self, other, nullptr);
-      continue;
+    uint64_t erased = pairsErased_;
+    send(ev, p, side);
+    if (pairsErased_ != erased) {  // a handler ended pairs, perhaps this one
+      it = pairs_.find(key);
+      if (it == pairs_.end()) return pairs_.upper_bound(key);
     }
-    Collision2D rec;
-    float flip = side ? -1.f : 1.f;
-    rec.relativeVelocity = p.contact.relativeVelocity * flip;
-    for (const ContactPoint2D& k : p.contact.points) rec.contacts.push_back({k.point, -k.normal * flip});
-    send(ev, false, self, other, &rec);
   }
-  auto it = pairs_.find(key);
-  if (it != pairs_.end() && !it->second.touching && !it->second.told[0] && !it->second.told[1]) pairs_.erase(it);
+  const Pair& p = it->second;
+  if (!p.touching && !p.told[0] && !p.told[1]) return pairs_.erase(it);
+  return std::next(it);
 }
 
-void Physics2D::send(Event ev, bool trigger, Collider2D& self, Collider2D& other, const Collision2D* given) {
-  Collision2D rec = given ? *given : Collision2D{};
+void Physics2D::send(Event ev, const Pair& p, int side) {
+  Collider2D& self = side ? *p.b : *p.a;
+  Collider2D& other = side ? *p.a : *p.b;
+  Object* targets[2] = {self.object(), self.owner_ ? self.owner_->object() : nullptr};
+  if (targets[1] == targets[0]) targets[1] = nullptr;
+
+  if (records_.size() <= sendDepth_) records_.push_back(std::make_unique<Collision2D>());
+  Collision2D& rec = *records_[sendDepth_];
   rec.collider = &other;
   rec.ownCollider = &self;
   rec.gameObject = other.object();
   rec.rigidbody = other.owner_;
-  Object* targets[2] = {self.object(), self.owner_ ? self.owner_->object() : nullptr};
-  if (targets[1] == targets[0]) targets[1] = nullptr;
+  rec.contacts.clear();
+  rec.relativeVelocity = glm::vec2(0.f);
+  if (!p.trigger && ev != Event::Exit) {
+    float flip = side ? -1.f : 1.f;
+    rec.relativeVelocity = p.contact.relativeVelocity * flip;
+    for (const ContactPoint2D& k : p.contact.points) rec.contacts.push_back({k.point, -k.normal * flip});
+  }
+  bool trigger = p.trigger;  // the pair may be gone once a handler has run
+
   static const char* const names[2][3] = {{"OnCollisionEnter2D", "OnCollisionStay2D", "OnCollisionExit2D"},
                                           {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"}};
   const char* where = names[trigger][static_cast<int>(ev)];
+  Engine& engine = E();
+  ++sendDepth_;
   for (Object* o : targets) {
-    if (!o || !o->activeInHierarchy() || o->destroyMarked()) continue;
-    for (Component* c : o->GetComponents<Component>()) {
+    for (size_t i = 0; o && i < o->componentCount(); ++i) {
       if (!o->activeInHierarchy() || o->destroyMarked()) break;
-      E().guarded(where, c, [&] {
+      Component* c = o->componentAt(i);
+      if (c->destroyMarked()) continue;
+      engine.guarded(where, c, [&] {
         switch (ev) {
           case Event::Enter: trigger ? c->OnTriggerEnter2D(other) : c->OnCollisionEnter2D(rec); break;
           case Event::Stay: trigger ? c->OnTriggerStay2D(other) : c->OnCollisionStay2D(rec); break;
@@ -434,6 +480,7 @@ void Physics2D::send(Event ev, bool trigger, Collider2D& self, Collider2D& other
       });
     }
   }
+  --sendDepth_;
 }
 
 // ---- queries ----

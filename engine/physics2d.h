@@ -77,20 +77,25 @@ class Physics2D final : public Module, public TouchSource {
 
   uint64_t add(Collider2D* c);
   void remove(Collider2D* c);
-  void add(Rigidbody2D* b) { bodies_.push_back(b); }
+  void add(Rigidbody2D* b);
   void remove(Rigidbody2D* b);
   void leave(Collider2D& c);
   void bodyLeaves(Rigidbody2D& b);
 
   void syncBody(Rigidbody2D& b);
   void syncCollider(Collider2D& c);
+  bool carriedAsBuilt(const Collider2D& c) const;
   void rebuild(Collider2D& c, b2Body* body, const Affine2& rel);
   void dropFixtures(Collider2D& c);
   void writeBack();
-  void gatherContacts(std::map<Key, Contact>& touching);
-  void findTriggerOverlaps(std::map<Key, Contact>& touching);
-  void deliverPair(const Key& key);
-  void send(Event ev, bool trigger, Collider2D& self, Collider2D& other, const Collision2D* rec);
+  Pair& pairOf(Collider2D& a, Collider2D& b, bool trigger);
+  void gatherContacts();
+  void findTriggerOverlaps();
+  bool zoneMeets(const Collider2D& zone, const Collider2D& c) const;
+  using PairIt = std::map<Key, Pair>::iterator;
+  PairIt deliverPair(PairIt it);  // the pair after it
+  // side 0 is the pair's first collider; the contact is read from its view.
+  void send(Event ev, const Pair& p, int side);
 
   bool live(const Collider2D& c) const;
   bool queryable(const Collider2D& c) const;
@@ -103,7 +108,16 @@ class Physics2D final : public Module, public TouchSource {
   std::map<Key, Pair> pairs_;
   std::map<Key, glm::vec2> impacts_;  // relative velocities at first touch, this step
   uint64_t nextId_ = 1;
+  uint64_t pairsErased_ = 0;
+  uint64_t bodiesSeen_ = 0;   // bumped when a body comes or goes: colliders look for theirs again  // tells delivery when a handler ended pairs
   bool stepping_ = false;
+
+  // Reused from step to step; records go by depth, as handlers may end pairs.
+  std::vector<Collider2D*> zones_;
+  std::vector<Collider2D*> near_;
+  std::vector<std::pair<int, Rigidbody2D*>> moving_;
+  std::vector<std::unique_ptr<Collision2D>> records_;
+  size_t sendDepth_ = 0;
 };
 
 inline Physics2D& physics2D() { return E().need<Physics2D>(); }

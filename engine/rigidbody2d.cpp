@@ -122,9 +122,17 @@ void Rigidbody2D::poseFromObject() {
   glm::mat3 r = glm::mat3_cast(o.rotation());
   Pose2 p{glm::vec2(o.position()), std::atan2(r[0].y, r[0].x)};
   syncedVersion_ = o.transformVersion();
+  wroteBack_ = false;
   if (!finite(p.position) || !std::isfinite(p.angle)) return;
-  frame_ = p;
+  setFrame(p);
+  depth_ = o.position().z;
   mirror_ = r[0].x * r[1].y - r[1].x * r[0].y < 0 ? -1.f : 1.f;
+  planar_ = std::abs(r[2].z) > 1 - 1e-6f;
+}
+
+void Rigidbody2D::setFrame(const Pose2& p) {
+  frame_ = p;
+  fromWorld_ = p.inverse();
 }
 
 void Rigidbody2D::createBody() {

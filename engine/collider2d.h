@@ -78,14 +78,14 @@ class Collider2D : public Component {
 
  protected:
   // The shape in the object's own plane, offset included.
-  virtual void localPieces(std::vector<Piece2D>& out) const = 0;
+  virtual void localShapes(std::vector<Convex2D>& out) const = 0;
   // Subclasses call this whenever their shape's numbers change.
   void shapeChanged() { ++shapeRev_; }
 
  private:
   friend class Physics2D;
-  const std::vector<Piece2D>& worldPieces() const;
-  const std::vector<Piece2D>& ownPieces() const;
+  const std::vector<Convex2D>& worldShapes() const;
+  const std::vector<Convex2D>& ownShapes() const;
 
   Physics2D* physics_;
   uint64_t id_;
@@ -106,9 +106,9 @@ class Collider2D : public Component {
   Affine2 builtRel_;
   uint32_t builtRev_ = 0;
 
-  mutable std::vector<Piece2D> local_;
+  mutable std::vector<Convex2D> local_;
   mutable uint32_t localRev_ = 0;
-  mutable std::vector<Piece2D> world_;
+  mutable std::vector<Convex2D> world_;
   mutable uint64_t worldVersion_ = 0;
   mutable uint32_t worldRev_ = 0;
   mutable glm::vec2 lo_{0.f}, hi_{0.f};
@@ -121,7 +121,7 @@ class BoxCollider2D final : public Collider2D {
   void setSize(glm::vec2 s) { size_ = s; shapeChanged(); }
 
  protected:
-  void localPieces(std::vector<Piece2D>& out) const override;
+  void localShapes(std::vector<Convex2D>& out) const override;
 
  private:
   glm::vec2 size_{1.f, 1.f};
@@ -134,7 +134,7 @@ class CircleCollider2D final : public Collider2D {
   void setRadius(float r) { radius_ = r; shapeChanged(); }
 
  protected:
-  void localPieces(std::vector<Piece2D>& out) const override;
+  void localShapes(std::vector<Convex2D>& out) const override;
 
  private:
   float radius_ = 0.5f;
@@ -155,11 +155,11 @@ class OutlineCollider2D : public Collider2D {
 };
 
 // A closed outline, convex or not; an outline that crosses itself keeps the
-// part that could be split into convex pieces, and a warning is logged.
+// part that could be split into convex shapes, and a warning is logged.
 class PolygonCollider2D final : public OutlineCollider2D {
   ENG_COMPONENT(PolygonCollider2D)
  protected:
-  void localPieces(std::vector<Piece2D>& out) const override;
+  void localShapes(std::vector<Convex2D>& out) const override;
 };
 
 // An open line through the points; solid from both sides, never containing a point.
@@ -169,7 +169,7 @@ class EdgeCollider2D final : public OutlineCollider2D {
   EdgeCollider2D() : OutlineCollider2D({{-0.5f, 0.f}, {0.5f, 0.f}}) {}
 
  protected:
-  void localPieces(std::vector<Piece2D>& out) const override;
+  void localShapes(std::vector<Convex2D>& out) const override;
 };
 
 }  // namespace eng

@@ -41,7 +41,7 @@ int depthOf(const Object& o) {
 
 }  // namespace
 
-// Notes the approach velocity of pairs that start touching; the world is
+// Records the approach velocity of pairs that start touching; the world is
 // locked here, so nothing else happens until the step is over.
 class Physics2D::Listener : public b2ContactListener {
  public:
@@ -101,8 +101,14 @@ uint64_t Physics2D::add(Collider2D* c) {
 
 void Physics2D::remove(Collider2D* c) {
   // Normally it left with its exits at OnDisable; this only tidies up.
-  for (auto it = pairs_.begin(); it != pairs_.end();)
-    it = (it->second.a == c || it->second.b == c) ? pairs_.erase(it) : std::next(it);
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    if (it->second.a == c || it->second.b == c) {
+      it = pairs_.erase(it);
+      ++pairsErased_;
+    } else {
+      ++it;
+    }
+  }
   dropFixtures(*c);
   if (c->ownBody_) world_->DestroyBody(c->ownBody_);
   c->ownBody_ = nullptr;
@@ -257,26 +263,26 @@ void Physics2D::rebuild(Collider2D& c, b2Body* body, const Affine2& rel) {
   def.restitution = c.material_.bounciness;
   def.density = 1;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-  for (const Piece2D& local : c.ownPieces()) {
-    Piece2D p = mapped(local, rel);
+  for (const Convex2D& local : c.ownShapes()) {
+    Convex2D p = mapped(local, rel);
     if (!usable(p)) continue;
     b2PolygonShape poly;
     b2CircleShape circle;
     b2EdgeShape edge;
     switch (p.kind) {
-      case Piece2D::Polygon: {
+      case Convex2D::Polygon: {
         b2Vec2 pts[8];
         for (int i = 0; i < p.count; ++i) pts[i] = {p.v[i].x, p.v[i].y};
         poly.Set(pts, p.count);
         def.shape = &poly;
         break;
       }
-      case Piece2D::Circle:
+      case Convex2D::Circle:
         circle.m_p = {p.v[0].x, p.v[0].y};
         circle.m_radius = p.radius;
         def.shape = &circle;
         break;
-      case Piece2D::Segment:
+      case Convex2D::Segment:
         edge.SetTwoSided({p.v[0].x, p.v[0].y}, {p.v[1].x, p.v[1].y});
         def.shape = &edge;
         break;
@@ -365,11 +371,11 @@ struct Gather : b2QueryCallback {
 
 bool Physics2D::zoneMeets(const Collider2D& t, const Collider2D& c) const {
   if (&c == &t || !live(c)) return false;
-  // A body's own parts, and an object's own colliders, never meet.
+  // A body's own colliders, and an object's own colliders, never meet.
   if (&c.gameObject() == &t.gameObject() || (c.owner_ && c.owner_ == t.owner_)) return false;
   if (!boxesMeet(t, c)) return false;
-  for (const Piece2D& x : t.worldPieces())
-    for (const Piece2D& y : c.worldPieces())
+  for (const Convex2D& x : t.worldShapes())
+    for (const Convex2D& y : c.worldShapes())
       if (overlaps(x, y)) return true;
   return false;
 }
@@ -492,10 +498,10 @@ Collider2D* Physics2D::overlapPoint(glm::vec2 point) const {
 }
 
 Collider2D* Physics2D::overlapCircle(glm::vec2 centre, float radius) const {
-  Piece2D probe = Piece2D::circle(centre, std::max(radius, 0.f));
+  Convex2D probe = Convex2D::circle(centre, std::max(radius, 0.f));
   for (auto it = colliders_.rbegin(); it != colliders_.rend(); ++it) {
     if (!queryable(**it)) continue;
-    for (const Piece2D& p : (*it)->worldPieces())
+    for (const Convex2D& p : (*it)->worldShapes())
       if (radius > 0 ? overlaps(probe, p) : contains(p, centre)) return *it;
   }
   return nullptr;
@@ -511,7 +517,7 @@ RaycastHit2D Physics2D::raycast(glm::vec2 origin, glm::vec2 direction, float max
   best.distance = reach;
   for (auto it = colliders_.rbegin(); it != colliders_.rend(); ++it) {
     if (!queryable(**it)) continue;
-    for (const Piece2D& p : (*it)->worldPieces()) {
+    for (const Convex2D& p : (*it)->worldShapes()) {
       float d;
       glm::vec2 n;
       if (contains(p, origin)) {

@@ -23,7 +23,7 @@ float signedArea(const glm::vec2* v, int n) {
 b2Vec2 toB2(glm::vec2 v) { return {v.x, v.y}; }
 
 // Corners closer than this are one corner; the library welds at half of it,
-// so a piece that passes here is never collapsed by it into a stand-in box.
+// so a shape that passes here is never collapsed by it into a stand-in box.
 constexpr float kWeld = b2_linearSlop;
 constexpr float kMinArea = b2_linearSlop * b2_linearSlop;
 
@@ -43,8 +43,8 @@ Affine2 Pose2::inverse() const {
   return {rt, -(rt * position)};
 }
 
-Piece2D Piece2D::circle(glm::vec2 centre, float radius) {
-  Piece2D p;
+Convex2D Convex2D::circle(glm::vec2 centre, float radius) {
+  Convex2D p;
   p.kind = Circle;
   p.count = 1;
   p.v[0] = centre;
@@ -52,8 +52,8 @@ Piece2D Piece2D::circle(glm::vec2 centre, float radius) {
   return p;
 }
 
-Piece2D Piece2D::segment(glm::vec2 a, glm::vec2 b) {
-  Piece2D p;
+Convex2D Convex2D::segment(glm::vec2 a, glm::vec2 b) {
+  Convex2D p;
   p.kind = Segment;
   p.count = 2;
   p.v[0] = a;
@@ -61,30 +61,30 @@ Piece2D Piece2D::segment(glm::vec2 a, glm::vec2 b) {
   return p;
 }
 
-Piece2D Piece2D::polygon(const glm::vec2* pts, int n) {
-  Piece2D p;
+Convex2D Convex2D::polygon(const glm::vec2* pts, int n) {
+  Convex2D p;
   p.kind = Polygon;
   p.count = static_cast<uint8_t>(std::min(n, 8));
   std::copy(pts, pts + p.count, p.v.begin());
   return p;
 }
 
-Piece2D mapped(const Piece2D& p, const Affine2& a) {
-  Piece2D out = p;
+Convex2D mapped(const Convex2D& p, const Affine2& a) {
+  Convex2D out = p;
   for (int i = 0; i < p.count; ++i) out.v[i] = a.apply(p.v[i]);
-  if (p.kind == Piece2D::Circle) out.radius = p.radius * std::max(glm::length(a.m[0]), glm::length(a.m[1]));
+  if (p.kind == Convex2D::Circle) out.radius = p.radius * std::max(glm::length(a.m[0]), glm::length(a.m[1]));
   return out;
 }
 
-bool usable(Piece2D& p) {
+bool usable(Convex2D& p) {
   for (int i = 0; i < p.count; ++i)
     if (!finite(p.v[i])) return false;
   switch (p.kind) {
-    case Piece2D::Circle:
+    case Convex2D::Circle:
       return std::isfinite(p.radius) && p.radius > 0;
-    case Piece2D::Segment:
+    case Convex2D::Segment:
       return glm::distance(p.v[0], p.v[1]) >= kWeld;
-    case Piece2D::Polygon: {
+    case Convex2D::Polygon: {
       std::array<glm::vec2, 8> kept{};
       int n = 0;
       for (int i = 0; i < p.count; ++i) {
@@ -122,11 +122,11 @@ bool insideTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
 
 }  // namespace
 
-bool convexPieces(const std::vector<glm::vec2>& polygon, std::vector<Piece2D>& out) {
+bool splitConvex(const std::vector<glm::vec2>& polygon, std::vector<Convex2D>& out) {
   int n = static_cast<int>(polygon.size());
   if (n < 3) return n == 0;
   if (n <= 8 && isConvex(polygon)) {
-    out.push_back(Piece2D::polygon(polygon.data(), n));
+    out.push_back(Convex2D::polygon(polygon.data(), n));
     return true;
   }
   // Ear clipping on the counter-clockwise order.
@@ -148,7 +148,7 @@ bool convexPieces(const std::vector<glm::vec2>& polygon, std::vector<Piece2D>& o
     }
     if (ear) {
       glm::vec2 tri[3] = {a, b, c};
-      out.push_back(Piece2D::polygon(tri, 3));
+      out.push_back(Convex2D::polygon(tri, 3));
       idx.erase(idx.begin() + static_cast<long>(i % m));
       guard = 0;
     } else {
@@ -157,25 +157,25 @@ bool convexPieces(const std::vector<glm::vec2>& polygon, std::vector<Piece2D>& o
     i %= idx.size();
   }
   glm::vec2 tri[3] = {v[idx[0]], v[idx[1]], v[idx[2]]};
-  out.push_back(Piece2D::polygon(tri, 3));
+  out.push_back(Convex2D::polygon(tri, 3));
   return true;
 }
 
-void extendBounds(const Piece2D& p, glm::vec2& lo, glm::vec2& hi) {
-  float r = p.kind == Piece2D::Circle ? p.radius : 0.f;
+void extendBounds(const Convex2D& p, glm::vec2& lo, glm::vec2& hi) {
+  float r = p.kind == Convex2D::Circle ? p.radius : 0.f;
   for (int i = 0; i < p.count; ++i) {
     lo = glm::min(lo, p.v[i] - r);
     hi = glm::max(hi, p.v[i] + r);
   }
 }
 
-bool contains(const Piece2D& p, glm::vec2 point) {
+bool contains(const Convex2D& p, glm::vec2 point) {
   switch (p.kind) {
-    case Piece2D::Circle:
+    case Convex2D::Circle:
       return glm::distance(p.v[0], point) <= p.radius;
-    case Piece2D::Segment:
+    case Convex2D::Segment:
       return false;
-    case Piece2D::Polygon: {
+    case Convex2D::Polygon: {
       bool pos = false, neg = false;
       for (int i = 0; i < p.count; ++i) {
         float c = cross(p.v[(i + 1) % p.count] - p.v[i], point - p.v[i]);
@@ -191,16 +191,16 @@ bool contains(const Piece2D& p, glm::vec2 point) {
 namespace {
 
 // Exact shapes for the distance test: polygons without the library's skin.
-void setProxy(b2DistanceProxy& proxy, b2Vec2* pts, const Piece2D& p) {
+void setProxy(b2DistanceProxy& proxy, b2Vec2* pts, const Convex2D& p) {
   for (int i = 0; i < p.count; ++i) pts[i] = toB2(p.v[i]);
   proxy.m_vertices = pts;
   proxy.m_count = p.count;
-  proxy.m_radius = p.kind == Piece2D::Circle ? p.radius : 0.f;
+  proxy.m_radius = p.kind == Convex2D::Circle ? p.radius : 0.f;
 }
 
 }  // namespace
 
-bool overlaps(const Piece2D& a, const Piece2D& b) {
+bool overlaps(const Convex2D& a, const Convex2D& b) {
   b2Vec2 pa[8], pb[8];
   b2DistanceInput in;
   setProxy(in.proxyA, pa, a);
@@ -215,7 +215,7 @@ bool overlaps(const Piece2D& a, const Piece2D& b) {
   return out.distance < 10.f * b2_epsilon;
 }
 
-bool raycast(const Piece2D& p, glm::vec2 origin, glm::vec2 direction, float maxDistance, float& distance,
+bool raycast(const Convex2D& p, glm::vec2 origin, glm::vec2 direction, float maxDistance, float& distance,
              glm::vec2& normal) {
   b2RayCastInput in;
   in.p1 = toB2(origin);
@@ -226,20 +226,20 @@ bool raycast(const Piece2D& p, glm::vec2 origin, glm::vec2 direction, float maxD
   b2RayCastOutput out;
   bool hit = false;
   switch (p.kind) {
-    case Piece2D::Circle: {
+    case Convex2D::Circle: {
       b2CircleShape s;
       s.m_p = toB2(p.v[0]);
       s.m_radius = p.radius;
       hit = s.RayCast(&out, in, id, 0);
       break;
     }
-    case Piece2D::Segment: {
+    case Convex2D::Segment: {
       b2EdgeShape s;
       s.SetTwoSided(toB2(p.v[0]), toB2(p.v[1]));
       hit = s.RayCast(&out, in, id, 0);
       break;
     }
-    case Piece2D::Polygon: {
+    case Convex2D::Polygon: {
       b2Vec2 pts[8];
       for (int i = 0; i < p.count; ++i) pts[i] = toB2(p.v[i]);
       b2PolygonShape s;

@@ -1,4 +1,4 @@
-// Flat geometry of the 2D colliders: convex pieces (polygons of up to eight
+// Flat geometry of the 2D colliders: convex shapes (polygons of up to eight
 // corners, circles, segments) in some plane space, the affine maps that carry
 // them from a collider's own space into the world or into a body's frame, and
 // the tests the queries and the trigger pass run on them.
@@ -28,36 +28,36 @@ struct Pose2 {
   Affine2 inverse() const;
 };
 
-struct Piece2D {
+struct Convex2D {
   enum Kind : uint8_t { Polygon, Circle, Segment };
   Kind kind = Polygon;
   uint8_t count = 0;  // corners of a polygon, 2 for a segment, 1 (the centre) for a circle
   float radius = 0;   // circles only
   std::array<glm::vec2, 8> v{};
 
-  static Piece2D circle(glm::vec2 centre, float radius);
-  static Piece2D segment(glm::vec2 a, glm::vec2 b);
-  static Piece2D polygon(const glm::vec2* pts, int n);  // n <= 8, convex
+  static Convex2D circle(glm::vec2 centre, float radius);
+  static Convex2D segment(glm::vec2 a, glm::vec2 b);
+  static Convex2D polygon(const glm::vec2* pts, int n);  // n <= 8, convex
 };
 
-// The piece carried by the map. A circle keeps its shape and takes the larger
+// The shape carried by the map. A circle keeps its shape and takes the larger
 // of the two axis scales.
-Piece2D mapped(const Piece2D& p, const Affine2& a);
+Convex2D mapped(const Convex2D& p, const Affine2& a);
 
-// Whether the physics library can take the piece: finite, corners welded the
+// Whether the physics library can take the shape: finite, corners welded the
 // way the library welds them, and neither flat nor vanishing. Cleans it up.
-bool usable(Piece2D& p);
+bool usable(Convex2D& p);
 
-// Splits a simple polygon (either winding) into convex pieces of at most eight
+// Splits a simple polygon (either winding) into convex shapes of at most eight
 // corners; false when it could not be split completely (self-crossing).
-bool convexPieces(const std::vector<glm::vec2>& polygon, std::vector<Piece2D>& out);
+bool splitConvex(const std::vector<glm::vec2>& polygon, std::vector<Convex2D>& out);
 
-void extendBounds(const Piece2D& p, glm::vec2& lo, glm::vec2& hi);
-bool contains(const Piece2D& p, glm::vec2 point);  // segments contain nothing
-bool overlaps(const Piece2D& a, const Piece2D& b);
+void extendBounds(const Convex2D& p, glm::vec2& lo, glm::vec2& hi);
+bool contains(const Convex2D& p, glm::vec2 point);  // segments contain nothing
+bool overlaps(const Convex2D& a, const Convex2D& b);
 // The first crossing of the ray within maxDistance: distance along the unit
 // direction and the surface normal there.
-bool raycast(const Piece2D& p, glm::vec2 origin, glm::vec2 direction, float maxDistance, float& distance,
+bool raycast(const Convex2D& p, glm::vec2 origin, glm::vec2 direction, float maxDistance, float& distance,
              glm::vec2& normal);
 
 }  // namespace eng

@@ -55,6 +55,31 @@ TEST(Bodies, ImpulseShowsInTheVelocityAtOnce) {
   }
 }
 
+TEST(Bodies, ForceActsOverTheNextStepOnly) {
+  for (int framesBefore : {0, 5}) {
+    World w;
+    Rigidbody2D* b = World::ball("Ball", {0, 0});
+    b->setGravityScale(0);
+    b->setMass(2);
+    w.d.frames(framesBefore);
+    b->addForce({10, 0});
+    EXPECT_EQ(b->velocity(), glm::vec2(0.f)) << framesBefore;
+    w.d.frame();
+    EXPECT_NEAR(b->velocity().x, 10.f / 2 * 0.02f, 1e-5f) << framesBefore;
+    w.d.frame();
+    EXPECT_NEAR(b->velocity().x, 0.1f, 1e-5f) << framesBefore;
+  }
+}
+
+TEST(Bodies, WorldGravityIsSettable) {
+  World w;
+  Rigidbody2D* b = World::ball("Ball", {0, 0});
+  physics2D().setGravity({2, 0});
+  w.d.frames(10);
+  EXPECT_NEAR(b->velocity().x, 0.4f, 1e-4f);
+  EXPECT_NEAR(b->velocity().y, 0.f, 1e-6f);
+}
+
 TEST(Bodies, TransformWrittenByCodeTeleportsTheBodyAndKeepsItsVelocity) {
   World w;
   Rigidbody2D* b = World::ball("Ball", {0, 0});
@@ -125,6 +150,7 @@ TEST(Bodies, ChildShapeFollowsItsParentsScaleAndFlip) {
     float restY;
   };
   for (const Case& c : {Case{"none", [](Object&) {}, 1.6f},
+                        Case{"moved up 2", [](Object& f) { f.setPosition({0, 2, 0}); }, 3.6f},
                         Case{"vertical scale 3", [](Object& f) { f.setLocalScale({1, 3, 1}); }, 3.8f},
                         Case{"flipped about x", [](Object& f) { f.setLocalEulerAngles({180, 0, 0}); }, -0.4f}}) {
     World w;
@@ -136,6 +162,25 @@ TEST(Bodies, ChildShapeFollowsItsParentsScaleAndFlip) {
     w.d.frames(150);
     EXPECT_NEAR(ball->position().y, c.restY, 0.03f) << c.change;
   }
+}
+
+TEST(Bodies, StandingColliderJoinsABodyAddedLaterAndStandsAgainWhenItGoes) {
+  World w;
+  World::box("Floor", {0, 0}, {10, 1});
+  BoxCollider2D* crate = World::box("Crate", {0, 3}, {1, 1});
+  w.d.frames(5);
+  EXPECT_EQ(crate->gameObject().position().y, 3.f);
+  auto* body = crate->gameObject().AddComponent<Rigidbody2D>();
+  w.d.frames(15);
+  EXPECT_LT(crate->gameObject().position().y, 2.7f);
+  Destroy(body);
+  w.d.frame();  // the body is removed at the end of this frame
+  float y = crate->gameObject().position().y;
+  w.d.frames(5);
+  EXPECT_EQ(crate->attachedRigidbody(), nullptr);
+  EXPECT_EQ(crate->gameObject().position().y, y);
+  EXPECT_EQ(take(), (std::vector<std::string>{}));
+  EXPECT_EQ(physics2D().overlapPoint({0, y}), crate);
 }
 
 TEST(Bodies, HiddenObjectsLeaveTheWorldAndComeBack) {

@@ -121,6 +121,7 @@ TEST(Ads, AWatchedVideoRewardsTheCarouselOrTheRangeAndAlwaysClearsTheRequestAndR
       {"carousel asked, carousel gone", true, false, true, 0, false, "no weapon carousel is loaded"},
       {"range asked", false, true, true, 0, true, "unlockWeapon  je  :  False"},
       {"range asked, no range", false, true, false, 0, false, "no shooting range is loaded"},
+      {"carousel asked, nothing loaded", true, false, false, 0, false, "no weapon carousel is loaded"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -6,13 +6,15 @@
 #include "engine/camera.h"
 #include "shell/game_mode_selection.h"
 #include "shell/level_async_loading.h"
+#include "services/ads.h"
+#include "services/host_names.h"
 
 namespace content {
 
 namespace {
 
 void buildGameModeState() {
-  eng::Object* o = eng::CreateObject("GameMode");
+  eng::Object* o = eng::CreateObject(host_object::GameModeSelection);
   o->AddComponent<eng::AudioSource>();
   auto* mode = o->AddComponent<GameModeSelection>();
   mode->aclip = eng::E().need<eng::AudioModule>().clip("btn_next_click");
@@ -26,7 +28,7 @@ void buildLoaderScene() {
   camera->setPosition({0, 0, -10});
   camera->AddComponent<eng::Camera>();
 
-  eng::Object* root = ui::canvas("Loader");
+  eng::Object* root = ui::canvas(host_object::LevelAsyncLoading);
   auto* loader = root->AddComponent<LevelAsyncLoading>();
   ui::panel("LoadingFrame", root, {0, -300}, {1204, 44}, ui::palette::panel);
   eng::Object* bar = ui::panel("LoadingBar", root, {0, -300}, {1200, 40}, ui::palette::bar);
@@ -39,6 +41,7 @@ void buildLoaderScene() {
   loader->ContinueBtn = next->object();
 
   buildGameModeState();
+  eng::CreateObject(host_object::Ads)->AddComponent<Ads>();
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "shell/game_mode_selection.h"
 
+#include "range/level_manager_script.h"
 #include "shell/text_manager.h"
 
 void GameModeSelection::Awake() {
@@ -26,10 +27,19 @@ void GameModeSelection::PlayBackAudio() {
   source->play();
 }
 
-void GameModeSelection::IzAS_statusRewardVideo(std::string text) { imaRewardVideo = text == "ima"; }
+void GameModeSelection::IzAS_statusRewardVideo(std::string text) {
+  imaRewardVideo = text == "ima";
+  LevelManagerScript::hasRewardVideo = imaRewardVideo;
+}
 
 void GameModeSelection::showRangeRewardPanel() {
-  eng::Log::error("No shooting range is loaded to show its after-video panel");
+  LevelManagerScript* range = LevelManagerScript::Instance.get();
+  eng::Object* panel = range ? range->afterRewardVideo.get() : nullptr;
+  if (!panel) {
+    eng::Log::error("No shooting range is loaded to show its after-video panel");
+    return;
+  }
+  panel->SetActive(true);
 }
 
 void GameModeSelection::unlockCarouselWeapon() {

@@ -2,6 +2,7 @@
 
 #include "engine/audio.h"
 #include "engine/testing/driver.h"
+#include "range/level_manager_script.h"
 #include "shell/game_mode_selection.h"
 #include "shell/text_manager.h"
 
@@ -53,6 +54,7 @@ TEST_F(GameMode, TheRewardedVideoIsAvailableOnlyForExactlyIma) {
   for (auto [text, available] : {std::pair{"ima", true}, {"Ima", false}, {"", false}, {"ima ", false}, {"ima", true}}) {
     answer("IzAS_statusRewardVideo", text);
     EXPECT_EQ(GameModeSelection::imaRewardVideo, available) << text;
+    EXPECT_EQ(LevelManagerScript::hasRewardVideo, available) << text;
   }
 }
 
@@ -76,6 +78,20 @@ TEST_F(GameMode, AVideoAnswerWithNothingToRewardLogsAndClearsTheUnlockRequest) {
   answer("onIncomplete", "");
   EXPECT_FALSE(GameModeSelection::unlockWeapon);
   EXPECT_EQ(d.errors(), 0u);  // an abandoned unlock video asks for nothing
+}
+
+TEST_F(GameMode, AWatchedOrAbandonedVideoOfTheRangeShowsItsAfterVideoPanel) {
+  for (const char* op : {"IzAS_OdgledaoVideo", "onIncomplete"}) {
+    Object* range = CreateObject("range");
+    Object* panel = CreateObject("afterRewardVideo", range);
+    panel->SetActive(false);
+    range->AddComponent<LevelManagerScript>()->afterRewardVideo = panel;
+    answer(op, "");
+    EXPECT_TRUE(panel->activeSelf()) << op;
+    EXPECT_EQ(d.errors(), 0u) << op;
+    Destroy(range);
+    d.frame();
+  }
 }
 
 TEST_F(GameMode, TheCustomerServiceButtonIsOnOnlyForExactlyTrue) {

@@ -75,8 +75,12 @@ eng::Object* buildStandIn(int row, const std::string& name) {
   eng::Object* root = eng::CreateObject(name);
   auto* tools = root->AddComponent<_toolScript>();
   eng::Object* body = eng::CreateObject("Body", root);
-  body->setTag("ChangePartTag1");
   box(body, {4.f, 1.2f, 0.4f}, eng::PartKind::Metal, {0.55f, 0.55f, 0.6f, 1});
+  // The skin of the body: a cover in front of it, hidden in the plain look.
+  eng::Object* skin = eng::CreateObject("BodySkin", root);
+  skin->setTag("ChangePartTag1");
+  skin->setLocalPosition({0, 0, -0.1f});
+  box(skin, {4.f, 1.2f, 0.2f}, eng::PartKind::Metal, {0.55f, 0.55f, 0.6f, 1})->setEnabled(false);
   eng::Object* grip = eng::CreateObject("Grip", root);
   grip->setLocalPosition({-1.25f, -1.2f, 0});
   box(grip, {0.8f, 1.6f, 0.4f}, eng::PartKind::Grip, {0.35f, 0.25f, 0.2f, 1});

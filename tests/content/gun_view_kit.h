@@ -63,10 +63,10 @@ class Stage {
     root("InitMenu")->SetActive(false);
     d.frame();
   }
-  // Shown and its buttons bound.
+  // Shown, its buttons bound and its sounds set to the game's speed.
   void showBound(int position) {
     show(position);
-    d.seconds(0.2);
+    d.seconds(0.3);
   }
 };
 

@@ -291,3 +291,22 @@ TEST_F(GunView, TheCameraLightCheckFollowsTheStoredSettingAndThePermission) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GunView, TheGunViewsSettingsPanelReappliesTheSettingsWhenItCloses) {
+  show(0);
+  d.store().setFloat("slider", 16);
+  d.seconds(0.3);
+  EXPECT_EQ(Time::timeScale(), 1);  // its forced open and close, before its first frame, sent nothing
+  Object& panel = *view().PanelSettings;
+  panel.SetActive(true);
+  d.frame();  // its first frame: only "_init" is active
+  d.require("Slider").RequireComponent<Slider>().setValue(10);
+  panel.SetActive(false);
+  EXPECT_EQ(Time::timeScale(), 0.5);
+  EXPECT_TRUE(shakeRotate::slowMotion);
+  EXPECT_EQ(d.errors(), 0u);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "services/menu_links.h"
 #include "shell/save_load_global_settings.h"
 #include "shell/start_init.h"
 
@@ -48,6 +49,10 @@ void _initScript_globalVar::Awake() {
     return;
   }
   instance = this;
+  // The leaderboard writes the player's name and picture here.
+  MenuLinks::playerName = PlayerName;
+  MenuLinks::imageForLeaderboard = ImageForLeaderboard;
+  MenuLinks::spriteDefLeader = SpriteDefLeader;
 }
 
 void _initScript_globalVar::OnEnable() {

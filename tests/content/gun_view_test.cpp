@@ -3,6 +3,7 @@
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/input.h"
+#include "engine/particles.h"
 #include "engine/renderer.h"
 #include "engine/ui_graphics.h"
 #include "gun_view_kit.h"
@@ -307,6 +308,77 @@ TEST_F(GunView, TheGunViewsSettingsPanelReappliesTheSettingsWhenItCloses) {
   EXPECT_EQ(Time::timeScale(), 0.5);
   EXPECT_TRUE(shakeRotate::slowMotion);
   EXPECT_EQ(d.errors(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParticlePlacement, TheGroupIsPlacedAndSizedByTheScreensAspectAndTheCameraSize) {
+  struct Case {
+    int width, height;
+    float cameraSize;
+    bool mirrored;
+    std::array<float, 3> sizes;  // T0, T1, T2; all 9 when nothing happens
+    float x, y;
+    bool scaleReset;
+  };
+  const std::array<float, 3> untouched{9, 9, 9};
+  for (const Case& c : {
+           Case{1920, 1080, 5, false, {1.3f, 0.37f, 1.3f}, -6.51f, 4.37f, true},
+           Case{1920, 1080, 4, true, {1.1f, 0.3f, 0.8f}, 5.225f, 3.5f, true},
+           Case{1920, 1080, 2, false, {0.5f, 0.15f, 0.5f}, -2.61f, 1.74f, false},
+           Case{1600, 1000, 5, false, {1.1f, 0.33f, 1.1f}, -5.9f, 4.45f, true},
+           Case{1600, 1000, 4, false, {1, 0.26f, 1}, -4.72f, 3.57f, false},
+           Case{1600, 1000, 2, true, {0.5f, 0.14f, 0.5f}, 2.36f, 1.787f, false},
+           Case{1440, 1080, 4.2f, false, {0.8f, 0.25f, 0.8f}, -4.119f, 3.705f, true},
+           Case{1440, 1080, 3, false, {0.5f, 0.17f, 0.5f}, -2.947f, 2.71f, false},
+           Case{1440, 1080, 1.6f, false, {0.4f, 0.1f, 0.4f}, -1.578f, 1.446f, false},
+           Case{1900, 1000, 5, false, {1, 0.3f, 1.3f}, -7.4f, 4.3f, true},
+           Case{1900, 1000, 4, false, {1, 0.25f, 0.8f}, -5.92f, 3.5f, true},
+           Case{1900, 1000, 2, false, {0.5f, 0.12f, 0.5f}, -2.94f, 1.74f, false},
+           Case{2160, 1080, 5, false, {1, 0.3f, 2}, -7.75f, 4.18f, true},
+           Case{2160, 1080, 5, true, {1, 0.3f, 2}, 7.753f, 4.18f, true},
+           Case{2160, 1080, 4, false, {1, 0.25f, 0.8f}, -6.21f, 3.38f, true},
+           Case{2160, 1080, 2, false, {0.55f, 0.12f, 0.5f}, -3.1f, 1.7f, false},
+           Case{1920, 1080, 3, false, untouched, 0, 0, false},  // no size row of the band holds
+           Case{1200, 1000, 5, false, untouched, 0, 0, false},  // below 1.3
+           Case{1560, 1000, 5, false, untouched, 0, 0, false},  // 1.56, between the bands
+           Case{1695, 1000, 5, false, untouched, 0, 0, false},  // 1.695, between the bands
+       }) {
+    kit::Stage t;
+    t.start();
+    t.d.setScreen(c.width, c.height);
+    t.show(0);
+    Camera::main()->orthographicSize = c.cameraSize;
+    mirror::mirorBool = c.mirrored;
+    Object& group = *t.view().efekti3;
+    group.setPosition({0, 0, 0});
+    group.setLocalScale({2, 2, 2});
+    std::vector<ParticleSystem*> emitters{group.GetComponent<ParticleSystem>(),
+                                          group.child(0)->GetComponent<ParticleSystem>(),
+                                          group.child(1)->GetComponent<ParticleSystem>()};
+    for (auto* e : emitters) e->setStartSize(9);
+    SendMessage("_init", "reposParticles");
+    const std::string at = std::to_string(c.width) + "x" + std::to_string(c.height) + " size " +
+                           std::to_string(c.cameraSize) + (c.mirrored ? " mirrored" : "");
+    for (size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(emitters[i]->startSize(), c.sizes[i]) << at << " T" << i;
+    EXPECT_FLOAT_EQ(group.position().x, c.x) << at;
+    EXPECT_FLOAT_EQ(group.position().y, c.y) << at;
+    EXPECT_FLOAT_EQ(group.localScale().x, c.scaleReset ? 1 : 2) << at;
+  }
+}
+
+TEST(ParticlePlacement, AGroupWithFewerEmittersGetsWhatItHas) {
+  kit::Stage t;
+  t.start();
+  t.show(0);
+  Object& group = *t.view().efekti3;
+  group.child(0)->SetActive(false);
+  group.child(1)->SetActive(false);
+  SendMessage("_init", "reposParticles");
+  EXPECT_FLOAT_EQ(group.GetComponent<ParticleSystem>()->startSize(), 1.3f);
+  EXPECT_EQ(t.d.errors(), 0u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "services/host_names.h"
 #include "shell/init_script_global_var.h"
 #include "shell/main_init.h"
+#include "shell/start_init.h"
 
 namespace content {
 
@@ -28,11 +29,11 @@ void buildCamera() {
 void buildMainScene() {
   buildCamera();
   // Never switched off, so that its total of shots is loaded once per scene.
-  eng::CreateObject(host_object::_initScript_globalVar)->AddComponent<_initScript_globalVar>();
+  auto* globals = eng::CreateObject(host_object::_initScript_globalVar)->AddComponent<_initScript_globalVar>();
   eng::Object* init1 = eng::CreateObject("Init1");
   eng::Object* menu = ui::canvas("InitMenu");
-  buildSettingsPanel("PanelSettings", menu);
-  buildGunView(init1, menu);
+  start_init* controller = buildMainMenu(init1, menu, *globals);
+  buildGunView(init1, menu, *controller);
 }
 
 }  // namespace content

@@ -1,7 +1,8 @@
-// The menu half of "main". Init1 holds the controller "_init_menu" with the
-// menu music, the promotion sounds, the leaderboard, the native cards'
-// control and the menu's effects; InitMenu is the menu's canvas: the
-// first-level menu, the carousel, the calendar and the panels.
+// The menu half of "main". Its first group "_init_menu" carries the
+// controller and the menu music, and holds the promotion sounds, the
+// leaderboard, the native cards' control and the menu's effects; InitMenu
+// is the menu's canvas: the first-level menu, the carousel, the calendar
+// and the panels.
 #include <array>
 
 #include "content/panel_switch.h"
@@ -156,11 +157,9 @@ void buildPanels(eng::Object* ui, start_init& menu) {
 
 }  // namespace
 
-start_init* buildMainMenu(eng::Object* init1, eng::Object* initMenu, _initScript_globalVar& globals) {
-  // Before the controller, so that the sign-in state is read before the
-  // menu's first show submits the shot total.
-  auto* board = eng::CreateObject(host_object::LeaderBoard, init1)->AddComponent<LeaderBoard>();
-  eng::Object* controller = eng::CreateObject(host_object::start_init, init1);
+start_init* buildMainMenu(eng::Object* init1, eng::Object* initMenu, _initScript_globalVar& globals,
+                          LeaderBoard& board) {
+  eng::Object* controller = init1;
   auto* music = controller->AddComponent<eng::AudioSource>();
   music->setClip(clip("MenuMusic"));
   music->setLoop(true);
@@ -176,7 +175,7 @@ start_init* buildMainMenu(eng::Object* init1, eng::Object* initMenu, _initScript
   buildCarousel(initMenu, *menu);
   buildCalendar(initMenu, *menu);
   buildPanels(initMenu, *menu);
-  buildFirstLevelMenu(initMenu, *menu, *init1->findChild(host_object::ZSound)->GetComponent<ZSound>(), *board, globals);
+  buildFirstLevelMenu(initMenu, *menu, *init1->findChild(host_object::ZSound)->GetComponent<ZSound>(), board, globals);
   menu->Panel_main_menu1->setSiblingIndex(0);
   // Closing the calendar brings the first-level menu back.
   auto* close = menu->DailyPanel->findChild("btn_close");

@@ -7,6 +7,7 @@ class main_init;
 class start_init;
 class NativeADUnit;
 class _initScript_globalVar;
+class LeaderBoard;
 
 namespace content {
 
@@ -17,9 +18,10 @@ void registerEffects(eng::Engine& e);
 void buildLoaderScene();
 void buildMainScene();
 
-// The menu half of "main": its groups Init1 (the controller "_init_menu"
-// and the menu's services) and InitMenu (the menu's screens).
-start_init* buildMainMenu(eng::Object* init1, eng::Object* initMenu, _initScript_globalVar& globals);
+// The menu half of "main": its groups Init1 ("_init_menu", carrying the
+// controller, and the menu's services) and InitMenu (the menu's screens).
+start_init* buildMainMenu(eng::Object* init1, eng::Object* initMenu, _initScript_globalVar& globals,
+                          LeaderBoard& board);
 // The reward calendar and the locked-weapons panel, inactive.
 void buildCalendar(eng::Object* initMenu, start_init& menu);
 // The weapon carousel "PanelMenu2", inactive.

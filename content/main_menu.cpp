@@ -149,7 +149,9 @@ void buildPanels(eng::Object* ui, start_init& menu) {
   panel->MiniGames1 = games;
   games->findChild("btn_close")->RequireComponent<eng::Button>().onClick.bind(panel, "SetujMGnaNulu");
 
+  // The intro film plays over the menu without taking the player's taps.
   eng::Object* video = ui::panel("Video", ui, {0, 0}, {1920, 1080}, eng::Color(0, 0, 0, 1));
+  video->GetComponent<eng::Image>()->raycastTarget = false;
   video->AddComponent<eng::VideoPlayer>()->setLength(6);
   video->SetActive(false);
   menu.Video = video;

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "content/weapons/modular_kit.h"
 #include "content/weapons/stand_in.h"
 #include "content/weapons/weapons.h"
 #include "shell/weapon_catalogue.h"
@@ -31,6 +32,8 @@ void registerAll(eng::Engine& e) {
     Builder build = kBuilders[static_cast<size_t>(row)];
     e.registerTemplate(templatePath(row), [build, row, name] { return build(row, name); });
   }
+  registerModularPistols(e);
+  registerModularRifles(e);
 }
 
 }  // namespace content::weapons

@@ -1,6 +1,7 @@
 #include "content/weapons/modular_kit.h"
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/animation.h"
@@ -12,10 +13,13 @@
 #include "engine/renderer.h"
 #include "mechanism/bullets_no.h"
 #include "mechanism/clip_script.h"
+#include "mechanism/drag_go.h"
 #include "mechanism/gizmo.h"
+#include "mechanism/kundak.h"
 #include "mechanism/mguntrigger.h"
 #include "mechanism/oroz_s.h"
 #include "mechanism/panel_up.h"
+#include "mechanism/slide_release.h"
 #include "mechanism/swipe_horiz.h"
 #include "shell/tool_buttons.h"
 
@@ -264,6 +268,39 @@ void buildSlideStop(eng::Object* root, const Layout& l) {
   addClips(anim, {moveClip("slideUp", 0.08f, "", l.slideStopAt, l.slideStopAt + vec3(0, 0.1f, 0)),
                   moveClip("slideDown", 0.08f, "", l.slideStopAt + vec3(0, 0.1f, 0), l.slideStopAt)});
   o->AddComponent<eng::AudioSource>()->setClip(sound("slideRelease", 0.2));
+  o->AddComponent<SlideRelease>();
+}
+
+// The gun view holds the weapon's parts this far in front of its camera
+// (the weapon at z = -1, its parts 0.3 before it, the camera at z = -10).
+constexpr float kPartDepth = 8.7f;
+
+eng::Object* buildSilencer(eng::Object* root, const Layout& l) {
+  const vec3 tip = l.muzzleAt + vec3(l.bodySize.x * 0.5f - l.muzzleAt.x, 0, -0.3f);
+  eng::Object* zone = part("Muzzle", root, tip + vec3(0.2f, 0, 0));
+  zone->setTag("cev");
+  zone->AddComponent<eng::BoxCollider>(vec3(0), vec3(0.6f, 0.6f, 0.6f), true);
+  const vec3 fitted = tip + vec3(0.55f, 0, 0);
+  eng::Object* o = touchPart("as_006_silencer_1", root, l.silencerRest, {1.1f, 0.4f, 0.2f}, PartKind::Metal,
+                             colour::darkMetal);
+  auto* anim = o->AddComponent<eng::Animation>();
+  addClips(anim, {moveClip("sil", 1.6f, "", fitted + vec3(0.4f, 0, 0), fitted),
+                  moveClip("sil2", 2.5f, "", l.silencerRest, fitted), moveClip("sil_off", 1.6f, "", fitted, l.silencerRest),
+                  moveClip("silIdle", 0.2f, "", l.silencerRest, l.silencerRest)});
+  o->AddComponent<eng::AudioSource>();
+  auto* s = o->AddComponent<dragGO>();
+  s->distance = kPartDepth + 1.5f;
+  s->silencer = sound("silencer", 1.2);
+  s->Locked = sound("Locked", 0.15);
+  return o;
+}
+
+eng::Object* foldingPiece(const std::string& name, eng::Object* root, vec3 at, vec3 size, const char* clip,
+                          float foldDeg) {
+  eng::Object* o = touchPart(name, root, at, size, PartKind::Grip, colour::grip);
+  o->AddComponent<eng::Animation>()->addClip(turnClip(clip, 0.3f, "", 0, foldDeg));
+  o->AddComponent<eng::AudioSource>()->setClip(sound(name + "Snd", 0.3));
+  return o;
 }
 
 void buildDustCover(eng::Object* root, const Layout& l) {
@@ -288,9 +325,9 @@ void buildEffects(eng::Object* root, const Layout& l) {
 
 }  // namespace
 
-eng::Object* buildModular(const ModularModel& m) {
+eng::Object* buildModular(const ModularModel& m, const std::string& rootName) {
   const Layout& l = m.frame == Frame::Pistol ? kPistolFrame : kRifleFrame;
-  eng::Object* root = eng::CreateObject(m.name);
+  eng::Object* root = eng::CreateObject(rootName.empty() ? std::string(m.name) : rootName);
   auto* tools = root->AddComponent<_toolScript>();
   eng::Object* body = part("Body", root, vec3(0));
   box(body, l.bodySize, PartKind::Metal, colour::metal);
@@ -317,6 +354,18 @@ eng::Object* buildModular(const ModularModel& m) {
   if (m.slideStop) buildSlideStop(root, l);
   if (m.dustCover) buildDustCover(root, l);
 
+  if (m.silencer) tools->scrGunStock = buildSilencer(root, l);
+  if (m.stock) {
+    eng::Object* stock = foldingPiece("Stock", root, l.stockAt, l.stockSize, "buttAnimIn", 170);
+    stock->AddComponent<kundak>()->animOnStart = true;
+    tools->scrFireGranade = stock;
+  }
+  if (m.frontHandle) {
+    eng::Object* grip = foldingPiece("FrontHandle", root, l.handleGripAt, {0.35f, 0.7f, 0.2f}, "handleAnimIn", 90);
+    grip->AddComponent<kundak2>();
+    tools->scrFrontHandle = grip;
+  }
+
   eng::Object* counter = part("gui_bullets", root, vec3(0));
   counter->AddComponent<bulletsNo>()->brojMetkova = m.capacity;
 
@@ -333,6 +382,17 @@ eng::Object* buildModular(const ModularModel& m) {
   if (eng::Object* lever = root->findChild("lock")) tools->scrLOCK = lever;
   else if (eng::Object* hammer = root->findChild("Oroz")) tools->scrLOCK = hammer;
   return root;
+}
+
+const ModularModel* modularModelOfRow(int row) {
+  if (const ModularModel* m = modularPistolOfRow(row)) return m;
+  return modularRifleOfRow(row);
+}
+
+eng::Object* buildModularRow(int row, const std::string& name) {
+  const ModularModel* m = modularModelOfRow(row);
+  if (!m) throw std::invalid_argument("catalogue row " + std::to_string(row) + " is not a modular weapon");
+  return buildModular(*m, name);
 }
 
 std::string modularPath(const ModularModel& m) { return std::string("Weapons/Modular/") + m.name; }

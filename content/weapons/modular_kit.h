@@ -22,6 +22,7 @@ enum class Lever { None, TwoPositions, ThreePositions };
 
 struct ModularModel {
   const char* name;  // the root's name and the last part of the template path
+  int row = -1;      // the catalogue row it is the weapon of, if any
   Frame frame = Frame::Pistol;
   // The trigger's model and behaviour flags.
   void (*trigger)(mguntrigger&) = nullptr;
@@ -50,15 +51,21 @@ struct ModularModel {
   bool frontHandle = false;
 };
 
-// The root of a modular weapon, with its _toolScript bound to its parts.
-eng::Object* buildModular(const ModularModel& m);
+// The root of a modular weapon, with its _toolScript bound to its parts;
+// named after the model unless told.
+eng::Object* buildModular(const ModularModel& m, const std::string& rootName = "");
+// The weapon of a catalogue row built on the modular set; nothing for another row.
+const ModularModel* modularModelOfRow(int row);
+eng::Object* buildModularRow(int row, const std::string& name);
 
 // Registers a model under "Weapons/Modular/" + its name.
 std::string modularPath(const ModularModel& m);
 void registerModular(eng::Engine& e, const ModularModel& m);
 
-// The family tables, and the catalogue rows they build.
+// The family tables, and the catalogue rows among them.
 void registerModularPistols(eng::Engine& e);
 void registerModularRifles(eng::Engine& e);
+const ModularModel* modularPistolOfRow(int row);
+const ModularModel* modularRifleOfRow(int row);
 
 }  // namespace content::weapons

@@ -37,6 +37,8 @@ const char* const kRecoilClips[] = {
     "ak47_recoil_fwd", "he_recoil_back",   "he_recoil_fwd",     "t21_recoil_back", "t21_recoil_fwd",
     "m16_recoil_back", "m16_recoil_fwd",   "awp_recoil_back",   "sp_recoil_back",  "wn_recoil_back",
     "bazooka_recoil",  "m16_granade_recoil",
+    "BeretaRecoil",    "trzaj_snip",       "pap_Recoil",        "m05_Recoil",      "EZ9_Recoil",
+    "PistolRecoil",
 };
 
 eng::Object* effect(const std::string& name, eng::Object* parent, bool active) {

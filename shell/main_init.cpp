@@ -410,7 +410,17 @@ void main_init::reposParticles() {
   }
 }
 
-void main_init::SarzerReklama() { Ads::ShowInterstitial_NoAdmob(); }
+// The weapons call this in the middle of their own steps: a failing request
+// is logged and never cuts a step short.
+void main_init::SarzerReklama() {
+  try {
+    Ads::ShowInterstitial_NoAdmob();
+  } catch (const std::exception& e) {
+    eng::Log::warning(std::string("SarzerReklama: the interstitial request failed: ") + e.what());
+  } catch (...) {
+    eng::Log::warning("SarzerReklama: the interstitial request failed");
+  }
+}
 
 void main_init::ShowIntersNative() { NativeADControl::ShowInterstitialNativeAD(); }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "content/weapons/modular_kit.h"
 #include "content/weapons/stand_in.h"
 #include "content/weapons/weapons.h"
 #include "shell/weapon_catalogue.h"
@@ -15,10 +16,10 @@ using Builder = std::function<eng::Object*(int row, const std::string& name)>;
 
 // One entry a row, in catalogue order.
 const std::array<Builder, catalogue::kRows> kBuilders = {
-    buildStandIn, buildStandIn, buildStandIn, buildStandIn, buildStandIn, buildStandIn, buildStandIn,
-    buildStandIn, buildStandIn, buildStandIn, buildStandIn, buildStandIn, buildStandIn, buildStandIn,
-    buildStandIn, buildStandIn, buildStandIn, buildStandIn, buildStandIn, buildStandIn, buildStandIn,
-    buildStandIn, buildStandIn, buildStandIn, buildStandIn, buildStandIn, buildStandIn, buildStandIn,
+    buildStandIn, buildStandIn,    buildStandIn,    buildStandIn,    buildStandIn, buildStandIn,    buildStandIn,
+    buildStandIn, buildStandIn,    buildStandIn,    buildStandIn,    buildStandIn, buildStandIn,    buildStandIn,
+    buildStandIn, buildModularRow, buildStandIn,    buildStandIn,    buildStandIn, buildStandIn,    buildStandIn,
+    buildStandIn, buildStandIn,    buildModularRow, buildModularRow, buildModularRow, buildStandIn, buildModularRow,
 };
 
 }  // namespace
@@ -31,6 +32,8 @@ void registerAll(eng::Engine& e) {
     Builder build = kBuilders[static_cast<size_t>(row)];
     e.registerTemplate(templatePath(row), [build, row, name] { return build(row, name); });
   }
+  registerModularPistols(e);
+  registerModularRifles(e);
 }
 
 }  // namespace content::weapons

@@ -1,0 +1,74 @@
+// The catalogue rows built on the modular set, end to end through the real
+// gun view and its tool buttons: a magazine seated, the weapon charged and
+// off safe, fired until empty, and the interstitial after four magazines.
+#include <gtest/gtest.h>
+
+#include "content/weapons/modular_kit.h"
+#include "mechanism/gizmo.h"
+#include "mechanism/mguntrigger.h"
+#include "shell/weapon_catalogue.h"
+#include "tests/mechanism/weapon_kit.h"
+
+using namespace eng;
+
+namespace {
+
+struct Row {
+  int row;
+  int capacity;
+  bool lever;      // button 3 takes the safety off
+  bool locksBack;  // the slide stays back after the last round
+};
+
+class ModularRows : public ::testing::TestWithParam<Row>, public kit::Weapon {};
+
+TEST_P(ModularRows, ShownChargedFiredEmptyAndPacedByMagazines) {
+  const Row r = GetParam();
+  start();
+  showBound(r.row);
+  ASSERT_EQ(weapon()->name(), std::string(catalogue::titleKey(r.row)));
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_EQ(d.require("panel_gun_menu").findChild(button(k))->activeSelf(), catalogue::showsButton(r.row, k)) << k;
+  const std::string full = std::to_string(r.capacity) + "/" + std::to_string(r.capacity);
+  const std::string empty = "0/" + std::to_string(r.capacity);
+
+  if (r.lever) tapButton(3);  // off safe first: a blocked handle would refuse to charge
+  d.seconds(0.1);
+  std::vector<int> asked;
+  for (int magazine = 0; magazine < 4; ++magazine) {
+    seatMagazine();
+    ASSERT_EQ(counter(), full);
+    for (int pulls = 0; counter() != empty && pulls < 2 * r.capacity; ++pulls) {
+      if (!gizmo::OnceReloaded) charge();  // the first round, and every round of a bolt action
+      tapButton(1, 9);
+    }
+    ASSERT_EQ(counter(), empty);
+    auto& t = d.require("trigger").RequireComponent<mguntrigger>();
+    if (r.locksBack) {
+      EXPECT_TRUE(mguntrigger::zadnjiMetak);
+      EXPECT_EQ(t.objToMove->localPosition(), mguntrigger::BoltPos);
+    }
+    int shots = sounds("GunShot"), clicks = sounds("Locked");
+    tapButton(1, 9);
+    EXPECT_EQ(sounds("GunShot"), shots) << "an empty gun only clicks";
+    EXPECT_EQ(sounds("Locked"), clicks + 1);
+    tapButton(4);  // dropped
+    asked.push_back(interstitials());
+  }
+  EXPECT_EQ(asked, (std::vector<int>{0, 0, 0, 1}));
+  EXPECT_EQ(d.errors(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ModularRows,
+                         ::testing::Values(Row{15, 12, false, true}, Row{23, 15, false, true}, Row{24, 30, true, true},
+                                           Row{25, 5, false, false}, Row{27, 10, true, true}),
+                         [](const auto& info) { return "Row" + std::to_string(info.param.row); });
+
+TEST(ModularRowsTable, EveryModularRowHasItsModel) {
+  for (int row = 0; row < catalogue::kRows; ++row) {
+    bool modular = row == 15 || row == 23 || row == 24 || row == 25 || row == 27;
+    EXPECT_EQ(content::weapons::modularModelOfRow(row) != nullptr, modular) << row;
+  }
+}
+
+}  // namespace

@@ -48,6 +48,7 @@ class Component : public Trackable {
   void setEnabled(bool on);
   bool isActiveAndEnabled() const;
   bool started() const { return started_; }
+  bool destroyMarked() const { return destroyMarked_; }  // by Destroy; removed at the end of the frame
 
   virtual const char* typeName() const { return "Component"; }
   virtual const OpTable& ops() const;

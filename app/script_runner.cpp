@@ -6,6 +6,7 @@
 #include "draw/screenshot.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
+#include "engine/collider2d.h"
 #include "engine/input.h"
 #include "engine/text_mesh.h"
 #include "engine/ui_events.h"
@@ -42,6 +43,14 @@ std::string number(float v) {
 }
 
 std::string point(glm::vec3 p) { return "(" + number(p.x) + ", " + number(p.y) + ", " + number(p.z) + ")"; }
+
+// Where a touch on an object's collider aims in the world: the centre of its
+// box, or of its 2D shape in the object's plane; nothing without a collider.
+std::optional<glm::vec3> colliderCentre(const eng::Object& o) {
+  if (auto* box = o.GetComponent<eng::BoxCollider>()) return box->worldCenter();
+  if (auto* shape = o.GetComponent<eng::Collider2D>()) return glm::vec3(shape->bounds().center, o.position().z);
+  return std::nullopt;
+}
 
 int depthOf(const eng::Object& o) {
   int d = 0;
@@ -142,12 +151,12 @@ glm::vec2 ScriptRunner::pointOf(const Target& t) const {
   } else {
     eng::Object& o = require(t.name);
     what = "'" + t.name + "'";
-    if (auto* box = o.GetComponent<eng::BoxCollider>()) {
-      glm::vec3 s = mainCamera(t.name).worldToScreenPoint(box->worldCenter());
+    if (auto* rt = o.GetComponent<eng::RectTransform>()) {
+      p = rt->screenRect().center();
+    } else if (std::optional<glm::vec3> centre = colliderCentre(o)) {
+      glm::vec3 s = mainCamera(t.name).worldToScreenPoint(*centre);
       if (s.z <= 0) throw Fault{what + " is behind the camera"};
       p = glm::vec2(s);
-    } else if (auto* rt = o.GetComponent<eng::RectTransform>()) {
-      p = rt->screenRect().center();
     } else {
       throw Fault{what + " is neither a UI control nor a collider"};
     }
@@ -161,10 +170,11 @@ glm::vec2 ScriptRunner::pointOf(const Target& t) const {
 
 std::function<glm::vec2(float)> ScriptRunner::dragPath(const Target& t, glm::vec2 offset) const {
   glm::vec2 start = pointOf(t);
-  if (!t.point)
-    if (auto* box = require(t.name).GetComponent<eng::BoxCollider>()) {
+  eng::Object* o = t.point ? nullptr : &require(t.name);
+  if (o && !o->GetComponent<eng::RectTransform>())
+    if (std::optional<glm::vec3> centre = colliderCentre(*o)) {
       // A collider is moved in world units, seen through the camera of each frame.
-      glm::vec3 from = box->worldCenter();
+      glm::vec3 from = *centre;
       return [from, offset, start](float along) {
         eng::Camera* cam = eng::Camera::main();
         return cam ? glm::vec2(cam->worldToScreenPoint(from + glm::vec3(offset * along, 0.f))) : start;

@@ -93,16 +93,13 @@ void fill(SDL_Renderer* r, const Outline& pixels, SDL_Color c) {
   glm::vec2 centre(0.f);
   for (glm::vec2 p : pixels) centre += p;
   centre /= static_cast<float>(pixels.size());
-  std::vector<SDL_Vertex> v;
-  v.reserve(pixels.size() + 1);
-  v.push_back({{centre.x, centre.y}, c, {0, 0}});
-  for (glm::vec2 p : pixels) v.push_back({{p.x, p.y}, c, {0, 0}});
-  std::vector<int> index;
-  index.reserve(pixels.size() * 3);
-  for (int i = 1, n = static_cast<int>(pixels.size()); i <= n; ++i) {
-    index.insert(index.end(), {0, i, i % n + 1});
+  // One triangle a call: SDL takes two neighbouring triangles of one call
+  // for a rectangle when they look like one, and fills the wrong box.
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    glm::vec2 a = pixels[i], b = pixels[(i + 1) % pixels.size()];
+    const SDL_Vertex v[3] = {{{centre.x, centre.y}, c, {0, 0}}, {{a.x, a.y}, c, {0, 0}}, {{b.x, b.y}, c, {0, 0}}};
+    SDL_RenderGeometry(r, nullptr, v, 3, nullptr, 0);
   }
-  SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), index.data(), static_cast<int>(index.size()));
 }
 
 void stroke(SDL_Renderer* r, const Outline& pixels, SDL_Color c) {

@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 
@@ -52,13 +53,13 @@ std::string usage() {
 
 std::variant<Options, std::string> parseOptions(const std::vector<std::string>& args) {
   Options o;
+  if (std::find(args.begin(), args.end(), "--help") != args.end() || std::find(args.begin(), args.end(), "-h") != args.end()) {
+    o.mode = Mode::Help;
+    return o;
+  }
   std::set<std::string> seen;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--help" || a == "-h") {
-      o.mode = Mode::Help;
-      return o;
-    }
     bool takesValue = a == "--script" || a == "--frames" || a == "--data-dir" || a == "--seed" || a == "--template";
     if (!takesValue) return "unknown option '" + a + "'";
     if (!seen.insert(a).second) return a + " is given twice";

@@ -102,6 +102,8 @@ struct KindCase {
   bool cornerFilled;  // the box's corner is part of the shape
 };
 
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+
 class PartShapes : public Drawing, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(PartShapes, EachKindOfPartHasItsOwnShape) {

@@ -38,6 +38,8 @@ struct Failing {
   const char* says;
 };
 
+void PrintTo(const Failing& c, std::ostream* os) { *os << c.name; }
+
 class ScriptFaults : public ProgramTest, public ::testing::WithParamInterface<Failing> {};
 
 TEST_P(ScriptFaults, StopTheRunNamingTheLine) {

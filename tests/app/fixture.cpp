@@ -77,6 +77,7 @@ class FixtureTrigger : public Component {
     --rounds;
     flashFrames = 4;
     Log::info("bang");
+    Prefs().setInt("shots", Prefs().getInt("shots") + 1);  // saved at quit
     if (Object* counter = Find("txt_bullets_num"))
       counter->GetComponent<Text>()->text = std::to_string(rounds) + "/" + std::to_string(kCapacity);
   }

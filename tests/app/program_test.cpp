@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include "engine/store.h"
+
 #include "run_kit.h"
 
 using kit::ProgramTest;
@@ -110,9 +112,12 @@ TEST_F(ProgramTest, TheTemplateOptionShowsAnotherWeaponInRowZero) {
   EXPECT_NE(r.err.find("no weapon template named 'weapons/cannon'"), std::string::npos) << r.err;
 }
 
-TEST_F(ProgramTest, QuittingAtTheEndOfAScriptSavesTheStore) {
-  ASSERT_EQ(script("frames 1\n").status, 0);
-  EXPECT_TRUE(std::filesystem::exists(path("data/settings.db")));
+TEST_F(ProgramTest, TheStoreIsSavedWhenTheScriptEndsAndReadAtTheNextRun) {
+  const char* twoShots = "tap btn_continue\nframes 1\ntap trigger\ntap trigger\n";
+  ASSERT_EQ(script(twoShots).status, 0);
+  EXPECT_EQ(eng::SqliteStore(path("data/settings.db")).getInt("shots"), 2);
+  ASSERT_EQ(script(twoShots).status, 0);
+  EXPECT_EQ(eng::SqliteStore(path("data/settings.db")).getInt("shots"), 4);
 }
 
 TEST_F(ProgramTest, FramesRunsWithoutAWindowAndPrintsTheLog) {

@@ -1,0 +1,3 @@
+#include "range/level_manager_script.h"
+
+void LevelManagerScript::Awake() { Instance = this; }

@@ -1,6 +1,9 @@
 // The game as this build has it: its content, and the phone's answers.
 #include "app/game.h"
 
+#ifdef ARMSIM_WITH_SERVICES
+#include "services/desktop_answers.h"
+#endif
 #ifdef ARMSIM_WITH_CONTENT
 #include "content/content.h"
 #else
@@ -13,6 +16,9 @@ namespace app {
 
 Game theGame() {
   Game g;
+#ifdef ARMSIM_WITH_SERVICES
+  g.phone = services::addDesktopAnswers;
+#endif
 #ifdef ARMSIM_WITH_CONTENT
   g.content = content::RegisterAll;
 #else

@@ -145,6 +145,7 @@ void mainScene() {
   label("txt_bullets_num", ui, {760, 440}, "30/30");
   label("txt_language", ui, {0, -440}, "local_en");
   button("btn_back", ui, {-760, 440}, "Back", {0.9f, 0.9f, 0.95f, 1}, [] { E().loadScene(0); });
+  button("btn_video", ui, {760, -440}, "Video", {0.9f, 0.7f, 0.3f, 1}, [] { HostBridge::call("ShowVideo", "menu"); });
   CreateObject("_LNG")->AddComponent<Language>();
   (void)gun;
 }
@@ -166,6 +167,12 @@ app::Game game() {
     e.registerScene(1, "main", mainScene);
     e.registerTemplate("weapons/pistol", [] { return weapon(3.f, {0.55f, 0.57f, 0.6f, 1}); });
     e.registerTemplate("weapons/rifle", [] { return weapon(6.f, {0.35f, 0.4f, 0.35f, 1}); });
+  };
+  // The phone answers a video by switching the language half a second later.
+  g.phone = [](DesktopHost& host) {
+    host.onCall("ShowVideo", [](const std::optional<std::string>&) {
+      return std::vector<DesktopHost::Reply>{{0.5, {"_LNG", "SetLanguage", "local_video"}}};
+    });
   };
   g.useTemplate = [](Engine& e, const std::string& name, std::string& why) {
     if (!e.hasTemplate(name)) {

@@ -83,6 +83,14 @@ TEST_F(ProgramTest, AnAnswerFromThePhoneReachesItsObject) {
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
+TEST_F(ProgramTest, ThePhoneAnswersLaterAndEveryHostCallIsLoggedOnALine) {
+  kit::Result r = script(
+      "tap btn_continue\nframes 1\ntap btn_video\nexpect text txt_language local_en\n"
+      "wait 0.5\nexpect text txt_language local_video\ndump\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\n  [Log] host: ShowVideo(\"menu\")\n"), std::string::npos) << r.out;
+}
+
 TEST_F(ProgramTest, DumpShowsTheSceneItsObjectsTextsAndTheNewLogLines) {
   kit::Result r = script("tap btn_continue\nframes 1\ntap trigger\ndump\ndump\n");
   ASSERT_EQ(r.status, 0) << r.err;

@@ -23,6 +23,15 @@ uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(st
 
 }  // namespace
 
+// A shape whose points ran off to infinity (a part flung away, a transform
+// scaled to nothing) is left out rather than handed to the rasteriser.
+bool drawable(const Outline& pixels) {
+  constexpr float kFar = 1e6f;
+  for (glm::vec2 p : pixels)
+    if (!(std::abs(p.x) < kFar && std::abs(p.y) < kFar)) return false;
+  return pixels.size() >= 2;
+}
+
 Outline rectOutline(glm::vec2 lo, glm::vec2 hi) { return {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}}; }
 
 Outline roundedOutline(glm::vec2 lo, glm::vec2 hi, float radius) {
@@ -89,7 +98,7 @@ SDL_Color edgeOf(SDL_Color c) {
 }
 
 void fill(SDL_Renderer* r, const Outline& pixels, SDL_Color c) {
-  if (pixels.size() < 3 || c.a == 0) return;
+  if (pixels.size() < 3 || c.a == 0 || !drawable(pixels)) return;
   glm::vec2 centre(0.f);
   for (glm::vec2 p : pixels) centre += p;
   centre /= static_cast<float>(pixels.size());
@@ -103,7 +112,7 @@ void fill(SDL_Renderer* r, const Outline& pixels, SDL_Color c) {
 }
 
 void stroke(SDL_Renderer* r, const Outline& pixels, SDL_Color c) {
-  if (pixels.size() < 2 || c.a == 0) return;
+  if (c.a == 0 || !drawable(pixels)) return;
   std::vector<SDL_FPoint> pts;
   pts.reserve(pixels.size() + 1);
   for (glm::vec2 p : pixels) pts.push_back({p.x, p.y});

@@ -30,7 +30,10 @@ SDL_Color toSdl(const eng::Color& c);
 // The same colour a little darker: the edge of a shape.
 SDL_Color edgeOf(SDL_Color c);
 
-// Outlines in the renderer's pixels (y down).
+// Whether every point is a finite number of pixels not too far off the screen.
+bool drawable(const Outline& pixels);
+
+// Outlines in the renderer's pixels (y down); one that is not drawable is left out.
 void fill(SDL_Renderer* r, const Outline& pixels, SDL_Color c);
 void stroke(SDL_Renderer* r, const Outline& pixels, SDL_Color c);
 // A filled box with its edge.

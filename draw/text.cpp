@@ -71,7 +71,9 @@ const TextPainter::Rendered* TextPainter::rendered(const std::string& text, int 
 
 void TextPainter::draw(const std::string& text, float pixelSize, const SDL_FRect& box, HAlign h, VAlign v,
                        SDL_Color c, bool wrap) {
+  constexpr float kFar = 1e6f;
   if (!available() || text.empty() || c.a == 0 || !std::isfinite(pixelSize)) return;
+  if (!(std::abs(box.x) < kFar && std::abs(box.y) < kFar && std::abs(box.w) < kFar && std::abs(box.h) < kFar)) return;
   if (text.find('\0') != std::string::npos) return;
   int size = std::clamp(static_cast<int>(std::lround(pixelSize)), kMinSize, kMaxSize);
   int wrapWidth = wrap ? std::max(1, static_cast<int>(box.w)) : 0;

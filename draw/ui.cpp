@@ -18,6 +18,8 @@ const SDL_Color kGuiText{235, 235, 235, 255};
 const SDL_Color kTrack{30, 30, 34, 200};
 const SDL_Color kAccent{90, 170, 255, 255};
 
+bool onScreenScale(const SDL_FRect& b) { return drawable({{b.x, b.y}, {b.x + b.w, b.y + b.h}}); }
+
 float cornerFor(const SDL_FRect& b) { return std::min(12.f, 0.25f * std::min(b.w, b.h)); }
 
 HAlign hAlign(eng::TextAlign a) {
@@ -75,7 +77,7 @@ void Painter::paintUi(const eng::Object& o, const SDL_Rect* within) {
   }
   float scale = o.lossyScale().y;
   bool drawn = false;  // the object has a graphic of its own
-  for (size_t i = 0; rt && i < o.componentCount(); ++i) {
+  for (size_t i = 0; rt && onScreenScale(box) && i < o.componentCount(); ++i) {
     eng::Component* c = o.componentAt(i);
     if (!c->enabled()) continue;
     if (auto* img = dynamic_cast<eng::Image*>(c)) {
@@ -136,7 +138,7 @@ void Painter::paintUi(const eng::Object& o, const SDL_Rect* within) {
       }
     }
   }
-  if (!drawn && o.GetComponent<eng::Button>()) {
+  if (!drawn && rt && o.GetComponent<eng::Button>()) {
     SDL_Color c = kButton;
     c.a = static_cast<uint8_t>(c.a * fade(o));
     fillRounded(r_, box, cornerFor(box), c);

@@ -71,7 +71,7 @@ void Painter::paintSprite(const View& view, const eng::SpriteRenderer& s) {
   glm::mat4 m = glm::scale(s.gameObject().localToWorld(), glm::vec3(s.flipX() ? -1.f : 1.f, s.flipY() ? -1.f : 1.f, 1.f));
   Outline px;
   if (SDL_Texture* tex = picture(sprite->texture)) {
-    if (!project(view, m, rectOutline(lo, hi), px)) return;
+    if (!project(view, m, rectOutline(lo, hi), px) || !drawable(px)) return;
     SDL_Color c = toSdl(s.color());
     // The picture's top row is at the sprite's top edge.
     const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "draw/screenshot.h"
@@ -93,6 +96,16 @@ TEST_F(Drawing, HiddenAndTransparentPartsAreNotDrawn) {
   sprite("clear", {2, 0, 0}, {1, 0, 0, 1})->setColor({1, 1, 1, 0});
   Texture t = shot();
   EXPECT_EQ(at(t, 200, 200), kBlack);
+  EXPECT_EQ(at(t, 600, 200), kBlack);
+}
+
+TEST_F(Drawing, PartsFlungOutOfReachAreLeftOutAndTheRestIsDrawn) {
+  sprite("far", {1e30f, 0, 0}, {0, 0, 1, 1});
+  sprite("endless", {0, 1, 0}, {0, 0, 1, 1})->gameObject().setLocalScale(glm::vec3(std::numeric_limits<float>::infinity()));
+  sprite("undefined", {0, -1, 0}, {0, 0, 1, 1})->gameObject().setLocalScale(glm::vec3(std::nanf("")));
+  sprite("part", {-2, 0, 0}, {1, 0, 0, 1});
+  Texture t = shot();
+  EXPECT_EQ(at(t, 200, 200), kRed);
   EXPECT_EQ(at(t, 600, 200), kBlack);
 }
 

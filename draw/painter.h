@@ -54,7 +54,7 @@ class Painter {
   void paintTextMesh(const View& view, const eng::TextMesh& t);
   void paintBox(const View& view, const eng::Renderer& r, eng::Color colour);
   void paintCanvases();
-  void paintUi(const eng::Object& o, const SDL_Rect* clip);
+  void paintUi(const eng::Object& o, const SDL_Rect* within);
   void paintGui();
 
   // Pictures with pixels, as textures of this renderer.

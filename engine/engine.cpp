@@ -726,6 +726,8 @@ bool callBool(const std::string& method) { return E().editor() ? false : E().hos
 int queryInt(const std::string& chain) { return E().editor() ? 0 : E().host().queryInt(chain); }
 }  // namespace HostBridge
 
+RandomSource& Random::source() { return E().random(); }
+
 // ---- clock access ----
 
 namespace Time {

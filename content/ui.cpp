@@ -1,0 +1,63 @@
+#include "content/ui.h"
+
+namespace content::ui {
+
+namespace {
+eng::Object* placed(const std::string& name, eng::Object* parent, glm::vec2 offset, glm::vec2 size) {
+  eng::Object* o = eng::CreateObject(name, parent);
+  auto* rt = o->AddComponent<eng::RectTransform>();
+  rt->setSize(size);
+  rt->setAnchoredPosition(offset);
+  return o;
+}
+}  // namespace
+
+eng::Object* canvas(const std::string& name, int sortingOrder, eng::Object* parent) {
+  eng::Object* o = eng::CreateObject(name, parent);
+  o->AddComponent<eng::Canvas>(sortingOrder);
+  return o;
+}
+
+eng::Object* panel(const std::string& name, eng::Object* parent, glm::vec2 offset, glm::vec2 size, eng::Color color) {
+  eng::Object* o = placed(name, parent, offset, size);
+  o->AddComponent<eng::Image>()->color = color;
+  return o;
+}
+
+eng::Text* label(const std::string& name, eng::Object* parent, glm::vec2 offset, glm::vec2 size, const std::string& text,
+                 int fontSize) {
+  auto* t = placed(name, parent, offset, size)->AddComponent<eng::Text>(text);
+  t->color = palette::text;
+  t->fontSize = fontSize;
+  t->alignment = eng::TextAlign::MiddleCenter;
+  t->raycastTarget = false;
+  return t;
+}
+
+eng::Button* button(const std::string& name, eng::Object* parent, glm::vec2 offset, glm::vec2 size, eng::Color color,
+                    const std::string& caption) {
+  eng::Object* o = panel(name, parent, offset, size, color);
+  if (!caption.empty()) label("Text", o, {0, 0}, size, caption);
+  return o->AddComponent<eng::Button>();
+}
+
+eng::Toggle* toggle(const std::string& name, eng::Object* parent, glm::vec2 offset, const std::string& caption, bool on) {
+  eng::Object* o = panel(name, parent, offset, {360, 56}, palette::toggle);
+  auto* mark = panel("Checkmark", o, {-150, 0}, {40, 40}, palette::mark)->GetComponent<eng::Image>();
+  mark->raycastTarget = false;
+  mark->setEnabled(on);
+  label("Label", o, {30, 0}, {280, 56}, caption, 20);
+  auto* t = o->AddComponent<eng::Toggle>(on);
+  t->onValueChanged.addListener([shown = eng::Ref<eng::Image>(mark)](bool isOn) {
+    if (eng::Image* m = shown.get()) m->setEnabled(isOn);
+  });
+  return t;
+}
+
+eng::Slider* slider(const std::string& name, eng::Object* parent, glm::vec2 offset, glm::vec2 size, float min, float max,
+                    float value, bool wholeNumbers) {
+  eng::Object* o = panel(name, parent, offset, size, palette::toggle);
+  return o->AddComponent<eng::Slider>(min, max, value, wholeNumbers);
+}
+
+}  // namespace content::ui

@@ -1,0 +1,3 @@
+#include "shell/start_init.h"
+
+void start_init::Awake() { Instance = this; }

@@ -211,8 +211,9 @@ void ScriptRunner::shot(const std::string& file) {
 void ScriptRunner::expectText(const std::string& object, const std::string& text) {
   eng::Object& o = require(object);
   std::string seen;
-  if (auto* t = o.GetComponent<eng::Text>()) seen = t->text;
-  else if (auto* m = o.GetComponent<eng::TextMesh>()) seen = m->text();
+  // A button's text is its label's, on an object below it.
+  if (auto* m = o.GetComponent<eng::TextMesh>()) seen = m->text();
+  else if (auto* t = o.GetComponentInChildren<eng::Text>()) seen = t->text;
   else throw Fault{"expect text: '" + object + "' shows no text"};
   if (seen != text) throw Fault{"expect text " + object + ": expected \"" + text + "\", the game shows \"" + seen + "\""};
 }

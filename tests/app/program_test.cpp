@@ -78,6 +78,13 @@ TEST_F(ProgramTest, AFaultInTheScriptsWordsStopsItBeforeTheGameStarts) {
   EXPECT_FALSE(std::filesystem::exists(path("data/settings.db")));  // no engine was made
 }
 
+TEST_F(ProgramTest, AButtonsTextIsItsLabels) {
+  EXPECT_EQ(script("expect text btn_continue Continue\n").status, 0);
+  kit::Result r = script("expect text Canvas Loading\nexpect text \"Main Camera\" x\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("line 2: expect text: 'Main Camera' shows no text"), std::string::npos) << r.err;
+}
+
 TEST_F(ProgramTest, AnAnswerFromThePhoneReachesItsObject) {
   kit::Result r = script("tap btn_continue\nframes 1\nhost _LNG SetLanguage local_de\nexpect text txt_language local_de\n");
   EXPECT_EQ(r.status, 0) << r.err;

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/png_codec.h"
+#include "run_kit.h"
 
 #ifdef ARMSIM_WITH_CONTENT
 #include "content/content.h"
@@ -96,15 +96,9 @@ TEST_F(TheGame, FromTheLoaderToTheGunViewOfRowZeroAndOneShot) {
     GTEST_SKIP() << "the gun view and the carousel are not part of the game's main scene yet";
   Outcome r = example("first_shot");
   ASSERT_EQ(r.status, 0) << r.err;
-  std::ifstream in(dir / "first_shot.png", std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ASSERT_FALSE(bytes.empty());
-  auto picture = eng::decodePng(bytes);
+  auto picture = kit::readPng((dir / "first_shot.png").string());
   ASSERT_NE(picture, nullptr);
-  bool oneColour = true;
-  for (size_t i = 4; oneColour && i < picture->rgba.size(); i += 4)
-    oneColour = std::equal(picture->rgba.begin(), picture->rgba.begin() + 4, picture->rgba.begin() + static_cast<long>(i));
-  EXPECT_FALSE(oneColour);
+  EXPECT_FALSE(kit::oneColour(*picture));
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include "content/scenes.h"
 #include "content/texts.h"
+#include "content/weapons/weapons.h"
 
 namespace content {
 
 void RegisterAll(eng::Engine& e) {
   registerSounds(e);
   registerTexts(e);
+  registerSprites(e);
+  weapons::registerAll(e);
   e.registerScene(kLoaderScene, "loader", buildLoaderScene);
   e.registerScene(kMainScene, "main", buildMainScene);
 }

@@ -4,6 +4,9 @@
 #include "content/ui.h"
 #include "engine/camera.h"
 #include "engine/renderer.h"
+#include "services/host_names.h"
+#include "shell/init_script_global_var.h"
+#include "shell/main_init.h"
 
 namespace content {
 
@@ -24,9 +27,12 @@ void buildCamera() {
 
 void buildMainScene() {
   buildCamera();
-  eng::CreateObject("Init1");
+  // Never switched off, so that its total of shots is loaded once per scene.
+  eng::CreateObject(host_object::_initScript_globalVar)->AddComponent<_initScript_globalVar>();
+  eng::Object* init1 = eng::CreateObject("Init1");
   eng::Object* menu = ui::canvas("InitMenu");
   buildSettingsPanel("PanelSettings", menu);
+  buildGunView(init1, menu);
 }
 
 }  // namespace content

@@ -236,7 +236,7 @@ void Engine::awakeAndEnable(Component* c) {
     if (c->steps_) updateList_.push_back(c);
     guarded("Awake", c, [&] { c->Awake(); });
   }
-  if (c->enabled_ && !c->live_ && o->activeInHierarchy_ && !c->destroyMarked_) {
+  if (c->enabled_ && !c->live_ && o->activeInHierarchy_ && !c->destroyMarked_ && !o->destroyMarked_) {
     c->live_ = true;
     guarded("OnEnable", c, [&] { c->OnEnable(); });
     if (!c->started_ && !c->startQueued_ && c->live_) {

@@ -108,6 +108,18 @@ TEST(Lifecycle, DestroyedObjectIsFoundUntilTheEndOfTheFrameThenHandlesReadEmpty)
   EXPECT_EQ(take(), (std::vector<std::string>{"v:start", "v:disable", "v:destroy"}));
 }
 
+TEST(Lifecycle, AnObjectMarkedForDestructionIsNotEnabledAgain) {
+  TestDriver d([](Engine& e) { e.registerScene(0, "s", [] { CreateObject("doomed")->AddComponent<Probe>("x"); }); });
+  d.load(0);
+  Object* o = d.find("doomed");
+  take();
+  o->SetActive(false);
+  Destroy(o);
+  o->SetActive(true);
+  d.frame();
+  EXPECT_EQ(take(), (std::vector<std::string>{"x:disable", "x:destroy"}));
+}
+
 TEST(Lifecycle, DestroyAfterSecondsSurvivesDeactivation) {
   TestDriver d([](Engine& e) { e.registerScene(0, "s", [] {}); });
   d.load(0);

@@ -1,0 +1,183 @@
+// The gun view half of "main": the world group InitMain (the controller
+// "_init", the weapon holder "MasterParent" with its tilt follower and
+// recoil clips, the drag holder, the particle effects) and the UI group
+// InitMenuMain (the tool-button bar, the round count, the skin bar, the
+// gun view's panels). Both are inactive until a weapon is chosen.
+#include <array>
+
+#include "content/panel_switch.h"
+#include "content/pointer_binding.h"
+#include "content/scenes.h"
+#include "content/ui.h"
+#include "content/weapons/weapons.h"
+#include "engine/animation.h"
+#include "engine/audio.h"
+#include "engine/particles.h"
+#include "engine/text_mesh.h"
+#include "shell/main_init.h"
+#include "shell/shake_rotate.h"
+#include "shell/tool_buttons.h"
+
+namespace content {
+
+namespace {
+
+// Every recoil clip the weapons play on "MasterParent": a short kick of the
+// holder about the view axis and back.
+const char* const kRecoilClips[] = {
+    "recoil",          "hg_recoil",        "webley_recoil",     "LWRC_recoil",     "m16_recoil",
+    "uzi_recoil",      "glock_recoil",     "desert_recoil",     "MK2_recoil",      "xm8_recoil",
+    "ak47_recoil",     "HK417_recoil",     "t21_recoil",        "aa12_recoil",     "as_recoil_sil_on",
+    "as_recoil_sil_off", "hekler_recoil",  "M4Spectre_recoil",  "mac10_recoil",    "mp7_recoil",
+    "st_recoil_back",  "M07_recoil",       "spasrecoil",        "mg12recoil",      "mg3recoil",
+    "mg4recoil",       "mg5recoil",        "mg8recoil",         "Winchester_recoil", "hg_recoil_back",
+    "gl_recoil_back",  "gl_recoil_fwd",    "be_recoil_back",    "desert_recoil_back", "uzi_recoil_back",
+    "uzi_recoil_fwd",  "mp7_recoil_back",  "mp7_recoil_fwd",    "as_recoil_sil_on_back", "ak47_recoil_back",
+    "ak47_recoil_fwd", "he_recoil_back",   "he_recoil_fwd",     "t21_recoil_back", "t21_recoil_fwd",
+    "m16_recoil_back", "m16_recoil_fwd",   "awp_recoil_back",   "sp_recoil_back",  "wn_recoil_back",
+    "bazooka_recoil",  "m16_granade_recoil",
+};
+
+eng::Object* effect(const std::string& name, eng::Object* parent, bool active) {
+  eng::Object* o = eng::CreateObject(name, parent);
+  auto* ps = o->AddComponent<eng::ParticleSystem>();
+  ps->setLooping(true);
+  ps->setPlayOnAwake(true);
+  ps->setRateOverTime(20);
+  o->SetActive(active);
+  return o;
+}
+
+void buildWorldGroup(eng::Object* group, main_init& view) {
+  eng::Object* holder = eng::CreateObject("MasterParent", group);
+  holder->setLocalPosition({0, 0, -3});
+  holder->AddComponent<shakeRotate>();
+  auto* recoil = holder->AddComponent<eng::Animation>();
+  for (const char* name : kRecoilClips) {
+    auto clip = std::make_shared<eng::AnimationClip>(name, 0.25f);
+    clip->rotation("", {{0, {0, 0, 0}}, {0.06f, {0, 0, 3}}, {0.25f, {0, 0, 0}}});
+    recoil->addClip(clip);
+  }
+  view.MasterParent = holder;
+  view.MasterParentDrag = eng::CreateObject("MasterParent_drag", group);
+  view.MParentDrag = eng::CreateObject("MParentDrag", group);
+
+  eng::Object* sparks = effect("efekti3", group, true);
+  effect("efekti3_glow", sparks, true);
+  effect("efekti3_smoke", sparks, true);
+  view.efekti3 = sparks;
+  for (const char* name : {"MediaEffect_Sparks", "MediaEffect_Smoke", "MediaEffect_Rain"})
+    view.Particle_Media_Effect.emplace_back(effect(name, group, false));
+
+  eng::Object* tips = eng::CreateObject("Tips", group);
+  tips->setPosition({0, -3.6f, -4});
+  tips->AddComponent<eng::TextMesh>("Hold the trigger to fire")->setSize(0.4f);
+  tips->SetActive(false);
+  view.Tips = tips;
+}
+
+eng::Object* buildToolBar(eng::Object* ui) {
+  eng::Object* bar = ui::panel("panel_gun_menu", ui, {0, 0}, {1920, 1080}, eng::Color(0, 0, 0, 0));
+  bar->GetComponent<eng::Image>()->raycastTarget = false;
+  bar->GetComponent<eng::RectTransform>()->setAnchors({0, 0}, {1, 1});
+  auto* fade = bar->AddComponent<main_panel_gun_menu>();
+  ui::label("txt_gun_name", bar, {0, 480}, {900, 60}, "", 40);
+  for (int k = 1; k <= 9; ++k) {
+    eng::Object* b = ui::panel("btn_gun_meny_" + std::to_string(k), bar, {0, 0}, {80, 80}, eng::Color(1, 1, 1, 1));
+    auto* rect = b->GetComponent<eng::RectTransform>();
+    rect->setAnchors({0, 1}, {0, 1});
+    rect->setAnchoredPosition({70, -100.f - 43.f * static_cast<float>(k - 1)});
+    b->AddComponent<_toolScript_ButtonsReflection>();
+    b->AddComponent<PointerDownBinding>()->onDown.bind(fade, "SET_cekaj_smanji_alpha");
+  }
+  return bar;
+}
+
+void buildSkinBar(eng::Object* ui, main_init& view) {
+  eng::Object* bar = ui::panel("SkinBar", ui, {820, -200}, {200, 420}, ui::palette::panel);
+  eng::Object* holder = ui::panel("MatButtonsHolder", bar, {0, -40}, {180, 320}, eng::Color(0, 0, 0, 0));
+  const std::array<const char*, 3> ops{"SwitchChangePart1Mat", "SwitchChangePart2Mat", "SwitchChangePart3Mat"};
+  for (size_t g = 0; g < ops.size(); ++g) {
+    auto* b = ui::button("btn_skin_" + std::to_string(g + 1), holder, {0, 100.f - 100.f * static_cast<float>(g)},
+                         {150, 80}, ui::palette::button, "SKIN " + std::to_string(g + 1));
+    b->onClick.bind(&view, ops[g]);
+    b->object()->SetActive(false);
+    view.SwapMatButtons[g] = b->object();
+  }
+  view.MatButtonsHolder = holder;
+  auto* toggle = ui::button("btn_skins", ui, {820, 60}, {200, 80}, ui::palette::button, "SKINS");
+  toggle->onClick.bind(&view, "TurnMatButtonsOnOff");
+  auto* anim = toggle->object()->AddComponent<eng::Animator>();
+  anim->addState("SkinBtnAnim");
+  anim->addState("SkinBtnAnimREV");
+  view.MaterialButtonsAnimator = anim;
+}
+
+eng::Object* closablePanel(const std::string& name, eng::Object* ui, const std::string& caption) {
+  eng::Object* panel = ui::panel(name, ui, {0, 0}, {900, 600}, ui::palette::panel);
+  ui::label("Title", panel, {0, 220}, {800, 80}, caption, 36);
+  ui::button("btn_close", panel, {400, 250}, {80, 80}, ui::palette::close, "X")
+      ->onClick.bind(panel->AddComponent<PanelSwitch>(panel), "Hide");
+  panel->SetActive(false);
+  return panel;
+}
+
+eng::Object* buildUiGroup(main_init& view) {
+  eng::Object* ui = ui::canvas("InitMenuMain", 10);
+  buildToolBar(ui);
+  ui::label("txt_bullets_num", ui, {-820, 470}, {240, 60}, "", 36);
+  auto* back = ui::button("btn_back", ui, {860, 470}, {140, 80}, ui::palette::close, "BACK");
+  back->onClick.bind(&view, "BackKey");
+  ui::button("btn_house", ui, {860, 360}, {120, 80}, ui::palette::button, "GAMES")->onClick.bind(&view, "ClickZombiFun3");
+  buildSkinBar(ui, view);
+
+  eng::Object* settings = buildSettingsPanel("PanelSettingsGun", ui);
+  view.PanelSettings = settings;
+  ui::button("btn_settings", ui, {860, 250}, {120, 80}, ui::palette::button, "SET")
+      ->onClick.bind(ui->AddComponent<PanelSwitch>(settings), "Show");
+  view.PanelMediaMenu = closablePanel("PanelMediaMenuGun", ui, "MEDIA");
+  eng::Object* zombie = closablePanel("ZombiePanelGun", ui, "MORE GAMES");
+  ui::button("btn_hide_native", zombie, {0, -200}, {300, 80}, ui::palette::button, "CLOSE AD")
+      ->onClick.bind(&view, "HideIntersNative");
+  view.ZombiePanel = zombie;
+  return ui;
+}
+
+std::vector<std::shared_ptr<eng::Texture>> skinTextures() {
+  std::vector<std::shared_ptr<eng::Texture>> out;
+  const std::array<std::pair<const char*, eng::Color>, 4> looks{{{"skin_plain", {1, 1, 1, 1}},
+                                                                 {"skin_woodland", {0.3f, 0.45f, 0.25f, 1}},
+                                                                 {"skin_desert", {0.8f, 0.7f, 0.45f, 1}},
+                                                                 {"skin_gold", {0.95f, 0.8f, 0.25f, 1}}}};
+  for (const auto& [name, tint] : looks) {
+    auto t = std::make_shared<eng::Texture>();
+    t->name = name;
+    t->tint = tint;
+    out.push_back(t);
+  }
+  return out;
+}
+
+}  // namespace
+
+main_init* buildGunView(eng::Object* init1, eng::Object* initMenu) {
+  eng::Object* world = eng::CreateObject("InitMain");
+  auto* view = eng::CreateObject("_init", world)->AddComponent<main_init>();
+  view->Init1 = init1;
+  view->InitMenu = initMenu;
+  for (int row = 0; row < catalogue::kRows; ++row) view->oruzja.push_back(weapons::templatePath(row));
+  auto& audio = eng::E().need<eng::AudioModule>();
+  for (const char* loop : {"Ambience_Birds", "Ambience_Wind", "Ambience_Rain", "Ambience_City", "Ambience_Night"})
+    view->Sound_Effects.push_back(audio.clip(loop));
+  view->textures = skinTextures();
+
+  buildWorldGroup(world, *view);
+  eng::Object* ui = buildUiGroup(*view);
+  view->InitMain = world;
+  view->InitMenuMain = ui;
+  world->SetActive(false);
+  ui->SetActive(false);
+  return view;
+}
+
+}  // namespace content

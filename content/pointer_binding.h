@@ -1,0 +1,18 @@
+// What the scene binds to a pointer going down on a control, beside the
+// control's own handlers (the tool buttons' touches restart the fade).
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/ui_controls.h"
+#include "engine/ui_events.h"
+
+namespace content {
+
+class PointerDownBinding : public eng::Component, public eng::PressHandler {
+  ENG_COMPONENT(PointerDownBinding)
+ public:
+  eng::UiEvent<> onDown;
+  void OnPointerDown(const eng::PointerEvent&) override { onDown.invoke(); }
+};
+
+}  // namespace content

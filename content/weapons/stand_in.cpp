@@ -1,0 +1,104 @@
+#include "content/weapons/stand_in.h"
+
+#include <array>
+
+#include "engine/collider.h"
+#include "engine/material.h"
+#include "engine/renderer.h"
+#include "shell/init_script_global_var.h"
+#include "shell/tool_buttons.h"
+#include "shell/weapon_catalogue.h"
+
+namespace content::weapons {
+
+eng::OpTable StandInPart::MakeOps() {
+  return {{"OnTouchDown", &StandInPart::OnTouchDown}, {"OnTouchOver", &StandInPart::OnTouchOver},
+          {"OnTouchUp", &StandInPart::OnTouchUp},     {"ReloadBack", &StandInPart::ReloadBack},
+          {"ReloadFwd", &StandInPart::ReloadFwd},     {"LockState", &StandInPart::LockState},
+          {"SarzerF", &StandInPart::SarzerF},         {"DodajMetak", &StandInPart::DodajMetak},
+          {"DodajMoon", &StandInPart::DodajMoon},     {"PrstGore", &StandInPart::PrstGore},
+          {"StaviKapislu", &StandInPart::StaviKapislu}, {"DodajBarut", &StandInPart::DodajBarut},
+          {"GunStock", &StandInPart::GunStock}};
+}
+
+void StandInPart::OnTouchOver() {
+  note("OnTouchOver");
+  if (!trigger || held_) return;
+  held_ = true;
+  ++shots;
+  try {
+    _initScript_globalVar::a_PucajnEfekti();
+  } catch (...) {
+    // A failing vibration or light never stops a shot.
+  }
+}
+
+void StandInPart::OnTouchUp() {
+  note("OnTouchUp");
+  held_ = false;
+}
+
+namespace {
+
+struct PartShape {
+  const char* name;
+  glm::vec3 position;
+  glm::vec3 size;
+  eng::PartKind kind;
+  eng::Color color;
+};
+
+// The part of each tool button, 1 to 9, laid out around the body.
+const std::array<PartShape, 9> kParts{{
+    {"trigger", {-0.5f, -0.85f, -0.3f}, {0.5f, 0.6f, 0.2f}, eng::PartKind::Metal, {0.85f, 0.2f, 0.2f, 1}},
+    {"slide", {0.7f, 0.75f, -0.3f}, {1.8f, 0.35f, 0.2f}, eng::PartKind::Metal, {0.3f, 0.75f, 0.3f, 1}},
+    {"safety", {-1.6f, 0.35f, -0.3f}, {0.4f, 0.4f, 0.2f}, eng::PartKind::Metal, {0.95f, 0.85f, 0.2f, 1}},
+    {"clip", {-1.25f, -2.2f, -0.3f}, {0.6f, 1.0f, 0.2f}, eng::PartKind::Magazine, {0.25f, 0.4f, 0.9f, 1}},
+    {"loader", {1.7f, -1.0f, -0.3f}, {0.35f, 0.35f, 0.2f}, eng::PartKind::Round, {0.9f, 0.65f, 0.2f, 1}},
+    {"moon_clip", {2.4f, -1.0f, -0.3f}, {0.5f, 0.5f, 0.2f}, eng::PartKind::Round, {0.7f, 0.5f, 0.2f, 1}},
+    {"silencer", {3.1f, 0.2f, -0.3f}, {1.0f, 0.4f, 0.2f}, eng::PartKind::Metal, {0.4f, 0.4f, 0.45f, 1}},
+    {"front_handle", {1.4f, -0.65f, -0.3f}, {0.4f, 0.7f, 0.2f}, eng::PartKind::Grip, {0.5f, 0.35f, 0.25f, 1}},
+    {"stock", {-2.9f, 0.1f, -0.3f}, {1.2f, 0.6f, 0.2f}, eng::PartKind::Grip, {0.55f, 0.4f, 0.3f, 1}},
+}};
+
+eng::MeshRenderer* box(eng::Object* o, glm::vec3 size, eng::PartKind kind, eng::Color color) {
+  auto* mesh = o->AddComponent<eng::MeshRenderer>(size);
+  mesh->setKind(kind);
+  mesh->setPlaceholderColor(color);
+  mesh->setMaterial(eng::Material(o->name(), color));
+  return mesh;
+}
+
+}  // namespace
+
+eng::Object* buildStandIn(int row, const std::string& name) {
+  eng::Object* root = eng::CreateObject(name);
+  auto* tools = root->AddComponent<_toolScript>();
+  eng::Object* body = eng::CreateObject("Body", root);
+  box(body, {4.f, 1.2f, 0.4f}, eng::PartKind::Metal, {0.55f, 0.55f, 0.6f, 1});
+  // The skin of the body: a cover in front of it, hidden in the plain look.
+  eng::Object* skin = eng::CreateObject("BodySkin", root);
+  skin->setTag("ChangePartTag1");
+  skin->setLocalPosition({0, 0, -0.1f});
+  box(skin, {4.f, 1.2f, 0.2f}, eng::PartKind::Metal, {0.55f, 0.55f, 0.6f, 1})->setEnabled(false);
+  eng::Object* grip = eng::CreateObject("Grip", root);
+  grip->setLocalPosition({-1.25f, -1.2f, 0});
+  box(grip, {0.8f, 1.6f, 0.4f}, eng::PartKind::Grip, {0.35f, 0.25f, 0.2f, 1});
+
+  std::array<eng::Ref<eng::Object>*, 9> fields{&tools->scrFIRE,      &tools->scrRELOAD,   &tools->scrLOCK,
+                                               &tools->scrCLIP,      &tools->scrAttGrenade, &tools->scrSilencer,
+                                               &tools->scrGunStock,  &tools->scrFrontHandle, &tools->scrFireGranade};
+  for (int k = 1; k <= catalogue::kButtons; ++k) {
+    if (!catalogue::showsButton(row, k)) continue;
+    const PartShape& shape = kParts[static_cast<size_t>(k - 1)];
+    eng::Object* part = eng::CreateObject(shape.name, root);
+    part->setLocalPosition(shape.position);
+    box(part, shape.size, shape.kind, shape.color);
+    part->AddComponent<eng::BoxCollider>(glm::vec3(0), shape.size);
+    part->AddComponent<StandInPart>(k == 1);
+    *fields[static_cast<size_t>(k - 1)] = part;
+  }
+  return root;
+}
+
+}  // namespace content::weapons

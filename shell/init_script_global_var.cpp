@@ -1,0 +1,82 @@
+#include "shell/init_script_global_var.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "services/menu_links.h"
+#include "shell/save_load_global_settings.h"
+#include "shell/start_init.h"
+
+namespace {
+constexpr const char* kTotalKey = "ukupno_metaka";
+
+// "true" or "false" in any letter case; nothing for another text.
+std::optional<bool> readBool(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (text == "true") return true;
+  if (text == "false") return false;
+  return std::nullopt;
+}
+}  // namespace
+
+void _initScript_globalVar::loadTotal() {
+  int stored = eng::Prefs().getInt(kTotalKey, 0);
+  if (!totalLoaded_) {
+    ukupno_metaka += stored;  // shots counted before the first load come on top
+    totalLoaded_ = true;
+  }
+  ukupno_metaka = std::max(ukupno_metaka, stored);
+}
+
+void _initScript_globalVar::storeTotal() {
+  loadTotal();
+  eng::Prefs().setInt(kTotalKey, ukupno_metaka);
+}
+
+void _initScript_globalVar::a_PucajnEfekti() {
+  if (!totalLoaded_) loadTotal();
+  ++ukupno_metaka;
+  if (eng::IsEditor()) return;
+  const auto& flags = save_load_GlobalSettings::checkKontrole_b;
+  if (flags && (*flags)[Flag::kVibrate]) eng::HostBridge::call("Vibrate", "");
+  start_init* menu = start_init::Instance.get();
+  if (menu && menu->FlashTurnedOn == 1) eng::HostBridge::call("Flash", "");
+}
+
+void _initScript_globalVar::Awake() {
+  if (_initScript_globalVar* live = instance.get(); live && live != this) {
+    eng::Destroy(this);  // one per scene; its object stays
+    return;
+  }
+  instance = this;
+  // The leaderboard writes the player's name and picture here.
+  MenuLinks::playerName = PlayerName;
+  MenuLinks::imageForLeaderboard = ImageForLeaderboard;
+  MenuLinks::spriteDefLeader = SpriteDefLeader;
+}
+
+void _initScript_globalVar::OnEnable() {
+  loadTotal();
+  flashPozvan = false;
+  if (eng::Object* s = settings1.get()) s->SetActive(true);
+  StartRoutine(showSettingsLater());
+}
+
+eng::Routine _initScript_globalVar::showSettingsLater() {
+  co_await eng::Seconds(1);
+  if (eng::Object* s = settings1.get()) s->SetActive(false);
+  if (eng::Object* s = settings2.get()) s->SetActive(true);
+  novoOruzje = false;
+}
+
+void _initScript_globalVar::GivePremissionToCameraFromAS(std::string text) {
+  auto granted = readBool(std::move(text));
+  if (!granted) return;
+  start_init::hasCameraPremission = *granted;
+  if (!*granted) return;
+  start_init* menu = start_init::Instance.get();
+  if (menu) menu->FlashTurnedOn = 1;
+  eng::Prefs().setInt("FlashUkljucen", 1);
+  eng::Prefs().save();
+  if (menu) menu->showFlashMarks(true);
+}

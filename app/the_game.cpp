@@ -6,6 +6,7 @@
 #endif
 #ifdef ARMSIM_WITH_CONTENT
 #include "content/content.h"
+#include "content/weapons/weapons.h"
 #else
 #include "engine/camera.h"
 #include "engine/ui_graphics.h"
@@ -14,6 +15,34 @@
 
 namespace app {
 
+#ifdef ARMSIM_WITH_CONTENT
+namespace {
+
+// The gun view shows catalogue row 0 as the chosen template: its builder,
+// name and run-time values take the place of row 0's own.
+bool showInRowZero(eng::Engine& e, const std::string& name, std::string& why) {
+  eng::Template* chosen = e.templateAt(name);
+  eng::Template* row0 = e.templateAt(content::weapons::templatePath(0));
+  if (!chosen) {
+    why = "no template named '" + name + "' (the catalogue's weapons are named like " +
+          content::weapons::templatePath(0) + ")";
+    return false;
+  }
+  if (!row0) {
+    why = "the catalogue has no row 0 to show '" + name + "' in";
+    return false;
+  }
+  if (chosen != row0) {
+    row0->name = chosen->name;
+    row0->build = chosen->build;
+    row0->values = chosen->values;
+  }
+  return true;
+}
+
+}  // namespace
+#endif
+
 Game theGame() {
   Game g;
 #ifdef ARMSIM_WITH_SERVICES
@@ -21,6 +50,7 @@ Game theGame() {
 #endif
 #ifdef ARMSIM_WITH_CONTENT
   g.content = content::RegisterAll;
+  g.useTemplate = showInRowZero;
 #else
   // Until the game's scenes are part of the build, the first scene says so.
   g.content = [](eng::Engine& e) {

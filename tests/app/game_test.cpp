@@ -11,8 +11,10 @@
 
 #include "run_kit.h"
 
+#include "app/game.h"
 #ifdef ARMSIM_WITH_CONTENT
 #include "content/content.h"
+#include "content/weapons/weapons.h"
 #include "engine/testing/driver.h"
 #endif
 
@@ -99,6 +101,25 @@ TEST_F(TheGame, FromTheLoaderToTheGunViewOfRowZeroAndOneShot) {
   auto picture = kit::readPng((dir / "first_shot.png").string());
   ASSERT_NE(picture, nullptr);
   EXPECT_FALSE(kit::oneColour(*picture));
+}
+
+TEST(TheGameWiring, TheTemplateOptionPutsTheChosenWeaponInRowZero) {
+#ifndef ARMSIM_WITH_CONTENT
+  GTEST_SKIP() << "the game's scenes are not part of this build";
+#else
+  app::Game game = app::theGame();
+  eng::TestDriver d(game.content);
+  std::string why;
+  ASSERT_TRUE(game.useTemplate(d.engine(), content::weapons::templatePath(4), why)) << why;
+  d.load(content::kLoaderScene);
+  eng::Object* gun = eng::Instantiate(content::weapons::templatePath(0));
+  ASSERT_NE(gun, nullptr);
+  std::string row4 = content::weapons::templatePath(4);
+  EXPECT_EQ(gun->name(), row4.substr(row4.rfind('/') + 1) + "(Clone)");
+  EXPECT_FALSE(game.useTemplate(d.engine(), "Weapons/none", why));
+  EXPECT_EQ(why, "no template named 'Weapons/none' (the catalogue's weapons are named like " +
+                     content::weapons::templatePath(0) + ")");
+#endif
 }
 
 }  // namespace

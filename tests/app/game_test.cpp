@@ -25,7 +25,8 @@ namespace {
 std::vector<std::string> examples() {
   std::vector<std::string> names;
   for (const auto& f : fs::directory_iterator(fs::path(ARMSIM_SOURCE_DIR) / "examples"))
-    if (f.path().extension() == ".txt") names.push_back(f.path().stem().string());
+    if (f.path().extension() == ".txt" && f.path().stem() != "first_shot")  // checked on its own below
+      names.push_back(f.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;
 }

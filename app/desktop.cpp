@@ -15,7 +15,16 @@ namespace app {
 
 namespace {
 
-constexpr int kStartWidth = 1280, kStartHeight = 720;
+// The game's screens are laid out for 1920 x 1080; the window starts at
+// that size, or at the largest 16:9 size the display has room for.
+constexpr int kStartWidth = 1920, kStartHeight = 1080;
+
+SDL_Point startSize() {
+  SDL_Rect room;
+  if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.w <= 0 || room.h <= 0) return {kStartWidth, kStartHeight};
+  double fit = std::min({1.0, static_cast<double>(room.w) / kStartWidth, static_cast<double>(room.h) / kStartHeight});
+  return {static_cast<int>(kStartWidth * fit), static_cast<int>(kStartHeight * fit)};
+}
 constexpr double kLongestFrame = 0.25;  // seconds; a stall is not played back at once
 
 class Window {
@@ -32,7 +41,8 @@ class Window {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as touches, not also as a mouse
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return why = SDL_GetError(), false;
-    window_ = SDL_CreateWindow("armsim", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth, kStartHeight,
+    SDL_Point size = startSize();
+    window_ = SDL_CreateWindow("armsim", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return why = SDL_GetError(), false;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

@@ -159,6 +159,27 @@ TEST_F(ProgramTest, AWindowThatCannotOpenSaysHowToRunAScript) {
   EXPECT_NE(r.err.find("--script"), std::string::npos) << r.err;
 }
 
+TEST_F(ProgramTest, AScriptThatCannotBeReadIsRefused) {
+  kit::Result r = run({"--script", path("none.txt")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "armsim: cannot read the script " + path("none.txt") + ": no such file\n");
+  r = run({"--script", dir.string()});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "armsim: cannot read the script " + dir.string() + ": not a file\n");
+  r = run({"--script", write("huge.txt", std::string((1 << 20) + 1, '#'))});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "armsim: the script " + path("huge.txt") + " is over 1 MiB\n");
+}
+
+TEST_F(ProgramTest, TheCommandLinesFaultsAreRefusedWithAHint) {
+  kit::Result r = run({"--speed", "2"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "armsim: unknown option '--speed'\nTry 'armsim --help'.\n");
+  r = run({"--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("armsim --script FILE"), std::string::npos);
+}
+
 TEST_F(ProgramTest, ADataFolderThatIsAFileIsRefused) {
   write("data", "not a folder");
   kit::Result r = run({"--frames", "1"});

@@ -4,16 +4,10 @@
 #include "probe.h"
 
 using namespace eng;
-using probe::journal;
 using probe::Probe;
+using testlog::take;
 
 namespace {
-
-std::vector<std::string> take() {
-  auto j = journal();
-  journal().clear();
-  return j;
-}
 
 TEST(Lifecycle, TreeActivatesDepthFirstParentBeforeChildrenComponentsInOrder) {
   TestDriver d([](Engine& e) {

@@ -50,7 +50,7 @@ void BM_ShowAndLeaveAWeaponOf60Objects(benchmark::State& state) {
   for (auto _ : state) {
     rootNamed(e, "InitMenuMain")->SetActive(true);
     rootNamed(e, "InitMain")->SetActive(true);
-    rootNamed(e, "Init1")->SetActive(false);
+    rootNamed(e, "_init_menu")->SetActive(false);
     rootNamed(e, "InitMenu")->SetActive(false);
     for (int f = 0; f < 12; ++f) e.step(1.0 / 60);  // shown and its buttons bound
     view->BackKey();

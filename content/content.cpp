@@ -10,6 +10,7 @@ void RegisterAll(eng::Engine& e) {
   registerSounds(e);
   registerTexts(e);
   registerSprites(e);
+  registerEffects(e);
   weapons::registerAll(e);
   e.registerScene(kLoaderScene, "loader", buildLoaderScene);
   e.registerScene(kMainScene, "main", buildMainScene);

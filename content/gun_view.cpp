@@ -16,6 +16,7 @@
 #include "engine/text_mesh.h"
 #include "shell/main_init.h"
 #include "shell/shake_rotate.h"
+#include "shell/start_init.h"
 #include "shell/tool_buttons.h"
 
 namespace content {
@@ -122,7 +123,7 @@ eng::Object* closablePanel(const std::string& name, eng::Object* ui, const std::
   return panel;
 }
 
-eng::Object* buildUiGroup(main_init& view) {
+eng::Object* buildUiGroup(main_init& view, start_init& menu) {
   eng::Object* ui = ui::canvas("InitMenuMain", 10);
   buildToolBar(ui);
   ui::label("txt_bullets_num", ui, {-820, 470}, {240, 60}, "", 36);
@@ -131,7 +132,7 @@ eng::Object* buildUiGroup(main_init& view) {
   ui::button("btn_house", ui, {860, 360}, {120, 80}, ui::palette::button, "GAMES")->onClick.bind(&view, "ClickZombiFun3");
   buildSkinBar(ui, view);
 
-  eng::Object* settings = buildSettingsPanel("PanelSettingsGun", ui);
+  eng::Object* settings = buildSettingsPanel("PanelSettingsGun", ui, &menu, &menu.check2);
   view.PanelSettings = settings;
   ui::button("btn_settings", ui, {860, 250}, {120, 80}, ui::palette::button, "SET")
       ->onClick.bind(ui->AddComponent<PanelSwitch>(settings), "Show");
@@ -160,7 +161,7 @@ std::vector<std::shared_ptr<eng::Texture>> skinTextures() {
 
 }  // namespace
 
-main_init* buildGunView(eng::Object* init1, eng::Object* initMenu) {
+main_init* buildGunView(eng::Object* init1, eng::Object* initMenu, start_init& menu) {
   eng::Object* world = eng::CreateObject("InitMain");
   auto* view = eng::CreateObject("_init", world)->AddComponent<main_init>();
   view->Init1 = init1;
@@ -172,7 +173,7 @@ main_init* buildGunView(eng::Object* init1, eng::Object* initMenu) {
   view->textures = skinTextures();
 
   buildWorldGroup(world, *view);
-  eng::Object* ui = buildUiGroup(*view);
+  eng::Object* ui = buildUiGroup(*view, menu);
   view->InitMain = world;
   view->InitMenuMain = ui;
   world->SetActive(false);

@@ -5,8 +5,11 @@
 #include "engine/camera.h"
 #include "engine/renderer.h"
 #include "services/host_names.h"
+#include "services/leader_board.h"
 #include "shell/init_script_global_var.h"
 #include "shell/main_init.h"
+#include "shell/panel_main_menu2.h"
+#include "shell/start_init.h"
 
 namespace content {
 
@@ -28,11 +31,22 @@ void buildCamera() {
 void buildMainScene() {
   buildCamera();
   // Never switched off, so that its total of shots is loaded once per scene.
-  eng::CreateObject(host_object::_initScript_globalVar)->AddComponent<_initScript_globalVar>();
-  eng::Object* init1 = eng::CreateObject("Init1");
+  auto* globals = eng::CreateObject(host_object::_initScript_globalVar)->AddComponent<_initScript_globalVar>();
+  // Before the menu's controller, so that the sign-in state is read before
+  // the menu's first show submits the shot total.
+  auto* board = eng::CreateObject(host_object::LeaderBoard)->AddComponent<LeaderBoard>();
+  // The menu's first group carries its controller: the carousel sends it
+  // "destroyIkon" and switches it with the gun view.
+  eng::Object* init1 = eng::CreateObject(host_object::start_init);
   eng::Object* menu = ui::canvas("InitMenu");
-  buildSettingsPanel("PanelSettings", menu);
-  buildGunView(init1, menu);
+  start_init* controller = buildMainMenu(init1, menu, *globals, *board);
+  main_init* view = buildGunView(init1, menu, *controller);
+  // The carousel switches the four groups when a weapon is chosen.
+  auto* carousel = controller->PanelMenu2->GetComponent<Panel_Main_Menu2>();
+  carousel->Init1 = init1;
+  carousel->InitMenu = menu;
+  carousel->InitMain = view->InitMain;
+  carousel->InitMenuMain = view->InitMenuMain;
 }
 
 }  // namespace content

@@ -4,20 +4,39 @@
 #include "engine/engine.h"
 
 class main_init;
+class start_init;
+class NativeADUnit;
+class _initScript_globalVar;
+class LeaderBoard;
 
 namespace content {
 
 void registerSounds(eng::Engine& e);
 void registerSprites(eng::Engine& e);
+void registerEffects(eng::Engine& e);
 
 void buildLoaderScene();
 void buildMainScene();
 
+// The menu half of "main": its groups Init1 ("_init_menu", carrying the
+// controller, and the menu's services) and InitMenu (the menu's screens).
+start_init* buildMainMenu(eng::Object* init1, eng::Object* initMenu, _initScript_globalVar& globals,
+                          LeaderBoard& board);
+// The reward calendar and the locked-weapons panel, inactive.
+void buildCalendar(eng::Object* initMenu, start_init& menu);
+// The weapon carousel "PanelMenu2", inactive.
+void buildCarousel(eng::Object* initMenu, start_init& menu);
 // The gun view half of "main" (its groups InitMain and InitMenuMain), which
 // leads back to the menu's groups.
-main_init* buildGunView(eng::Object* init1, eng::Object* initMenu);
+main_init* buildGunView(eng::Object* init1, eng::Object* initMenu, start_init& menu);
 
 // One settings panel (the menu and the gun view each have one), inactive.
-eng::Object* buildSettingsPanel(const std::string& name, eng::Object* parent);
+// Its camera-light button asks the menu controller; `checkMark` is its mark.
+eng::Object* buildSettingsPanel(const std::string& name, eng::Object* parent, start_init* menu = nullptr,
+                                eng::Ref<eng::Object>* checkMark = nullptr);
+
+enum class NativeCardPlace { Daily, Interstitial, WeaponsMenu, Elsewhere };
+// A native-advertisement card in a panel, inactive.
+NativeADUnit* buildNativeCard(const std::string& name, eng::Object* panel, glm::vec2 offset, NativeCardPlace place);
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "content/ui.h"
 #include "shell/save_load_global_settings.h"
 #include "shell/settings_flags.h"
+#include "shell/start_init.h"
 
 namespace content {
 
@@ -18,7 +19,8 @@ const std::array<const char*, Flag::kCount> kCaptions = {
 };
 }  // namespace
 
-eng::Object* buildSettingsPanel(const std::string& name, eng::Object* parent) {
+eng::Object* buildSettingsPanel(const std::string& name, eng::Object* parent, start_init* menu,
+                                eng::Ref<eng::Object>* checkMark) {
   eng::Object* panel = ui::panel(name, parent, {0, 0}, {1560, 820}, ui::palette::panel);
   auto* settings = panel->AddComponent<save_load_GlobalSettings>();
   for (size_t i = 0; i < Flag::kCount; ++i) {
@@ -30,6 +32,14 @@ eng::Object* buildSettingsPanel(const std::string& name, eng::Object* parent) {
   settings->slider = speed;
   auto* percent = ui::label("SliderLabel", panel, {0, -170}, {300, 50}, "100%", 28);
   speed->onValueChanged.bind(percent->object()->AddComponent<sli_slow_tools>(), "sli_calc_text");
+  if (menu) {
+    auto* flash = ui::button("FlashToggle", panel, {500, -320}, {360, 56}, ui::palette::toggle, "CAMERA LIGHT");
+    flash->onClick.bind(menu, "AskForCameraPremission");
+    eng::Object* mark = ui::panel("Checkmark", flash->object(), {-150, 0}, {40, 40}, ui::palette::mark);
+    mark->GetComponent<eng::Image>()->raycastTarget = false;
+    mark->SetActive(false);
+    if (checkMark) *checkMark = mark;
+  }
   auto* close = ui::button("btn_settings_close", panel, {720, 350}, {80, 80}, ui::palette::close, "X");
   close->onClick.bind(panel->AddComponent<PanelSwitch>(panel), "Hide");
   panel->SetActive(false);

@@ -13,6 +13,12 @@ void add(eng::Engine& e, const std::string& name, glm::vec2 size, eng::Color col
 }  // namespace
 
 void registerSprites(eng::Engine& e) {
+  // The carousel's picture of each catalogue row.
+  for (int row = 0; row < 28; ++row) {
+    const std::string path = "scene_menu/Oruzja/" + std::to_string(row);
+    float hue = static_cast<float>(row) / 28.f;
+    e.resources().add(path, eng::makeSolidSprite(path, {9, 4.2f}, {0.3f + 0.6f * hue, 0.8f - 0.5f * hue, 0.5f, 1}));
+  }
   add(e, "blur", {20, 11.25f}, {0.18f, 0.32f, 0.2f, 1});   // forest
   add(e, "blur2", {20, 11.25f}, {0.3f, 0.3f, 0.36f, 1});  // city
   add(e, "xx", {0.4f, 0.4f}, {0.2f, 0.2f, 0.2f, 0.4f});

@@ -1,6 +1,7 @@
 #include "shell/game_mode_selection.h"
 
 #include "range/level_manager_script.h"
+#include "shell/panel_main_menu2.h"
 #include "shell/text_manager.h"
 
 void GameModeSelection::Awake() {
@@ -43,7 +44,13 @@ void GameModeSelection::showRangeRewardPanel() {
 }
 
 void GameModeSelection::unlockCarouselWeapon() {
-  eng::Log::error("No weapon carousel is loaded to unlock its weapon");
+  Panel_Main_Menu2* carousel = eng::FindObjectOfType<Panel_Main_Menu2>();
+  if (!carousel) {
+    eng::Log::error("No weapon carousel is loaded to unlock its weapon");
+    return;
+  }
+  carousel->Unlock();
+  eng::Log::info(std::string("GameModeSelection   Unlock  je  :  ") + (unlockWeapon ? "True" : "False"));
 }
 
 void GameModeSelection::IzAS_OdgledaoVideo(std::string) {

@@ -1,22 +1,15 @@
 #include "shell/init_script_global_var.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "services/ad_manager.h"
+#include "services/ads.h"
 #include "services/menu_links.h"
 #include "shell/save_load_global_settings.h"
 #include "shell/start_init.h"
 
 namespace {
 constexpr const char* kTotalKey = "ukupno_metaka";
-
-// "true" or "false" in any letter case; nothing for another text.
-std::optional<bool> readBool(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (text == "true") return true;
-  if (text == "false") return false;
-  return std::nullopt;
-}
 }  // namespace
 
 void _initScript_globalVar::loadTotal() {
@@ -69,14 +62,17 @@ eng::Routine _initScript_globalVar::showSettingsLater() {
   novoOruzje = false;
 }
 
-void _initScript_globalVar::GivePremissionToCameraFromAS(std::string text) {
-  auto granted = readBool(std::move(text));
-  if (!granted) return;
-  start_init::hasCameraPremission = *granted;
-  if (!*granted) return;
-  start_init* menu = start_init::Instance.get();
-  if (menu) menu->FlashTurnedOn = 1;
-  eng::Prefs().setInt("FlashUkljucen", 1);
-  eng::Prefs().save();
-  if (menu) menu->showFlashMarks(true);
+void _initScript_globalVar::GivePremissionToCameraFromAS(std::string text) { start_init::cameraPermissionAnswer(text); }
+
+void _initScript_globalVar::OpenNotifPanel() {
+  auto& prefs = eng::Prefs();
+  start_init::Coupon = prefs.getInt("NotifCoupon", 0) + 1;
+  prefs.setInt("NotifCoupon", start_init::Coupon);
+  prefs.save();
+  start_init::Instance.require("the menu controller").OpenLockedWeaponsPanel("");
+}
+
+void _initScript_globalVar::MoreGames(std::string location) {
+  Ads::MoreGames();
+  AdManager::FlurryStackedEvent("MoreGamesClicked", location);
 }

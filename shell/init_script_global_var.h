@@ -37,6 +37,9 @@ class _initScript_globalVar : public eng::Component {
   static void storeTotal();
 
   void GivePremissionToCameraFromAS(std::string text);
+  // The host: the player opened the app from its notification.
+  void OpenNotifPanel();
+  void MoreGames(std::string location);
   void GoToLeaderBoard(int) {}
   void LogIn() {}
   void LogOut() {}
@@ -48,6 +51,8 @@ class _initScript_globalVar : public eng::Component {
 
   static eng::OpTable MakeOps() {
     return {{"GivePremissionToCameraFromAS", &_initScript_globalVar::GivePremissionToCameraFromAS},
+            {"OpenNotifPanel", &_initScript_globalVar::OpenNotifPanel},
+            {"MoreGames", &_initScript_globalVar::MoreGames},
             {"GoToLeaderBoard", &_initScript_globalVar::GoToLeaderBoard},
             {"LogIn", &_initScript_globalVar::LogIn},
             {"LogOut", &_initScript_globalVar::LogOut},

@@ -13,6 +13,7 @@
 #include "shell/btn_zoom.h"
 #include "shell/game_mode_selection.h"
 #include "shell/mirror.h"
+#include "shell/panel_main_menu2.h"
 #include "shell/save_load_global_settings.h"
 #include "shell/shake_rotate.h"
 #include "shell/sound_speed.h"
@@ -311,6 +312,7 @@ void main_init::BackKey() {
   btn_menu_back();
   if (start_init* menu = start_init::Instance.get())
     if (eng::Object* carousel = menu->PanelMenu2.get()) carousel->SetActive(true);
+  if (Panel_Main_Menu2* carousel = Panel_Main_Menu2::Instance.get()) carousel->sakri_Menu1();
 }
 
 void main_init::btn_menu_back() {

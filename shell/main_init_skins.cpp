@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "shell/main_init.h"
+#include "shell/object_switch.h"
 
 namespace {
 
@@ -37,9 +38,6 @@ std::vector<std::optional<int>> skinPieces(const std::string& text) {
   }
 }
 
-void show(const eng::Ref<eng::Object>& o, bool on) {
-  if (eng::Object* x = o.get()) x->SetActive(on);
-}
 
 }  // namespace
 
@@ -76,7 +74,7 @@ void main_init::LoadDefMaterials() {
   eng::Object* toggle = MaterialButtonsAnimator ? &MaterialButtonsAnimator->gameObject() : nullptr;
   if (toggle) toggle->SetActive(false);
   if (bar) bar->SetActive(false);
-  for (auto& b : SwapMatButtons) show(b, false);
+  for (auto& b : SwapMatButtons) setActive(b, false);
   StartRoutine("SkinButtonsIn", SkinButtonsIn());
 
   if (auto ones = liveAllWithTag(kTag1); !ones.empty()) {
@@ -165,21 +163,21 @@ void main_init::SwitchChangePart3Mat() { stepGroup(c, MeshGO3); }
 
 eng::Routine main_init::SkinButtonsIn() {
   co_await eng::Seconds(0.5);
-  if (tagged(kTag1)) show(SwapMatButtons[0], true);
+  if (tagged(kTag1)) setActive(SwapMatButtons[0], true);
   co_await eng::Seconds(0.3);
-  if (tagged(kTag2)) show(SwapMatButtons[1], true);
+  if (tagged(kTag2)) setActive(SwapMatButtons[1], true);
   co_await eng::Seconds(0.3);
-  if (tagged(kTag3)) show(SwapMatButtons[2], true);
+  if (tagged(kTag3)) setActive(SwapMatButtons[2], true);
 }
 
 eng::Routine main_init::SkinButtonsOut() {
-  if (tagged(kTag3)) show(SwapMatButtons[2], false);
+  if (tagged(kTag3)) setActive(SwapMatButtons[2], false);
   co_await eng::Seconds(0.4);
-  if (tagged(kTag2)) show(SwapMatButtons[1], false);
+  if (tagged(kTag2)) setActive(SwapMatButtons[1], false);
   co_await eng::Seconds(0.3);
-  if (tagged(kTag1)) show(SwapMatButtons[0], false);
+  if (tagged(kTag1)) setActive(SwapMatButtons[0], false);
   co_await eng::Seconds(0.3);
-  show(MatButtonsHolder, false);
+  setActive(MatButtonsHolder, false);
 }
 
 void main_init::TurnMatButtonsOnOff() {
@@ -196,5 +194,5 @@ void main_init::TurnMatButtonsOnOff() {
 }
 
 void main_init::TurnOffSkinBtns() {
-  for (auto& b : SwapMatButtons) show(b, false);
+  for (auto& b : SwapMatButtons) setActive(b, false);
 }

@@ -59,7 +59,7 @@ class Stage {
     d.store().setInt("menu_pozicija", position);
     root("InitMenuMain")->SetActive(true);
     root("InitMain")->SetActive(true);
-    root("Init1")->SetActive(false);
+    root("_init_menu")->SetActive(false);
     root("InitMenu")->SetActive(false);
     d.frame();
   }

@@ -182,7 +182,7 @@ TEST_F(GunView, TheBackKeyClosesThePanelsFirstAndThenLeavesForTheMenu) {
   EXPECT_EQ(Time::timeScale(), 1);
   EXPECT_FALSE(root("InitMain")->activeSelf());
   EXPECT_FALSE(root("InitMenuMain")->activeSelf());
-  EXPECT_TRUE(root("Init1")->activeSelf());
+  EXPECT_TRUE(root("_init_menu")->activeSelf());
   EXPECT_TRUE(root("InitMenu")->activeSelf());
   EXPECT_EQ(holder().childCount(), 0u);
   EXPECT_EQ(d.host().callsOf(host_method::FlurryCall2),

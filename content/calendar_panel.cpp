@@ -1,0 +1,90 @@
+// The reward calendar "DailyPanel": a track with the day marker, seven day
+// slots (picture, lock cover, glow, claim button, label with its burst) and
+// the burst anchors; and the locked-weapons panel "NotifUnlockPanel".
+#include "content/panel_switch.h"
+#include "content/scenes.h"
+#include "content/ui.h"
+#include "engine/animator.h"
+#include "engine/particles.h"
+#include "shell/start_init.h"
+
+namespace content {
+
+namespace {
+
+eng::Animator* withStates(eng::Object* o, std::initializer_list<const char*> states) {
+  auto* anim = o->AddComponent<eng::Animator>();
+  for (const char* s : states) anim->addState(s);
+  return anim;
+}
+
+// Anchors for bursts, in a row across the panel.
+eng::Object* anchors(const std::string& name, eng::Object* panel, int count, float y) {
+  eng::Object* holder = ui::panel(name, panel, {0, y}, {1400, 10}, eng::Color(0, 0, 0, 0));
+  holder->GetComponent<eng::Image>()->raycastTarget = false;
+  for (int i = 0; i < count; ++i)
+    ui::panel("Anchor" + std::to_string(i), holder, {-700 + 1400.f * static_cast<float>(i) / static_cast<float>(count - 1), 0},
+              {10, 10}, eng::Color(0, 0, 0, 0))
+        ->GetComponent<eng::Image>()
+        ->raycastTarget = false;
+  return holder;
+}
+
+void buildDailyPanel(eng::Object* ui, start_init& menu) {
+  eng::Object* daily = ui::panel("DailyPanel", ui, {0, 0}, {1600, 820}, ui::palette::panel);
+  eng::Object* track = ui::panel("DayTrack", daily, {0, 205}, {1300, 12}, ui::palette::toggle);
+  ui::panel("DayMarker", track, {-540, -205}, {60, 60}, ui::palette::mark);
+  ui::label("Title", daily, {0, 340}, {1000, 60}, "DAILY REWARDS", 40);
+  ui::button("btn_close", daily, {740, 350}, {70, 70}, ui::palette::close, "X")
+      ->onClick.bind(daily->AddComponent<PanelSwitch>(daily), "Hide");
+  for (size_t i = 0; i < 7; ++i) {
+    float x = -540.f + 180.f * static_cast<float>(i);
+    menu.pozicije[i] = x;
+    eng::Object* slot = ui::panel("Day" + std::to_string(i + 1), daily, {x, 20}, {160, 300}, ui::palette::toggle);
+    withStates(ui::panel("Picture", slot, {0, 60}, {140, 140}, {0.5f, 0.5f, 0.55f, 1}), {"dailyWeaponIdle"});
+    menu.locksGOS[i] = ui::panel("Lock", slot, {0, 60}, {140, 140}, {0, 0, 0, 0.75f});
+    withStates(ui::panel("Glow", slot, {0, 60}, {150, 150}, {1, 1, 0.6f, 0.2f}), {"claimBtnAnim"})
+        ->gameObject()
+        .GetComponent<eng::Image>()
+        ->raycastTarget = false;
+    auto* claim = ui::button("Claim", slot, {0, -70}, {140, 60}, {0.4f, 0.4f, 0.4f, 1}, "CLAIM");
+    claim->onClick.bind(&menu, "checkPosition", static_cast<int>(i + 1));
+    withStates(claim->object(), {"claimBtnAnim", "claimBtnAnimIdle"});
+    menu.claimBtns[i] = claim->object();
+    eng::Text* label = ui::label("Label", slot, {0, -125}, {150, 40}, "DAY " + std::to_string(i + 1), 22);
+    eng::Object* burst = eng::CreateObject("Burst", label->object());
+    burst->AddComponent<eng::ParticleSystem>()->setPlayOnAwake(true);
+    burst->SetActive(false);
+    menu.dailyText[i] = label;
+  }
+  menu.whiteC = eng::Color(1, 1, 1, 1);
+  menu.holdGO = anchors("DailyBursts", daily, 9, 60);
+  buildNativeCard("DailyPanelAd", daily, {0, -280}, NativeCardPlace::Daily);
+  daily->SetActive(false);
+  menu.DailyPanel = daily;
+}
+
+void buildLockedWeaponsPanel(eng::Object* ui, start_init& menu) {
+  eng::Object* panel = ui::panel("NotifUnlockPanel", ui, {0, 0}, {1500, 600}, ui::palette::panel);
+  ui::label("Title", panel, {0, 220}, {1000, 60}, "WEAPONS TO UNLOCK", 40);
+  ui::button("btn_close", panel, {690, 240}, {70, 70}, ui::palette::close, "X")
+      ->onClick.bind(panel->AddComponent<PanelSwitch>(panel), "Hide");
+  for (int p = 23; p <= 27; ++p) {
+    auto* entry = ui::button("Locked" + std::to_string(p), panel, {-560 + 280 * static_cast<float>(p - 23), 0}, {240, 240},
+                             ui::palette::button, "WEAPON " + std::to_string(p - 22));
+    entry->onClick.bind(&menu, "checkPositionLocked", p);
+    menu.lockedWeaponsGO[static_cast<size_t>(p - 23)] = entry->object();
+  }
+  menu.CircleEmitterHoldGO = anchors("LockedBursts", panel, 6, -160);
+  panel->SetActive(false);
+  menu.NotifUnlockPanel = panel;
+}
+
+}  // namespace
+
+void buildCalendar(eng::Object* ui, start_init& menu) {
+  buildDailyPanel(ui, menu);
+  buildLockedWeaponsPanel(ui, menu);
+}
+
+}  // namespace content

@@ -1,0 +1,62 @@
+// A first launch on a fresh store, the way a player goes: through the
+// loader to the menu, the first reward claimed, its weapon chosen and fired.
+#include <gtest/gtest.h>
+
+#include "content/content.h"
+#include "engine/date.h"
+#include "engine/input.h"
+#include "engine/testing/driver.h"
+#include "engine/ui_graphics.h"
+#include "services/host_names.h"
+
+using namespace eng;
+using Call = RecordingHost::Call;
+
+namespace {
+
+TEST(FirstLaunch, FromTheLoaderToTenShotsAndBackToTheMenu) {
+  TestDriver d(content::RegisterAll);
+  d.engine().need<Calendar>().setNow(*DateTime::parse("2026-03-04T10:00:00"));
+  d.load(content::kLoaderScene);
+  d.frames(248);
+  d.clickUI("ContinueBtn");
+  d.frame();
+  ASSERT_EQ(d.engine().activeSceneName(), "main");
+  d.answer(host_object::LeaderBoard, host_answer::IsLogIn, "Tester");
+
+  d.seconds(1.5);  // day 1 is granted
+  ASSERT_NE(d.find("DailyPanel"), nullptr);
+  EXPECT_EQ(d.store().getInt("redniDan"), 1);
+  d.clickUI("Claim");  // day 1's claim button
+  d.seconds(1.4);
+  ASSERT_NE(d.find("PanelMenu2"), nullptr);
+  EXPECT_EQ(d.find("DailyPanel"), nullptr);
+
+  d.clickUI("btn_Oruzje");
+  d.seconds(0.3);  // the gun view is shown and its buttons bound
+  ASSERT_NE(d.find("_init"), nullptr);
+  EXPECT_EQ(d.require("txt_gun_name").RequireComponent<Text>().text, "Handgun6");
+
+  d.clickUI("btn_settings");  // vibration on, in the gun view's settings
+  d.clickUI("Flag0");
+  d.clickUI("btn_settings_close");
+
+  d.host().clear();
+  for (int shot = 0; shot < 10; ++shot) {
+    d.pressOn("trigger");
+    d.frame();
+    d.release();
+    d.frame();
+  }
+  EXPECT_EQ(d.host().callsOf(host_method::Vibrate), std::vector<Call>(10, Call{host_method::Vibrate, ""}));
+
+  d.keyDown(Key::Back);
+  d.frame();
+  EXPECT_NE(d.find("PanelMenu2"), nullptr);
+  EXPECT_EQ(d.store().getInt("ukupno_metaka"), 10);
+  EXPECT_EQ(d.host().callsOf(host_method::AddScore), (std::vector<Call>{{host_method::AddScore, "10_0"}}));
+  for (const auto& e : Log::entries())
+    EXPECT_TRUE(e.type != LogType::Error && e.type != LogType::Exception) << e.message;
+}
+
+}  // namespace

@@ -53,7 +53,7 @@ struct Outcome {
   std::string out, err;
 };
 
-std::string quoted(const std::string& s) { return "'" + s + "'"; }
+std::string shellQuoted(const std::string& s) { return "'" + s + "'"; }
 
 std::string slurp(const fs::path& p) {
   std::ifstream in(p);
@@ -74,10 +74,10 @@ class Examples : public ::testing::TestWithParam<std::string> {
   void TearDown() override { fs::remove_all(dir); }
 
   // The program as a newcomer runs it, in a folder of its own with a fresh store.
-  Outcome example(const std::string& name) const {
+  Outcome example(const std::string& name, const std::string& more = "") const {
     fs::path script = fs::path(ARMSIM_SOURCE_DIR) / "examples" / (name + ".txt");
-    std::string command = "cd " + quoted(dir.string()) + " && " + quoted(ARMSIM_PROGRAM) + " --script " +
-                          quoted(script.string()) + " --data-dir data > out.txt 2> err.txt";
+    std::string command = "cd " + shellQuoted(dir.string()) + " && " + shellQuoted(ARMSIM_PROGRAM) + " --script " +
+                          shellQuoted(script.string()) + " --data-dir data " + more + " > out.txt 2> err.txt";
     int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir / "out.txt"), slurp(dir / "err.txt")};
   }
@@ -102,6 +102,18 @@ TEST_F(TheGame, FromTheLoaderToTheGunViewOfRowZeroAndOneShot) {
   auto picture = kit::readPng((dir / "first_shot.png").string());
   ASSERT_NE(picture, nullptr);
   EXPECT_FALSE(kit::oneColour(*picture));
+}
+
+TEST_F(TheGame, TheTemplateOptionShowsThatWeaponInTheGunView) {
+#ifdef ARMSIM_WITH_CONTENT
+  if (!gameHas({"_init", "btn_Oruzje", "txt_bullets_num"}))
+    GTEST_SKIP() << "the gun view and the carousel are not part of the game's main scene yet";
+  std::string row4 = content::weapons::templatePath(4);
+  Outcome r = example("first_shot", "--template " + shellQuoted(row4));
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string name = row4.substr(row4.rfind('/') + 1);
+  EXPECT_NE(r.out.find("    MasterParent (0, 0, -3)\n      " + name + " ("), std::string::npos) << r.out;
+#endif
 }
 
 TEST(TheGameWiring, TheTemplateOptionPutsTheChosenWeaponInRowZero) {

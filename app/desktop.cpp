@@ -1,0 +1,194 @@
+#include "app/desktop.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "app/program.h"
+#include "draw/painter.h"
+#include "engine/input.h"
+
+namespace app {
+
+namespace {
+
+// The game's screens are laid out for 1920 x 1080; the window starts at
+// that size, or at the largest 16:9 size the display has room for.
+constexpr int kStartWidth = 1920, kStartHeight = 1080;
+
+SDL_Point startSize() {
+  SDL_Rect room;
+  if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.w <= 0 || room.h <= 0) return {kStartWidth, kStartHeight};
+  double fit = std::min({1.0, static_cast<double>(room.w) / kStartWidth, static_cast<double>(room.h) / kStartHeight});
+  return {static_cast<int>(kStartWidth * fit), static_cast<int>(kStartHeight * fit)};
+}
+constexpr double kLongestFrame = 0.25;  // seconds; a stall is not played back at once
+
+class Window {
+ public:
+  explicit Window(eng::Engine& e) : e_(e), in_(e.need<eng::InputModule>()) {}
+  ~Window() {
+    painter_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+
+  bool open(std::string& why) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as touches, not also as a mouse
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return why = SDL_GetError(), false;
+    SDL_Point size = startSize();
+    window_ = SDL_CreateWindow("armsim", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) return why = SDL_GetError(), false;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return why = SDL_GetError(), false;
+    SDL_RendererInfo info;
+    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0)
+      refreshRate_ = mode.refresh_rate;
+    painter_ = std::make_unique<draw::Painter>(renderer_);
+    followSize();
+    return true;
+  }
+
+  void play() {
+    e_.loadSceneNow(0);
+    orientation_ = e_.screen().orientation;
+    uint64_t last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (true) {
+      if (!takeEvents()) {
+        e_.quit();
+        return;
+      }
+      uint64_t now = SDL_GetPerformanceCounter();
+      double dt = std::clamp(static_cast<double>(now - last) / freq, 0.0, kLongestFrame);
+      last = now;
+      e_.step(dt);
+      if (e_.quitRequested()) return;  // the game quit and saved itself
+      followOrientation();
+      painter_->paint(e_);
+      SDL_RenderPresent(renderer_);
+      if (!vsync_) keepToRate(now, freq);
+    }
+  }
+
+ private:
+  // False when the window was closed.
+  bool takeEvents() {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+      switch (ev.type) {
+        case SDL_QUIT: return false;
+        case SDL_WINDOWEVENT:
+          if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followSize();
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+          if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+          if (ev.type == SDL_MOUSEBUTTONDOWN) in_.pointerDown(kMouse, fromWindow(ev.button.x, ev.button.y));
+          else in_.pointerUp(kMouse, fromWindow(ev.button.x, ev.button.y));
+          break;
+        case SDL_MOUSEMOTION:
+          if (ev.motion.which != SDL_TOUCH_MOUSEID) in_.pointerMove(kMouse, fromWindow(ev.motion.x, ev.motion.y));
+          break;
+        case SDL_FINGERDOWN: in_.pointerDown(finger(ev.tfinger.fingerId), fromTouch(ev.tfinger.x, ev.tfinger.y)); break;
+        case SDL_FINGERMOTION: in_.pointerMove(finger(ev.tfinger.fingerId), fromTouch(ev.tfinger.x, ev.tfinger.y)); break;
+        case SDL_FINGERUP:
+          in_.pointerUp(finger(ev.tfinger.fingerId), fromTouch(ev.tfinger.x, ev.tfinger.y));
+          fingers_.erase(ev.tfinger.fingerId);
+          break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+          if (ev.key.repeat) break;
+          std::string name = ev.key.keysym.sym == SDLK_ESCAPE ? std::string(eng::Key::Back) : SDL_GetKeyName(ev.key.keysym.sym);
+          if (name.empty()) break;
+          if (ev.type == SDL_KEYDOWN) in_.keyDown(name);
+          else in_.keyUp(name);
+          break;
+        }
+        default: break;
+      }
+    }
+    return true;
+  }
+
+  // The engine sees the window's pixels, which a high-density display makes
+  // more than its points.
+  void followSize() {
+    SDL_GetRendererOutputSize(renderer_, &e_.screen().width, &e_.screen().height);
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_, &w, &h);
+    pointScale_ = {static_cast<float>(e_.screen().width) / static_cast<float>(std::max(1, w)),
+                   static_cast<float>(e_.screen().height) / static_cast<float>(std::max(1, h))};
+  }
+
+  // A new portrait or landscape request turns the window when it stands the other way.
+  void followOrientation() {
+    int wanted = e_.screen().orientation;
+    if (wanted == orientation_) return;
+    orientation_ = wanted;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    bool portrait = wanted == static_cast<int>(eng::Orientation::Portrait);
+    bool landscape = wanted == static_cast<int>(eng::Orientation::LandscapeLeft);
+    if ((portrait && w > h) || (landscape && h > w)) SDL_SetWindowSize(window_, h, w);
+  }
+
+  void keepToRate(uint64_t frameStart, double freq) {
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
+    double left = 1.0 / refreshRate_ - spent;
+    if (left > 0) SDL_Delay(static_cast<uint32_t>(left * 1000));
+  }
+
+  // Screen pixels have their origin at the bottom-left corner.
+  glm::vec2 fromWindow(int x, int y) const {
+    return {static_cast<float>(x) * pointScale_.x,
+            static_cast<float>(e_.screen().height) - static_cast<float>(y) * pointScale_.y};
+  }
+  glm::vec2 fromTouch(float x, float y) const {
+    return {x * static_cast<float>(e_.screen().width), (1.f - y) * static_cast<float>(e_.screen().height)};
+  }
+  int finger(SDL_FingerID id) {
+    auto it = fingers_.find(id);
+    if (it != fingers_.end()) return it->second;
+    int next = kMouse + 1;
+    for (auto& [f, n] : fingers_) next = std::max(next, n + 1);
+    return fingers_[id] = next;
+  }
+
+  static constexpr int kMouse = 0;
+  eng::Engine& e_;
+  eng::InputModule& in_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<draw::Painter> painter_;
+  bool vsync_ = false;
+  int refreshRate_ = 60;
+  int orientation_ = 0;
+  glm::vec2 pointScale_{1.f};
+  std::map<SDL_FingerID, int> fingers_;
+};
+
+}  // namespace
+
+int runWindow(eng::Engine& e, std::ostream& err) {
+  eng::Log::setEcho(true);  // host calls and the game's log show in the terminal
+  Window window(e);
+  std::string why;
+  if (!window.open(why)) {
+    err << "armsim: the game's window could not be opened: " << why << "\n" << scriptModeHint();
+    return kExitFailed;
+  }
+  window.play();
+  return kExitOk;
+}
+
+}  // namespace app

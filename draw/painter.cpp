@@ -1,0 +1,70 @@
+#include "draw/painter.h"
+
+#include <algorithm>
+
+#include "draw/shapes.h"
+#include "draw/view.h"
+
+namespace draw {
+
+bool hasPixels(const eng::Texture* t) {
+  return t && t->width > 0 && t->height > 0 &&
+         t->rgba.size() == static_cast<size_t>(t->width) * static_cast<size_t>(t->height) * 4;
+}
+
+Painter::Painter(SDL_Renderer* r) : r_(r), text_(r) {}
+
+Painter::~Painter() {
+  for (auto& [key, p] : pictures_) SDL_DestroyTexture(p.texture);
+}
+
+void Painter::paint(eng::Engine& e) {
+  SDL_GetRendererOutputSize(r_, &width_, &height_);
+  SDL_RenderSetClipRect(r_, nullptr);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  forgetUnusedPictures();
+
+  std::optional<View> view = View::ofMainCamera(static_cast<float>(width_), static_cast<float>(height_));
+  SDL_Color bg = view ? toSdl(view->background) : SDL_Color{40, 42, 48, 255};
+  SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(r_);
+  if (!e.activeScene()) return;
+  if (view) paintWorld(*view);
+  paintCanvases();
+  paintGui();
+}
+
+SDL_Texture* Painter::picture(const std::shared_ptr<eng::Texture>& t) {
+  if (!hasPixels(t.get())) return nullptr;
+  auto it = pictures_.find(t.get());
+  if (it != pictures_.end()) {
+    Picture& p = it->second;
+    if (p.source.lock() == t && p.pixels == t->rgba.data() && p.bytes == t->rgba.size()) return p.texture;
+    SDL_DestroyTexture(p.texture);
+    pictures_.erase(it);
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(t->rgba.data()), t->width, t->height, 32,
+                                                      t->width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, s);
+  SDL_FreeSurface(s);
+  if (!tex) return nullptr;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  pictures_[t.get()] = {t, t->rgba.data(), t->rgba.size(), tex};
+  return tex;
+}
+
+void Painter::forgetUnusedPictures() {
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    if (it->second.source.expired()) {
+      SDL_DestroyTexture(it->second.texture);
+      it = pictures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Painter::clip(const SDL_Rect* r) { SDL_RenderSetClipRect(r_, r); }
+
+}  // namespace draw

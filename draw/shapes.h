@@ -1,0 +1,42 @@
+// Filled outlines on an SDL renderer: the placeholder shapes the scene's
+// parts are drawn as. Outlines are lists of points in any plane; they are
+// filled as a fan from their centre, so they must be convex or star-shaped.
+#pragma once
+
+#include <vector>
+
+#include <SDL.h>
+#include <glm/glm.hpp>
+
+#include "engine/sprite.h"
+
+namespace draw {
+
+using Outline = std::vector<glm::vec2>;
+
+Outline rectOutline(glm::vec2 lo, glm::vec2 hi);
+// Corners rounded by a radius (kept to half the shorter side).
+Outline roundedOutline(glm::vec2 lo, glm::vec2 hi, float radius);
+// Ends rounded by half the shorter side: a round or a case lying in the box.
+Outline capsuleOutline(glm::vec2 lo, glm::vec2 hi);
+Outline ellipseOutline(glm::vec2 lo, glm::vec2 hi);
+// A burst of spikes filling the box: a muzzle flash.
+Outline starOutline(glm::vec2 lo, glm::vec2 hi);
+// The convex hull of a cloud of points, counter-clockwise.
+Outline convexHull(std::vector<glm::vec2> points);
+
+// Floats as the scene keeps them, limited to 0..1 for the screen.
+SDL_Color toSdl(const eng::Color& c);
+// The same colour a little darker: the edge of a shape.
+SDL_Color edgeOf(SDL_Color c);
+
+// Whether every point is a finite number of pixels not too far off the screen.
+bool drawable(const Outline& pixels);
+
+// Outlines in the renderer's pixels (y down); one that is not drawable is left out.
+void fill(SDL_Renderer* r, const Outline& pixels, SDL_Color c);
+void stroke(SDL_Renderer* r, const Outline& pixels, SDL_Color c);
+// A filled box with its edge.
+void fillRounded(SDL_Renderer* r, const SDL_FRect& box, float radius, SDL_Color c, bool edge = true);
+
+}  // namespace draw

@@ -1,0 +1,44 @@
+#include "draw/view.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/camera.h"
+
+namespace draw {
+
+std::optional<View> View::ofMainCamera(float width, float height) {
+  eng::Camera* cam = eng::Camera::main();
+  if (!cam) {
+    auto* cameras = eng::E().module<eng::CameraModule>();
+    if (!cameras) return std::nullopt;
+    std::vector<eng::Camera*> on;
+    for (eng::Camera* c : cameras->cameras())
+      if (c->isActiveAndEnabled() && !c->gameObject().destroyMarked()) on.push_back(c);
+    std::stable_sort(on.begin(), on.end(), [](eng::Camera* a, eng::Camera* b) { return a->depth < b->depth; });
+    if (on.empty()) return std::nullopt;
+    cam = on.front();
+  }
+  View v;
+  v.worldToView = cam->worldToCameraMatrix();
+  v.viewToClip = cam->projectionMatrix();
+  v.width = width;
+  v.height = height;
+  v.nearClip = cam->nearClip;
+  v.farClip = cam->farClip;
+  v.background = cam->backgroundColor;
+  return v;
+}
+
+bool View::toPixels(const glm::vec3& world, glm::vec2& out) const {
+  glm::vec4 view = worldToView * glm::vec4(world, 1.f);
+  float depth = -view.z;
+  if (!(depth >= nearClip && depth <= farClip)) return false;
+  glm::vec4 clip = viewToClip * view;
+  if (clip.w == 0.f) return false;
+  glm::vec2 ndc = glm::vec2(clip) / clip.w;
+  out = {(ndc.x * 0.5f + 0.5f) * width, (0.5f - ndc.y * 0.5f) * height};
+  return true;
+}
+
+}  // namespace draw

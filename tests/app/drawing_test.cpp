@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "draw/screenshot.h"
+#include "engine/camera.h"
+#include "engine/gui.h"
+#include "engine/material.h"
+#include "engine/renderer.h"
+#include "engine/testing/driver.h"
+#include "engine/ui_controls.h"
+#include "engine/ui_graphics.h"
+#include "engine/ui_rect.h"
+
+using namespace eng;
+
+namespace {
+
+using Rgb = glm::ivec3;
+
+const Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0};
+
+// An 800 x 400 screen and a camera showing 8 x 4 world units: 100 pixels a
+// unit, the world's origin at the screen's centre.
+struct Drawing : ::testing::Test {
+  TestDriver d{[](Engine& e) { e.registerScene(0, "s", [] {}); }};
+  Camera* camera = nullptr;
+  void SetUp() override {
+    d.setScreen(800, 400);
+    d.load(0);
+    Object* o = CreateObject("Main Camera");
+    o->setTag("MainCamera");
+    o->setLocalPosition({0, 0, -10});
+    camera = o->AddComponent<Camera>();
+    camera->orthographicSize = 2;
+  }
+  SpriteRenderer* sprite(const std::string& name, glm::vec3 at, Color c, glm::vec2 size = {1, 1}) {
+    Object* o = CreateObject(name);
+    o->setLocalPosition(at);
+    auto* r = o->AddComponent<SpriteRenderer>(makeSolidSprite(name, size, c));
+    r->setPlaceholderColor(c);
+    return r;
+  }
+  Texture shot() {
+    d.frame();
+    auto t = draw::capture(d.engine());
+    EXPECT_TRUE(t.has_value());
+    return t ? *t : Texture{};
+  }
+};
+
+// The colour at a pixel counted from the top-left corner, as a PNG viewer shows it.
+Rgb at(const Texture& t, int x, int y) {
+  size_t i = (static_cast<size_t>(y) * static_cast<size_t>(t.width) + static_cast<size_t>(x)) * 4;
+  return {t.rgba[i], t.rgba[i + 1], t.rgba[i + 2]};
+}
+
+TEST_F(Drawing, SpritesShowInTheirColoursWhereTheCameraSeesThem) {
+  sprite("left", {-2, 0, 0}, {1, 0, 0, 1});
+  sprite("right", {2, 1, 0}, {0, 0, 1, 1});
+  Texture t = shot();
+  ASSERT_EQ(t.width, 800);
+  ASSERT_EQ(t.height, 400);
+  EXPECT_EQ(at(t, 200, 200), kRed);
+  EXPECT_EQ(at(t, 600, 100), kBlue);  // one unit up is 100 pixels nearer the top
+  EXPECT_EQ(at(t, 400, 200), kBlack);
+  EXPECT_EQ(at(t, 600, 200), kBlack);
+}
+
+TEST_F(Drawing, AMirroredProjectionShowsTheWorldTheOtherWayRound) {
+  sprite("left", {-2, 0, 0}, {1, 0, 0, 1});
+  camera->setProjectionMatrix(camera->projectionMatrix() * glm::scale(glm::mat4(1.f), glm::vec3(-1, 1, 1)));
+  Texture t = shot();
+  EXPECT_EQ(at(t, 600, 200), kRed);
+  EXPECT_EQ(at(t, 200, 200), kBlack);
+}
+
+TEST_F(Drawing, AZoomedCameraShowsPartsLarger) {
+  sprite("part", {-1, 0, 0}, {1, 0, 0, 1});
+  EXPECT_EQ(at(shot(), 130, 200), kBlack);  // the unit square spans 250..350
+  camera->orthographicSize = 1;
+  EXPECT_EQ(at(shot(), 130, 200), kRed);  // now 200 pixels a unit: 100..300
+}
+
+TEST_F(Drawing, TheHigherSortingOrderIsDrawnOverTheNearerPart) {
+  sprite("near", {0, 0, -1}, {1, 0, 0, 1});
+  sprite("far", {0, 0, 1}, {0, 0, 1, 1})->setSortingOrder(1);
+  EXPECT_EQ(at(shot(), 400, 200), kBlue);
+}
+
+TEST_F(Drawing, HiddenAndTransparentPartsAreNotDrawn) {
+  sprite("hidden", {-2, 0, 0}, {1, 0, 0, 1})->setEnabled(false);
+  sprite("clear", {2, 0, 0}, {1, 0, 0, 1})->setColor({1, 1, 1, 0});
+  Texture t = shot();
+  EXPECT_EQ(at(t, 200, 200), kBlack);
+  EXPECT_EQ(at(t, 600, 200), kBlack);
+}
+
+TEST_F(Drawing, PartsFlungOutOfReachAreLeftOutAndTheRestIsDrawn) {
+  sprite("far", {1e30f, 0, 0}, {0, 0, 1, 1});
+  sprite("endless", {0, 1, 0}, {0, 0, 1, 1})->gameObject().setLocalScale(glm::vec3(std::numeric_limits<float>::infinity()));
+  sprite("undefined", {0, -1, 0}, {0, 0, 1, 1})->gameObject().setLocalScale(glm::vec3(std::nanf("")));
+  sprite("part", {-2, 0, 0}, {1, 0, 0, 1});
+  Texture t = shot();
+  EXPECT_EQ(at(t, 200, 200), kRed);
+  EXPECT_EQ(at(t, 600, 200), kBlack);
+}
+
+struct KindCase {
+  const char* name;
+  PartKind kind;
+  bool cornerFilled;  // the box's corner is part of the shape
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+
+class PartShapes : public Drawing, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(PartShapes, EachKindOfPartHasItsOwnShape) {
+  sprite("part", {0, 0, 0}, {1, 0, 0, 1}, {2, 1})->setKind(GetParam().kind);
+  Texture t = shot();
+  EXPECT_EQ(at(t, 400, 200), kRed);
+  EXPECT_EQ(at(t, 303, 153) == kRed, GetParam().cornerFilled);  // 3 pixels inside the top-left corner
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawing, PartShapes,
+                         ::testing::Values(KindCase{"Metal", PartKind::Metal, true}, KindCase{"Magazine", PartKind::Magazine, true},
+                                           KindCase{"Plain", PartKind::Plain, true}, KindCase{"Grip", PartKind::Grip, false},
+                                           KindCase{"Round", PartKind::Round, false}, KindCase{"Case", PartKind::Case, false},
+                                           KindCase{"Flash", PartKind::Flash, false}, KindCase{"Smoke", PartKind::Smoke, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Drawing, APartLeftWithoutAPlaceholderColourShowsItsSpritesColour) {
+  Object* o = CreateObject("part");
+  o->AddComponent<SpriteRenderer>(makeSolidSprite("part", {1, 1}, {0, 1, 0, 1}));
+  EXPECT_EQ(at(shot(), 400, 200), kGreen);
+}
+
+TEST_F(Drawing, AMeshIsItsBoxInItsColourTimesItsMaterial) {
+  Object* o = CreateObject("barrel");
+  o->setLocalEulerAngles({0, 0, 45});
+  auto* m = o->AddComponent<MeshRenderer>(glm::vec3(2, 2, 2));
+  m->setPlaceholderColor({1, 1, 1, 1});
+  m->setMaterial(Material("blued", {0, 0, 1, 1}));
+  Texture t = shot();
+  EXPECT_EQ(at(t, 400, 200), kBlue);
+  EXPECT_EQ(at(t, 400, 65), kBlue);    // a corner turned up: 141 pixels above the centre
+  EXPECT_EQ(at(t, 310, 110), kBlack);  // where the unturned box's corner was
+}
+
+TEST_F(Drawing, APictureWithPixelsIsDrawnAndAFlipMirrorsIt) {
+  auto picture = std::make_shared<Texture>();  // red on the left, green on the right
+  picture->width = 20;
+  picture->height = 10;
+  for (int i = 0; i < 200; ++i) picture->rgba.insert(picture->rgba.end(), {uint8_t(i % 20 < 10 ? 255 : 0), uint8_t(i % 20 < 10 ? 0 : 255), 0, 255});
+  Object* o = CreateObject("badge");
+  auto* r = o->AddComponent<SpriteRenderer>(std::make_shared<Sprite>(Sprite{"badge", picture, {200, 100}}));
+  Texture t = shot();
+  EXPECT_EQ(at(t, 360, 200), kRed);
+  EXPECT_EQ(at(t, 440, 200), kGreen);
+  r->setFlipX(true);
+  t = shot();
+  EXPECT_EQ(at(t, 360, 200), kGreen);
+  EXPECT_EQ(at(t, 440, 200), kRed);
+}
+
+// The screen-space UI over the world, on a canvas over the whole screen.
+struct UiDrawing : Drawing {
+  Object* canvas = nullptr;
+  void SetUp() override {
+    Drawing::SetUp();
+    canvas = CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+  }
+  Object* element(const std::string& name, glm::vec2 offset, glm::vec2 size) {
+    Object* o = CreateObject(name, canvas);
+    auto* rt = o->AddComponent<RectTransform>();
+    rt->setSize(size);
+    rt->setAnchoredPosition(offset);
+    return o;
+  }
+};
+
+TEST_F(UiDrawing, AnImageIsARoundedRectangleOverTheWorld) {
+  sprite("under", {0, 0, 0}, {0, 0, 1, 1}, {8, 4});
+  element("panel", {0, 0}, {200, 100})->AddComponent<Image>()->color = {1, 0, 0, 1};
+  Texture t = shot();
+  EXPECT_EQ(at(t, 400, 200), kRed);
+  EXPECT_EQ(at(t, 301, 151), kBlue);  // the rounded corner lets the world show
+  EXPECT_EQ(at(t, 310, 200), kRed);
+}
+
+TEST_F(UiDrawing, AnImageFilledHalfwayCoversItsLeftHalf) {
+  auto* img = element("bar", {0, 0}, {400, 50})->AddComponent<Image>();
+  img->color = {0, 1, 0, 1};
+  img->setFillAmount(0.5f);
+  Texture t = shot();
+  EXPECT_EQ(at(t, 300, 200), kGreen);
+  EXPECT_EQ(at(t, 500, 200), kBlack);
+}
+
+TEST_F(UiDrawing, AButtonWithoutAnImageIsStillAShapeWithItsLabel) {
+  Object* b = element("btn", {0, 0}, {300, 100});
+  b->AddComponent<Button>();
+  Texture t = shot();
+  EXPECT_NE(at(t, 260, 160), kBlack);
+  b->GetComponent<Button>()->interactable = false;
+  EXPECT_NE(at(shot(), 260, 160), at(t, 260, 160));  // a button that does not answer shows faded
+}
+
+TEST_F(UiDrawing, ATextIsDrawnInsideItsRectangle) {
+  auto* text = element("label", {0, 0}, {300, 80})->AddComponent<Text>("29/30");
+  text->color = {1, 1, 1, 1};
+  text->fontSize = 40;
+  text->alignment = TextAlign::MiddleCenter;
+  Texture t = shot();
+  int lit = 0, outside = 0;
+  for (int y = 0; y < t.height; ++y)
+    for (int x = 0; x < t.width; ++x) {
+      bool inRect = x >= 250 && x < 550 && y >= 160 && y < 240;
+      if (at(t, x, y) != kBlack) (inRect ? lit : outside) += 1;
+    }
+  EXPECT_GT(lit, 200);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(UiDrawing, AScrollViewShowsItsContentOnlyInsideItself) {
+  Object* view = element("view", {0, 0}, {200, 100});
+  view->AddComponent<ScrollRect>();
+  Object* page = CreateObject("page", view);
+  auto* rt = page->AddComponent<RectTransform>();
+  rt->setSize({600, 100});
+  page->AddComponent<Image>()->color = {1, 0, 0, 1};
+  Texture t = shot();
+  EXPECT_EQ(at(t, 400, 200), kRed);
+  EXPECT_EQ(at(t, 200, 200), kBlack);  // the page runs on past the view, hidden
+}
+
+TEST_F(UiDrawing, TheGuiPassIsDrawnFromTheTopLeftCorner) {
+  struct Console : Component {
+    ENG_COMPONENT(Console)
+   public:
+    void OnGUI() override { Gui::button({10, 10, 100, 40}, "Show"); }
+  };
+  CreateObject("console")->AddComponent<Console>();
+  d.frame();
+  Texture t = shot();
+  EXPECT_NE(at(t, 60, 14), kBlack);
+  EXPECT_EQ(at(t, 60, 386), kBlack);
+}
+
+TEST(DrawingWithoutACamera, ShowsAPlainBackgroundAndTheUi) {
+  TestDriver d([](Engine& e) {
+    e.registerScene(0, "s", [] {
+      Object* c = CreateObject("Canvas");
+      c->AddComponent<Canvas>()->fitScreen();
+      Object* o = CreateObject("panel", c);
+      o->AddComponent<RectTransform>()->setSize({100, 100});
+      o->AddComponent<Image>()->color = {1, 0, 0, 1};
+    });
+  });
+  d.setScreen(400, 200);
+  d.load(0);
+  d.frame();
+  auto t = draw::capture(d.engine());
+  ASSERT_TRUE(t);
+  EXPECT_EQ(at(*t, 200, 100), kRed);
+  EXPECT_NE(at(*t, 10, 10), kBlack);
+}
+
+}  // namespace

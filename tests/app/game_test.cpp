@@ -1,0 +1,138 @@
+// The built program on the game itself: every example script runs to its
+// end, and the first shot's screenshot shows something.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "run_kit.h"
+
+#include "app/game.h"
+#ifdef ARMSIM_WITH_CONTENT
+#include "content/content.h"
+#include "content/weapons/weapons.h"
+#include "engine/testing/driver.h"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> examples() {
+  std::vector<std::string> names;
+  for (const auto& f : fs::directory_iterator(fs::path(ARMSIM_SOURCE_DIR) / "examples"))
+    if (f.path().extension() == ".txt" && f.path().stem() != "first_shot")  // checked on its own below
+      names.push_back(f.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Whether the game's main scene has every one of these objects yet.
+bool gameHas(std::initializer_list<const char*> names) {
+#ifdef ARMSIM_WITH_CONTENT
+  eng::TestDriver d(content::RegisterAll);
+  d.load(content::kMainScene);
+  for (const char* name : names) {
+    bool found = false;
+    d.engine().forEachObject([&](eng::Object& o) { found = found || o.name() == name; });
+    if (!found) return false;
+  }
+  return true;
+#else
+  (void)names;
+  return false;
+#endif
+}
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string shellQuoted(const std::string& s) { return "'" + s + "'"; }
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class Examples : public ::testing::TestWithParam<std::string> {
+ protected:
+  fs::path dir = fs::temp_directory_path() / ("armsim-example-" + std::to_string(::getpid()));
+  void SetUp() override {
+#ifndef ARMSIM_WITH_CONTENT
+    GTEST_SKIP() << "the game's scenes are not part of this build";
+#endif
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // The program as a newcomer runs it, in a folder of its own with a fresh store.
+  Outcome example(const std::string& name, const std::string& more = "") const {
+    fs::path script = fs::path(ARMSIM_SOURCE_DIR) / "examples" / (name + ".txt");
+    std::string command = "cd " + shellQuoted(dir.string()) + " && " + shellQuoted(ARMSIM_PROGRAM) + " --script " +
+                          shellQuoted(script.string()) + " --data-dir data " + more + " > out.txt 2> err.txt";
+    int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir / "out.txt"), slurp(dir / "err.txt")};
+  }
+};
+
+TEST_P(Examples, RunToTheirEnd) {
+  Outcome r = example(GetParam());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, Examples, ::testing::ValuesIn(examples()),
+                         [](const auto& info) { return info.param; });
+
+using TheGame = Examples;
+
+TEST_F(TheGame, FromTheLoaderToTheGunViewOfRowZeroAndOneShot) {
+  if (!gameHas({"_init", "btn_Oruzje", "txt_bullets_num"}))
+    GTEST_SKIP() << "the gun view and the carousel are not part of the game's main scene yet";
+  Outcome r = example("first_shot");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto picture = kit::readPng((dir / "first_shot.png").string());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_FALSE(kit::oneColour(*picture));
+}
+
+TEST_F(TheGame, TheTemplateOptionShowsThatWeaponInTheGunView) {
+#ifdef ARMSIM_WITH_CONTENT
+  if (!gameHas({"_init", "btn_Oruzje", "txt_bullets_num"}))
+    GTEST_SKIP() << "the gun view and the carousel are not part of the game's main scene yet";
+  std::string row4 = content::weapons::templatePath(4);
+  Outcome r = example("first_shot", "--template " + shellQuoted(row4));
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string name = row4.substr(row4.rfind('/') + 1);
+  EXPECT_NE(r.out.find("    MasterParent (0, 0, -3)\n      " + name + " ("), std::string::npos) << r.out;
+#endif
+}
+
+TEST(TheGameWiring, TheTemplateOptionPutsTheChosenWeaponInRowZero) {
+#ifndef ARMSIM_WITH_CONTENT
+  GTEST_SKIP() << "the game's scenes are not part of this build";
+#else
+  app::Game game = app::theGame();
+  eng::TestDriver d(game.content);
+  std::string why;
+  ASSERT_TRUE(game.useTemplate(d.engine(), content::weapons::templatePath(4), why)) << why;
+  d.load(content::kLoaderScene);
+  eng::Object* gun = eng::Instantiate(content::weapons::templatePath(0));
+  ASSERT_NE(gun, nullptr);
+  std::string row4 = content::weapons::templatePath(4);
+  EXPECT_EQ(gun->name(), row4.substr(row4.rfind('/') + 1) + "(Clone)");
+  EXPECT_FALSE(game.useTemplate(d.engine(), "Weapons/none", why));
+  EXPECT_EQ(why, "no template named 'Weapons/none' (the catalogue's weapons are named like " +
+                     content::weapons::templatePath(0) + ")");
+#endif
+}
+
+}  // namespace

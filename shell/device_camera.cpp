@@ -51,6 +51,7 @@ void DeviceCamera::turnOn(bool front) {
 eng::Routine DeviceCamera::fitFeed() {
   std::shared_ptr<eng::CameraFeed> feed = frontCam;
   while (feed->width < 100) {
+    if (feed != frontCam || !feed->isPlaying()) co_return;  // a feed closed before it was ready
     eng::Log::info("the width/height values are not yet ready. " + std::to_string(feed->width) + " " +
                    std::to_string(feed->height));
     co_await eng::NextFrame();

@@ -236,7 +236,7 @@ void Engine::awakeAndEnable(Component* c) {
     if (c->steps_) updateList_.push_back(c);
     guarded("Awake", c, [&] { c->Awake(); });
   }
-  if (c->enabled_ && !c->live_ && o->activeInHierarchy_ && !c->destroyMarked_) {
+  if (c->enabled_ && !c->live_ && o->activeInHierarchy_ && !c->destroyMarked_ && !o->destroyMarked_) {
     c->live_ = true;
     guarded("OnEnable", c, [&] { c->OnEnable(); });
     if (!c->started_ && !c->startQueued_ && c->live_) {
@@ -252,20 +252,30 @@ void Engine::disableComponent(Component* c) {
   guarded("OnDisable", c, [&] { c->OnDisable(); });
 }
 
-void Engine::activateTree(Object* root) {
-  std::vector<Object*> order;
-  std::function<void(Object*)> mark = [&](Object* o) {
-    if (!o->activeSelf_ || o->underConstruction_) return;
-    o->activeInHierarchy_ = true;
-    order.push_back(o);
-    for (Object* c : o->children_) mark(c);
+namespace {
+// The objects of a subtree whose hierarchy flag changes, depth first,
+// with the flag already set: steps run afterwards and may change it again.
+std::vector<Ref<Object>> flipSubtree(Object* root, const std::function<bool(Object*)>& enters,
+                                     const std::function<void(Object*)>& set) {
+  std::vector<Ref<Object>> order;
+  std::function<void(Object*)> walk = [&](Object* o) {
+    if (!enters(o)) return;
+    set(o);
+    order.emplace_back(o);
+    for (Object* c : o->children()) walk(c);
   };
-  mark(root);
-  std::vector<Ref<Object>> refs(order.begin(), order.end());
-  for (auto& r : refs) {
+  walk(root);
+  return order;
+}
+}  // namespace
+
+void Engine::activateTree(Object* root) {
+  auto order = flipSubtree(
+      root, [](Object* o) { return o->activeSelf_ && !o->underConstruction_; },
+      [](Object* o) { o->activeInHierarchy_ = true; });
+  for (auto& r : order) {
     Object* o = r.get();
-    if (!o) continue;
-    for (size_t i = 0; i < o->components_.size(); ++i) {
+    for (size_t i = 0; o && i < o->components_.size(); ++i) {
       if (!o->activeInHierarchy_) break;  // a step switched it off again
       Component* c = o->components_[i].get();
       if (!c->destroyMarked_) awakeAndEnable(c);
@@ -274,21 +284,13 @@ void Engine::activateTree(Object* root) {
 }
 
 void Engine::deactivateTree(Object* root) {
-  std::vector<Object*> order;
-  std::function<void(Object*)> mark = [&](Object* o) {
-    if (!o->activeInHierarchy_) return;
-    o->activeInHierarchy_ = false;
-    order.push_back(o);
-    for (Object* c : o->children_) mark(c);
-  };
-  mark(root);
-  std::vector<Ref<Object>> refs(order.begin(), order.end());
-  for (auto& r : refs) {
+  auto order = flipSubtree(
+      root, [](Object* o) { return o->activeInHierarchy_; }, [](Object* o) { o->activeInHierarchy_ = false; });
+  for (auto& r : order) {
     Object* o = r.get();
-    if (!o) continue;
-    for (size_t i = 0; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
+    for (size_t i = 0; o && i < o->components_.size(); ++i) {
       if (o->activeInHierarchy_) break;  // a step switched it on again
+      Component* c = o->components_[i].get();
       disableComponent(c);
       c->StopAllRoutines();
     }
@@ -725,6 +727,8 @@ void call(const std::string& method, const std::string& arg) {
 bool callBool(const std::string& method) { return E().editor() ? false : E().host().callBool(method); }
 int queryInt(const std::string& chain) { return E().editor() ? 0 : E().host().queryInt(chain); }
 }  // namespace HostBridge
+
+RandomSource& Random::source() { return E().random(); }
 
 // ---- clock access ----
 

@@ -4,16 +4,10 @@
 #include "probe.h"
 
 using namespace eng;
-using probe::journal;
 using probe::Probe;
+using testlog::take;
 
 namespace {
-
-std::vector<std::string> take() {
-  auto j = journal();
-  journal().clear();
-  return j;
-}
 
 TEST(Lifecycle, TreeActivatesDepthFirstParentBeforeChildrenComponentsInOrder) {
   TestDriver d([](Engine& e) {
@@ -106,6 +100,18 @@ TEST(Lifecycle, DestroyedObjectIsFoundUntilTheEndOfTheFrameThenHandlesReadEmpty)
   EXPECT_FALSE(victim);
   EXPECT_EQ(d.find("holder")->childCount(), 0u);
   EXPECT_EQ(take(), (std::vector<std::string>{"v:start", "v:disable", "v:destroy"}));
+}
+
+TEST(Lifecycle, AnObjectMarkedForDestructionIsNotEnabledAgain) {
+  TestDriver d([](Engine& e) { e.registerScene(0, "s", [] { CreateObject("doomed")->AddComponent<Probe>("x"); }); });
+  d.load(0);
+  Object* o = d.find("doomed");
+  take();
+  o->SetActive(false);
+  Destroy(o);
+  o->SetActive(true);
+  d.frame();
+  EXPECT_EQ(take(), (std::vector<std::string>{"x:disable", "x:destroy"}));
 }
 
 TEST(Lifecycle, DestroyAfterSecondsSurvivesDeactivation) {

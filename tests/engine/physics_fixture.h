@@ -8,23 +8,16 @@
 
 #include "engine/physics2d.h"
 #include "engine/testing/driver.h"
+#include "journal.h"
 
 namespace phys {
+
+using testlog::journal;
+using testlog::take;
 
 using namespace eng;
 
 // Every contact step any Recorder gets, as "self>kind>other", in delivery order.
-inline std::vector<std::string>& journal() {
-  static std::vector<std::string> j;
-  return j;
-}
-
-inline std::vector<std::string> take() {
-  auto j = journal();
-  journal().clear();
-  return j;
-}
-
 class Recorder : public Component {
   ENG_COMPONENT(Recorder)
  public:

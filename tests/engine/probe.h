@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "journal.h"
 
 namespace probe {
 
-inline std::vector<std::string>& journal() {
-  static std::vector<std::string> j;
-  return j;
-}
+using testlog::journal;
+using testlog::take;
 
 class Probe : public eng::Component {
   ENG_COMPONENT(Probe)

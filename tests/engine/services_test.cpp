@@ -134,6 +134,19 @@ TEST(Random, SeededDrawsRepeatAndStayInTheirBounds) {
   }
 }
 
+TEST(Random, TheShortFormsDrawFromTheEnginesSeededSource) {
+  int first;
+  float f;
+  {
+    TestDriver a({}, 42);
+    first = Random::intInclusive(0, 1000000);
+    f = Random::between(0.f, 1.f);
+  }
+  TestDriver b({}, 42);
+  EXPECT_EQ(Random::intInclusive(0, 1000000), first);
+  EXPECT_EQ(Random::between(0.f, 1.f), f);
+}
+
 TEST(Log, CallbacksSeeEveryEntry) {
   Log::clear();
   std::vector<std::string> seen;

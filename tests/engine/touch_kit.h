@@ -8,19 +8,12 @@
 #include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/testing/driver.h"
+#include "journal.h"
 
 namespace kit {
 
-inline std::vector<std::string>& journal() {
-  static std::vector<std::string> j;
-  return j;
-}
-
-inline std::vector<std::string> take() {
-  auto j = journal();
-  journal().clear();
-  return j;
-}
+using testlog::journal;
+using testlog::take;
 
 // Notes "object:step" for each touch step it gets.
 class TouchProbe : public eng::Component {

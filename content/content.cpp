@@ -11,9 +11,11 @@ void RegisterAll(eng::Engine& e) {
   registerTexts(e);
   registerSprites(e);
   registerEffects(e);
+  registerHints(e);
   weapons::registerAll(e);
   e.registerScene(kLoaderScene, "loader", buildLoaderScene);
   e.registerScene(kMainScene, "main", buildMainScene);
+  registerMiniGames(e);
 }
 
 }  // namespace content

@@ -12,12 +12,17 @@
 #include "content/weapons/weapons.h"
 #include "engine/animation.h"
 #include "engine/audio.h"
+#include "engine/material.h"
 #include "engine/particles.h"
 #include "engine/text_mesh.h"
+#include "shell/btn_zoom.h"
+#include "shell/debug_console.h"
+#include "shell/device_camera.h"
 #include "shell/main_init.h"
 #include "shell/shake_rotate.h"
 #include "shell/start_init.h"
 #include "shell/tool_buttons.h"
+#include "shell/view_utilities.h"
 
 namespace content {
 
@@ -69,12 +74,37 @@ void buildWorldGroup(eng::Object* group, main_init& view) {
   effect("efekti3_glow", sparks, true);
   effect("efekti3_smoke", sparks, true);
   view.efekti3 = sparks;
-  for (const char* name : {"MediaEffect_Sparks", "MediaEffect_Smoke", "MediaEffect_Rain"})
-    view.Particle_Media_Effect.emplace_back(effect(name, group, false));
+  for (const char* name : {"MediaEffect_Sparks", "MediaEffect_Smoke", "MediaEffect_Rain"}) {
+    eng::Object* media = effect(name, group, false);
+    media->AddComponent<particleSize>();
+    view.Particle_Media_Effect.emplace_back(media);
+  }
+
+  // The light, turned to its yaw each time the view opens.
+  eng::Object* rig = eng::CreateObject("LightRig", group);
+  rig->AddComponent<okreniSvetlo>();
+  eng::CreateObject("SvetloRev", rig);
+  // Clouds drifting behind the weapon.
+  eng::Object* clouds = eng::CreateObject("Clouds", group);
+  clouds->setPosition({0, 3, 8});
+  auto* sky = clouds->AddComponent<eng::MeshRenderer>(glm::vec3(20, 4, 0.1f));
+  sky->setMaterial(eng::Material("clouds", {0.8f, 0.85f, 0.9f, 0.4f}));
+  sky->setPlaceholderColor({0.8f, 0.85f, 0.9f, 0.4f});
+  auto* drift = clouds->AddComponent<ScrollUV>();
+  drift->uvAnimationRate = {0.02f, 0};
+  // The camera background: the phone's camera on a plane behind everything.
+  eng::Object* plane = eng::CreateObject("CameraBackground", group);
+  plane->setPosition({0, 0, 12});
+  auto* feed = plane->AddComponent<eng::MeshRenderer>(glm::vec3(10, 10, 0.01f));
+  feed->setMaterial(eng::Material("camera feed"));
+  feed->setSortingOrder(-50);
+  feed->setEnabled(false);
+  plane->AddComponent<DeviceCamera>();
 
   eng::Object* tips = eng::CreateObject("Tips", group);
   tips->setPosition({0, -3.6f, -4});
   tips->AddComponent<eng::TextMesh>("Hold the trigger to fire")->setSize(0.4f);
+  tips->AddComponent<RenderOrder>(5);
   tips->SetActive(false);
   view.Tips = tips;
 }
@@ -125,13 +155,30 @@ eng::Object* closablePanel(const std::string& name, eng::Object* ui, const std::
   return panel;
 }
 
-eng::Object* buildUiGroup(main_init& view, start_init& menu) {
+eng::Object* buildUiGroup(main_init& view, start_init& menu, DeviceCamera& background) {
   eng::Object* ui = ui::canvas("InitMenuMain", 10);
   buildToolBar(ui);
   ui::label("txt_bullets_num", ui, {-820, 470}, {240, 60}, "", 36);
   auto* back = ui::button("btn_back", ui, {860, 470}, {140, 80}, ui::palette::close, "BACK");
   back->onClick.bind(&view, "BackKey");
-  ui::button("btn_house", ui, {860, 360}, {120, 80}, ui::palette::button, "GAMES")->onClick.bind(&view, "ClickZombiFun3");
+  auto* house = ui::button("btn_house", ui, {860, 360}, {120, 80}, ui::palette::button, "GAMES");
+  auto* zoom = ui::button("btn_zoom", ui, {860, 140}, {120, 80}, ui::palette::button, "ZOOM");
+  auto* steps = zoom->object()->AddComponent<btn_Zoom>();
+  steps->Z0 = eng::makeSolidSprite("zoom_0", {0.8f, 0.8f}, {0.3f, 0.5f, 0.8f, 1});
+  steps->Z1 = eng::makeSolidSprite("zoom_1", {0.8f, 0.8f}, {0.4f, 0.6f, 0.9f, 1});
+  steps->Z2 = eng::makeSolidSprite("zoom_2", {0.8f, 0.8f}, {0.5f, 0.7f, 1.0f, 1});
+  zoom->onClick.bind(steps, "klik_zoom");
+  auto* tipsToggle = ui::toggle("ShowTips", ui, {-780, -470}, "TIPS", false);
+  tipsToggle->onValueChanged.bind(tipsToggle->object()->AddComponent<showTips>(), "tipsOffOn");
+  const std::array<std::tuple<const char*, const char*, const char*>, 3> cameraButtons{
+      {{"btn_camera_front", "turnOnFrontCamera", "FRONT"},
+       {"btn_camera_rear", "turnOnRearCamera", "REAR"},
+       {"btn_camera_off", "turnOFF", "NO CAMERA"}}};
+  for (size_t i = 0; i < cameraButtons.size(); ++i) {
+    auto [name, op, caption] = cameraButtons[i];
+    ui::button(name, ui, {-860, 250 - 90 * static_cast<float>(i)}, {160, 70}, ui::palette::toggle, caption)
+        ->onClick.bind(&background, op);
+  }
   buildSkinBar(ui, view);
 
   eng::Object* settings = buildSettingsPanel("PanelSettingsGun", ui, &menu, &menu.check2);
@@ -143,6 +190,9 @@ eng::Object* buildUiGroup(main_init& view, start_init& menu) {
   ui::button("btn_hide_native", zombie, {0, -200}, {300, 80}, ui::palette::button, "CLOSE AD")
       ->onClick.bind(&view, "HideIntersNative");
   view.ZombiePanel = zombie;
+  buildIconScroller(zombie, {0, -20});
+  house->onClick.bind(house->object()->AddComponent<PanelSwitch>(zombie), "Show");
+  house->onClick.bind(&view, "ClickZombiFun3");
   return ui;
 }
 
@@ -175,7 +225,8 @@ main_init* buildGunView(eng::Object* init1, eng::Object* initMenu, start_init& m
   view->textures = skinTextures();
 
   buildWorldGroup(world, *view);
-  eng::Object* ui = buildUiGroup(*view, menu);
+  auto& background = world->findChild("CameraBackground")->RequireComponent<DeviceCamera>();
+  eng::Object* ui = buildUiGroup(*view, menu, background);
   view->InitMain = world;
   view->InitMenuMain = ui;
   world->SetActive(false);

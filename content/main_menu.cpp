@@ -11,6 +11,7 @@
 #include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/particles.h"
+#include "engine/renderer.h"
 #include "engine/video.h"
 #include "services/host_names.h"
 #include "services/leader_board.h"
@@ -18,6 +19,7 @@
 #include "shell/init_script_global_var.h"
 #include "shell/minigame_scene_script.h"
 #include "shell/start_init.h"
+#include "shell/view_utilities.h"
 #include "shell/zsound.h"
 
 namespace content {
@@ -64,6 +66,16 @@ void buildServices(eng::Object* init1, start_init& menu) {
   menu.efekti = effect("efekti", init1);
   menu.efekti2 = effect("efekti2", init1);
   menu.raysPart = effect("raysPart", init1);
+  // The menu's world behind its screens: a backdrop covering the screen and a spinning fan.
+  eng::Object* backdrop = eng::CreateObject("MenuBackdrop", init1);
+  backdrop->setPosition({0, 0, 30});
+  backdrop->AddComponent<eng::SpriteRenderer>(
+      eng::makeSolidSprite("menu_backdrop", {16, 9}, {0.1f, 0.12f, 0.15f, 1}))->setSortingOrder(-200);
+  backdrop->AddComponent<_ResizeSprite>();
+  eng::Object* fan = eng::CreateObject("Fan", init1);
+  fan->setPosition({6, 3, 20});
+  fan->AddComponent<eng::MeshRenderer>(glm::vec3(1.5f, 0.2f, 0.2f))->setPlaceholderColor({0.4f, 0.4f, 0.5f, 1});
+  fan->AddComponent<_rotate>();
 }
 
 void buildFirstLevelMenu(eng::Object* ui, start_init& menu, ZSound& promo, LeaderBoard& board,
@@ -79,6 +91,7 @@ void buildFirstLevelMenu(eng::Object* ui, start_init& menu, ZSound& promo, Leade
   ui::button("btn_range", first, {0, 10}, {420, 100}, ui::palette::button, "SHOOTING RANGE")
       ->onClick.bind(&menu, "LoadMiniGames");
   auto* games = ui::button("btn_minigames", first, {0, -120}, {420, 100}, ui::palette::button, "MINI GAMES");
+  games->onClick.bind(games->object()->AddComponent<PanelSwitch>(ui->findChild("MiniGames1")), "Show");
   auto* gamesAnim = games->object()->AddComponent<eng::Animator>();
   gamesAnim->addState("MiniGamesButtonAnim");
   gamesAnim->setEnabled(false);
@@ -104,9 +117,11 @@ void buildFirstLevelMenu(eng::Object* ui, start_init& menu, ZSound& promo, Leade
                links[i].second)
         ->onClick.bind(&menu, links[i].second);
   auto* house1 = ui::button("zombiIkona", first, {440, -400}, {120, 100}, ui::palette::mark, "APP 1");
+  house1->onClick.bind(house1->object()->AddComponent<PanelSwitch>(menu.ZombiePanel.get()), "Show");
   house1->onClick.bind(&menu, "ClickZombiFun1");
   menu.zombiIkona = house1->object();
   auto* house2 = ui::button("zombiIkona2", first, {600, -400}, {120, 100}, ui::palette::mark, "APP 2");
+  house2->onClick.bind(house2->object()->AddComponent<PanelSwitch>(menu.ZombiePanel.get()), "Show");
   house2->onClick.bind(&menu, "ClickZombiFun2");
   menu.zombiIkona2 = house2->object();
   for (size_t i = 0; i < kPromotedApps.size(); ++i) {
@@ -140,14 +155,12 @@ void buildPanels(eng::Object* ui, start_init& menu) {
         ->onClick.bind(&menu, "InterstitialZombiFun" + std::to_string(i));
   ui::button("btn_hide_native", house, {500, 320}, {200, 70}, ui::palette::close, "CLOSE AD")
       ->onClick.bind(&menu, "HideIntersNative");
-  buildNativeCard("InterstitialPanelAd", house, {0, 20}, NativeCardPlace::Interstitial);
+  buildNativeCard("InterstitialPanelAd", house, {-320, 40}, NativeCardPlace::Interstitial);
   menu.ZombiePanel = house;
   menu.PanelSettings = buildSettingsPanel("PanelSettings", ui, &menu, &menu.check1);
 
-  eng::Object* games = switchedPanel("MiniGames1", ui, "MINI GAMES", {1500, 850});
-  auto* panel = eng::CreateObject("MiniGamesController", ui)->AddComponent<MiniGameSceneScript>();
-  panel->MiniGames1 = games;
-  games->findChild("btn_close")->RequireComponent<eng::Button>().onClick.bind(panel, "SetujMGnaNulu");
+  buildMiniGamesPanel(ui, menu);
+  buildIconScroller(house, {330, 40});
 
   // The intro film plays over the menu without taking the player's taps.
   eng::Object* video = ui::panel("Video", ui, {0, 0}, {1920, 1080}, eng::Color(0, 0, 0, 1));

@@ -7,7 +7,10 @@
 #include "services/host_names.h"
 #include "services/leader_board.h"
 #include "shell/init_script_global_var.h"
+#include "shell/debug_console.h"
+#include "shell/device_camera.h"
 #include "shell/main_init.h"
+#include "shell/mirror.h"
 #include "shell/panel_main_menu2.h"
 #include "shell/start_init.h"
 
@@ -20,6 +23,7 @@ void buildCamera() {
   camera->setTag("MainCamera");
   camera->setPosition({0, 0, -10});
   camera->AddComponent<eng::Camera>()->orthographicSize = 5;
+  camera->AddComponent<mirror>();
   // Child 0: the gun view's background picture, none until the view sets one.
   eng::Object* background = eng::CreateObject("Background", camera);
   background->setLocalPosition({0, 0, 20});
@@ -35,6 +39,9 @@ void buildMainScene() {
   // Before the menu's controller, so that the sign-in state is read before
   // the menu's first show submits the shot total.
   auto* board = eng::CreateObject(host_object::LeaderBoard)->AddComponent<LeaderBoard>();
+  // The device kind, decided half a second after the menu loads.
+  eng::CreateObject("Device")->AddComponent<orient>();
+  eng::CreateObject("DebugConsole")->AddComponent<UIDebugScript>();
   // The menu's first group carries its controller: the carousel sends it
   // "destroyIkon" and switches it with the gun view.
   eng::Object* init1 = eng::CreateObject(host_object::start_init);

@@ -14,6 +14,8 @@ namespace content {
 void registerSounds(eng::Engine& e);
 void registerSprites(eng::Engine& e);
 void registerEffects(eng::Engine& e);
+void registerHints(eng::Engine& e);
+void registerMiniGames(eng::Engine& e);
 
 void buildLoaderScene();
 void buildMainScene();
@@ -34,6 +36,11 @@ main_init* buildGunView(eng::Object* init1, eng::Object* initMenu, start_init& m
 // Its camera-light button asks the menu controller; `checkMark` is its mark.
 eng::Object* buildSettingsPanel(const std::string& name, eng::Object* parent, start_init* menu = nullptr,
                                 eng::Ref<eng::Object>* checkMark = nullptr);
+
+// The paged icon scroller "Scroll snap" with its icons and buttons, in a panel.
+void buildIconScroller(eng::Object* panel, glm::vec2 offset);
+// The mini-games panel "MiniGames1" (inactive) and its controller.
+void buildMiniGamesPanel(eng::Object* initMenu, start_init& menu);
 
 enum class NativeCardPlace { Daily, Interstitial, WeaponsMenu, Elsewhere };
 // A native-advertisement card in a panel, inactive.

@@ -26,12 +26,6 @@ constexpr const char* kClone = "(Clone)";
 constexpr const char* kSprites = "scene_gun/Menu_Guns/";
 constexpr float kWideAspect = 1.55f;
 
-eng::Camera& mainCamera() {
-  eng::Camera* cam = eng::Camera::main();
-  if (!cam) throw eng::MissingReference("no main camera");
-  return *cam;
-}
-
 float cameraSizeForScreen() { return screenAspect() >= kWideAspect ? 5.f : 4.2f; }
 
 std::shared_ptr<eng::Sprite> menuSprite(const std::string& name) { return eng::Res().load<eng::Sprite>(kSprites + name); }
@@ -45,6 +39,12 @@ eng::Object* liveWithTag(std::string_view tag) {
 }
 
 }  // namespace
+
+eng::Camera& mainCamera() {
+  eng::Camera* cam = eng::Camera::main();
+  if (!cam) throw eng::MissingReference("no main camera");
+  return *cam;
+}
 
 double screenAspect() {
   const eng::Camera& cam = mainCamera();

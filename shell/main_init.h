@@ -20,6 +20,7 @@
 
 #include "engine/animator.h"
 #include "engine/audio.h"
+#include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/renderer.h"
 #include "shell/settings_flags.h"
@@ -125,3 +126,5 @@ class main_init : public eng::Component {
 // The main camera's width over height, in double from its pixel sizes, so
 // that an aspect of exactly 1.55 compares as 1.55.
 double screenAspect();
+// The main camera; a missing one is a missing reference.
+eng::Camera& mainCamera();

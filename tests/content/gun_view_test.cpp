@@ -10,6 +10,7 @@
 #include "services/host_names.h"
 #include "shell/btn_zoom.h"
 #include "shell/mirror.h"
+#include "shell/scroll_snap_rect.h"
 #include "shell/shake_rotate.h"
 #include "shell/start_init.h"
 #include "shell/stored_arrays.h"
@@ -210,23 +211,19 @@ TEST_F(GunView, TheWeaponsAdvertisementEntryAsksForTheInterstitialOnly) {
                                                                 {host_method::ShowInterstitial_NoAdmob, std::nullopt}}));
 }
 
-TEST_F(GunView, TheHouseIconPagesTheIconScrollerAndCountsTheClick) {
-  struct Pager : Component {
-    ENG_COMPONENT(Pager)
-   public:
-    int pages = 0;
-    void PozStr3() { ++pages; }
-    static OpTable MakeOps() { return {{"PozStr3", &Pager::PozStr3}}; }
-  };
-  auto* pager = CreateObject("Scroll snap")->AddComponent<Pager>();
+TEST_F(GunView, TheHouseIconOpensItsPanelPagesTheScrollerAndCountsTheClick) {
   showBound(3);
   d.host().clear();
   d.clickUI("btn_house");
-  EXPECT_EQ(pager->pages, 0);
+  EXPECT_TRUE(view().ZombiePanel->activeSelf());
+  d.frame();  // the scroller's first frame
+  auto& scroller = d.require("Scroll snap").RequireComponent<ScrollSnapRect>();
+  scroller.SetPage(3);
   d.seconds(0.1);
-  EXPECT_EQ(pager->pages, 1);
+  EXPECT_EQ(scroller.currentPage(), 0);
   EXPECT_EQ(d.host().callsOf(host_method::callFlurry_single),
             (std::vector<RecordingHost::Call>{{host_method::callFlurry_single, "btn_icon_click 0"}}));
+  EXPECT_EQ(d.host().count(host_method::HideBanner), 1u);  // the scroller's enable
 }
 
 TEST_F(GunView, TheTipsFollowTheWeaponsRequestAFterAThirdOfASecond) {

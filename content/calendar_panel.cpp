@@ -49,6 +49,8 @@ void buildDailyPanel(eng::Object* ui, start_init& menu) {
         ->raycastTarget = false;
     auto* claim = ui::button("Claim", slot, {0, -70}, {140, 60}, {0.4f, 0.4f, 0.4f, 1}, "CLAIM");
     claim->onClick.bind(&menu, "checkPosition", static_cast<int>(i + 1));
+    // Dark lettering: a claimable day's button turns white.
+    claim->object()->findChild("Text")->GetComponent<eng::Text>()->color = eng::Color(0.1f, 0.1f, 0.12f, 1);
     withStates(claim->object(), {"claimBtnAnim", "claimBtnAnimIdle"});
     menu.claimBtns[i] = claim->object();
     eng::Text* label = ui::label("Label", slot, {0, -125}, {150, 40}, "DAY " + std::to_string(i + 1), 22);

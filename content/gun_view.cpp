@@ -88,8 +88,8 @@ void buildWorldGroup(eng::Object* group, main_init& view) {
   eng::Object* clouds = eng::CreateObject("Clouds", group);
   clouds->setPosition({0, 3, 8});
   auto* sky = clouds->AddComponent<eng::MeshRenderer>(glm::vec3(20, 4, 0.1f));
-  sky->setMaterial(eng::Material("clouds", {0.8f, 0.85f, 0.9f, 0.4f}));
-  sky->setPlaceholderColor({0.8f, 0.85f, 0.9f, 0.4f});
+  sky->setMaterial(eng::Material("clouds", {0.8f, 0.85f, 0.9f, 0.15f}));
+  sky->setPlaceholderColor({0.8f, 0.85f, 0.9f, 0.15f});
   auto* drift = clouds->AddComponent<ScrollUV>();
   drift->uvAnimationRate = {0.02f, 0};
   // The camera background: the phone's camera on a plane behind everything.
@@ -109,17 +109,26 @@ void buildWorldGroup(eng::Object* group, main_init& view) {
   view.Tips = tips;
 }
 
+// What each tool button works, written on it in place of its icon.
+constexpr const char* kToolCaptions[9] = {"FIRE", "SLIDE", "SAFETY", "MAG", "ROUND", "MOON", "CAP", "POWDER", "STOCK"};
+
 eng::Object* buildToolBar(eng::Object* ui) {
-  eng::Object* bar = ui::panel("panel_gun_menu", ui, {0, 0}, {1920, 1080}, eng::Color(0, 0, 0, 0));
+  // The bar is laid out in half-size units and shown at twice that size, so
+  // the column of buttons 43 units apart fills the screen's left edge.
+  eng::Object* bar = ui::panel("panel_gun_menu", ui, {0, 0}, {0, 0}, eng::Color(0, 0, 0, 0));
   bar->GetComponent<eng::Image>()->raycastTarget = false;
-  bar->GetComponent<eng::RectTransform>()->setAnchors({0, 0}, {1, 1});
+  auto* barRect = bar->GetComponent<eng::RectTransform>();
+  barRect->setAnchors({0.25f, 0.25f}, {0.75f, 0.75f});
+  barRect->setSizeDelta({0, 0});
+  bar->setLocalScale({2, 2, 1});
   auto* fade = bar->AddComponent<main_panel_gun_menu>();
-  ui::label("txt_gun_name", bar, {0, 480}, {900, 60}, "", 40);
+  ui::label("txt_gun_name", bar, {0, 240}, {450, 30}, "", 20);
   for (int k = 1; k <= 9; ++k) {
-    eng::Object* b = ui::panel("btn_gun_meny_" + std::to_string(k), bar, {0, 0}, {80, 80}, eng::Color(1, 1, 1, 1));
+    eng::Object* b = ui::panel("btn_gun_meny_" + std::to_string(k), bar, {0, 0}, {40, 40}, eng::Color(1, 1, 1, 1));
     auto* rect = b->GetComponent<eng::RectTransform>();
     rect->setAnchors({0, 1}, {0, 1});
-    rect->setAnchoredPosition({70, -100.f - 43.f * static_cast<float>(k - 1)});
+    rect->setAnchoredPosition({35, -100.f - 43.f * static_cast<float>(k - 1)});
+    ui::label("Caption", b, {0, 0}, {40, 40}, kToolCaptions[k - 1], 7)->raycastTarget = false;
     b->AddComponent<_toolScript_ButtonsReflection>();
     b->AddComponent<PointerDownBinding>()->onDown.bind(fade, "SET_cekaj_smanji_alpha");
   }
@@ -176,7 +185,8 @@ eng::Object* buildUiGroup(main_init& view, start_init& menu, DeviceCamera& backg
        {"btn_camera_off", "turnOFF", "NO CAMERA"}}};
   for (size_t i = 0; i < cameraButtons.size(); ++i) {
     auto [name, op, caption] = cameraButtons[i];
-    ui::button(name, ui, {-860, 250 - 90 * static_cast<float>(i)}, {160, 70}, ui::palette::toggle, caption)
+    // Along the bottom edge: the left edge is the tool buttons' column.
+    ui::button(name, ui, {-200 + 200 * static_cast<float>(i), -470}, {180, 70}, ui::palette::toggle, caption)
         ->onClick.bind(&background, op);
   }
   buildSkinBar(ui, view);

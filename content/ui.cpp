@@ -14,7 +14,9 @@ eng::Object* placed(const std::string& name, eng::Object* parent, glm::vec2 offs
 
 eng::Object* canvas(const std::string& name, int sortingOrder, eng::Object* parent) {
   eng::Object* o = eng::CreateObject(name, parent);
-  o->AddComponent<eng::Canvas>(sortingOrder);
+  // Its rectangle covers the screen now, so children placed while the scene
+  // is built are laid out against it.
+  o->AddComponent<eng::Canvas>(sortingOrder)->fitScreen();
   return o;
 }
 

@@ -3,7 +3,7 @@
 #include "range/level_manager_script.h"
 #include "services/host_names.h"
 #include "services/host_road.h"
-#include "services/menu_links.h"
+#include "shell/start_init.h"
 #include "shell/game_mode_selection.h"
 
 using services::request;
@@ -94,7 +94,8 @@ void Ads::VideoEndedGood(std::string Video) {
 }
 
 void Ads::NoExitPanelAd(std::string) {
-  if (eng::Object* panel = MenuLinks::exitPanel.get())
+  start_init* menu = start_init::Instance.get();
+  if (eng::Object* panel = menu ? menu->PanelEXIT.get() : nullptr)
     panel->SetActive(true);
   else
     eng::Log::warning("NoExitPanelAd: the menu's exit panel is not loaded");

@@ -7,7 +7,8 @@
 #include "engine/web.h"
 #include "services/host_names.h"
 #include "services/host_road.h"
-#include "services/menu_links.h"
+#include "shell/init_script_global_var.h"
+#include "shell/text_manager.h"
 #include "services/safe_paths.h"
 
 using services::request;
@@ -26,6 +27,9 @@ void touchMenu(F&& fn) {
     eng::Log::info(std::string("catch : ") + e.what());
   }
 }
+
+// The menu's name and picture controls; throws when the menu is not loaded.
+_initScript_globalVar& globals() { return _initScript_globalVar::instance.require("the menu's scene globals"); }
 
 void storeSignIn(int signedIn, const std::string& playerName) {
   auto& prefs = eng::Prefs();
@@ -63,7 +67,7 @@ void LeaderBoard::SendImagePath(std::string) {
 void LeaderBoard::IsLogIn(std::string name) {
   Login = true;
   storeSignIn(1, name);
-  touchMenu([&] { MenuLinks::playerName->text = name; });
+  touchMenu([&] { globals().PlayerName->text = name; });
 }
 
 void LeaderBoard::LogOut(std::string name) {
@@ -72,8 +76,9 @@ void LeaderBoard::LogOut(std::string name) {
   // The stored name is the untranslated key; the menu shows its translation.
   storeSignIn(0, "SIGN IN");
   touchMenu([&] {
-    MenuLinks::imageForLeaderboard->sprite = MenuLinks::spriteDefLeader;
-    MenuLinks::playerName->text = MenuLinks::localised("SIGN IN");
+    _initScript_globalVar& g = globals();
+    g.ImageForLeaderboard->sprite = g.SpriteDefLeader;
+    g.PlayerName->text = TextManager::GetText("SIGN IN");
   });
 }
 
@@ -98,7 +103,7 @@ eng::Routine LeaderBoard::LoadPicture(std::string address, std::string imgname) 
   }
   download->picture()->name = imgname;
   auto sprite = eng::makePictureSprite(download->picture());
-  touchMenu([&] { MenuLinks::imageForLeaderboard->sprite = sprite; });
+  touchMenu([&] { globals().ImageForLeaderboard->sprite = sprite; });
   eng::Log::info("string.IsNullOrEmpty " + sprite->name);
 }
 

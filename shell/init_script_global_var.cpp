@@ -4,7 +4,6 @@
 
 #include "services/ad_manager.h"
 #include "services/ads.h"
-#include "services/menu_links.h"
 #include "shell/save_load_global_settings.h"
 #include "shell/start_init.h"
 
@@ -42,10 +41,6 @@ void _initScript_globalVar::Awake() {
     return;
   }
   instance = this;
-  // The leaderboard writes the player's name and picture here.
-  MenuLinks::playerName = PlayerName;
-  MenuLinks::imageForLeaderboard = ImageForLeaderboard;
-  MenuLinks::spriteDefLeader = SpriteDefLeader;
 }
 
 void _initScript_globalVar::OnEnable() {

@@ -13,7 +13,6 @@
 #include "services/ads.h"
 #include "services/host_names.h"
 #include "services/leader_board.h"
-#include "services/menu_links.h"
 #include "services/native_ad_control.h"
 #include "shell/game_mode_selection.h"
 #include "shell/init_script_global_var.h"
@@ -79,8 +78,6 @@ eng::OpTable start_init::MakeOps() {
 void start_init::Awake() {
   if (!eng::IsEditor()) eng::requestOrientation(eng::Orientation::LandscapeLeft);
   Instance = this;
-  MenuLinks::exitPanel = PanelEXIT;
-  MenuLinks::getText = [](const std::string& key) { return TextManager::GetText(key); };
   if (firstRun()) {
     // A fresh install starts with the menu music on and every other flag off.
     SettingsFlags flags = SettingsFlags::load();

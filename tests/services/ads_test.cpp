@@ -7,7 +7,6 @@
 #include "services/ad_manager.h"
 #include "services/ads.h"
 #include "services/host_names.h"
-#include "services/menu_links.h"
 #include "services_kit.h"
 #include "shell/game_mode_selection.h"
 
@@ -181,15 +180,15 @@ TEST(Ads, NoExitAdvertisementOpensTheGamesOwnExitPanel) {
     adsObject();
     Object* panel = CreateObject("PanelEXIT");
     panel->SetActive(false);
-    MenuLinks::exitPanel = panel;
+    kit::menuWithExitPanel(panel);
   }));
   d.load(0);
   Ads::ShowExitPanel();
   d.answer(host_object::Ads, host_answer::NoExitPanelAd, "none");
   d.frame();
-  EXPECT_TRUE(MenuLinks::exitPanel->activeSelf());
+  EXPECT_TRUE(start_init::Instance->PanelEXIT->activeSelf());
 
-  Destroy(MenuLinks::exitPanel.get());
+  Destroy(start_init::Instance->PanelEXIT.get());
   d.frame();
   d.answer(host_object::Ads, host_answer::NoExitPanelAd);
   d.frame();

@@ -8,7 +8,7 @@
 #include "services/desktop_answers.h"
 #include "services/host_names.h"
 #include "services/leader_board.h"
-#include "services/menu_links.h"
+#include "services_kit.h"
 #include "services/native_ad_control.h"
 
 using namespace eng;
@@ -33,7 +33,7 @@ struct Desktop : ::testing::Test {
       CreateObject(host_object::LeaderBoard)->AddComponent<LeaderBoard>();
       Object* exit = CreateObject("PanelEXIT");
       exit->SetActive(false);
-      MenuLinks::exitPanel = exit;
+      kit::menuWithExitPanel(exit);
     });
     engine->loadSceneNow(0);
   }
@@ -70,7 +70,7 @@ TEST_F(Desktop, NoNativeAdvertisementCameraGrantedSignInWorksAndTheOwnExitPanelO
   run(services::kDesktopAnswerDelay + 0.1);
   EXPECT_TRUE(LeaderBoard::Login);
   EXPECT_EQ(engine->store().getString("PlayerName"), services::kDesktopPlayerName);
-  EXPECT_TRUE(MenuLinks::exitPanel->activeSelf());
+  EXPECT_TRUE(start_init::Instance->PanelEXIT->activeSelf());
   EXPECT_EQ(Log::count(LogType::Error) + Log::count(LogType::Exception), 0u);
 }
 

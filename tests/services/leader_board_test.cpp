@@ -8,7 +8,6 @@
 #include "engine/ui_graphics.h"
 #include "services/host_names.h"
 #include "services/leader_board.h"
-#include "services/menu_links.h"
 #include "services_kit.h"
 
 using namespace eng;
@@ -21,10 +20,7 @@ TestDriver::Content menu(bool withControls = true) {
   return kit::scene([withControls] {
     CreateObject(host_object::LeaderBoard)->AddComponent<LeaderBoard>();
     if (!withControls) return;
-    MenuLinks::playerName = CreateObject("PlayerName")->AddComponent<Text>();
-    MenuLinks::imageForLeaderboard = CreateObject("ImageForLeaderboard")->AddComponent<Image>();
-    MenuLinks::spriteDefLeader = makeSolidSprite("SpriteDefLeader", {1, 1}, Color(1));
-    MenuLinks::getText = [](const std::string& key) { return key == "SIGN IN" ? "PRIJAVI SE" : key; };
+    kit::menuGlobals();
   });
 }
 
@@ -68,7 +64,7 @@ TEST(LeaderBoard, SigningInStoresTheNameEvenWithoutTheMenu) {
     EXPECT_EQ(std::get<int32_t>(saved.at("LogInLeader")), 1);
     EXPECT_EQ(std::get<std::string>(saved.at("PlayerName")), "Ana");
     if (withMenu)
-      EXPECT_EQ(MenuLinks::playerName->text, "Ana");
+      EXPECT_EQ(_initScript_globalVar::instance->PlayerName->text, "Ana");
     else
       EXPECT_TRUE(d.logged("catch : "));
     EXPECT_EQ(d.errors(), 0u);
@@ -79,13 +75,13 @@ TEST(LeaderBoard, SigningOutShowsTheDefaultsAndStoresTheUntranslatedSignIn) {
   TestDriver d(menu());
   d.load(0);
   answer(d, host_answer::IsLogIn, "Ana");
-  MenuLinks::imageForLeaderboard->sprite = makeSolidSprite("me", {1, 1}, Color(0.5f));
+  _initScript_globalVar::instance->ImageForLeaderboard->sprite = makeSolidSprite("me", {1, 1}, Color(0.5f));
   answer(d, host_answer::LogOut, "bye");
 
   EXPECT_TRUE(d.logged("LogOut :  bye"));
   EXPECT_FALSE(LeaderBoard::Login);
-  EXPECT_EQ(MenuLinks::imageForLeaderboard->sprite, MenuLinks::spriteDefLeader);
-  EXPECT_EQ(MenuLinks::playerName->text, "PRIJAVI SE");
+  EXPECT_EQ(_initScript_globalVar::instance->ImageForLeaderboard->sprite, _initScript_globalVar::instance->SpriteDefLeader);
+  EXPECT_EQ(_initScript_globalVar::instance->PlayerName->text, "PRIJAVI SE");
   auto& saved = d.store().persisted();
   EXPECT_EQ(std::get<int32_t>(saved.at("LogInLeader")), 0);
   EXPECT_EQ(std::get<std::string>(saved.at("PlayerName")), "SIGN IN");
@@ -133,7 +129,7 @@ TEST(LeaderBoard, ThePlayersPictureIsLoadedFromTheIconFolder) {
     if (sentFolder) SendMessage(host_object::LeaderBoard, "SendImagePath", std::string());
     ASSERT_TRUE(Files::write("UserIcon/me.png", kit::pngOf(4, 3)));
     answer(d, host_answer::UpdatePic, "me");
-    auto& image = *MenuLinks::imageForLeaderboard;
+    auto& image = *_initScript_globalVar::instance->ImageForLeaderboard;
     ASSERT_TRUE(kit::settle(d, [&] { return image.sprite != nullptr; }));
     EXPECT_EQ(image.sprite->rectSize, glm::vec2(4, 3));
     EXPECT_EQ(image.sprite->pivot, glm::vec2(0.5f));
@@ -147,14 +143,14 @@ TEST(LeaderBoard, APictureThatDoesNotLoadLeavesTheOneShown) {
   TestDriver d(menu());
   d.load(0);
   auto shown = makeSolidSprite("shown", {1, 1}, Color(1));
-  MenuLinks::imageForLeaderboard->sprite = shown;
+  _initScript_globalVar::instance->ImageForLeaderboard->sprite = shown;
   ASSERT_TRUE(Files::write("UserIcon/broken.png", std::string_view("not a picture at all")));
   for (const char* name : {"missing", "broken"}) {
     SCOPED_TRACE(name);
     Log::clear();
     answer(d, host_answer::UpdatePic, name);
     ASSERT_TRUE(kit::settle(d, [&] { return d.logged("ERROR LOADING IMAGE"); }));
-    EXPECT_EQ(MenuLinks::imageForLeaderboard->sprite, shown);
+    EXPECT_EQ(_initScript_globalVar::instance->ImageForLeaderboard->sprite, shown);
   }
 }
 
@@ -170,7 +166,7 @@ TEST(LeaderBoard, PictureNamesThatWouldLeaveTheIconFolderAreRefused) {
     EXPECT_FALSE(d.logged("trying location"));
   }
   d.frames(20);
-  EXPECT_EQ(MenuLinks::imageForLeaderboard->sprite, nullptr);
+  EXPECT_EQ(_initScript_globalVar::instance->ImageForLeaderboard->sprite, nullptr);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ void RegisterAll(eng::Engine& e) {
   weapons::registerAll(e);
   e.registerScene(kLoaderScene, "loader", buildLoaderScene);
   e.registerScene(kMainScene, "main", buildMainScene);
+  registerRange(e);
   registerMiniGames(e);
 }
 

@@ -13,5 +13,6 @@ void RegisterAll(eng::Engine& e);
 // Scene build indexes.
 inline constexpr int kLoaderScene = 0;
 inline constexpr int kMainScene = 1;
+inline constexpr int kRangeScene = 2;
 
 }  // namespace content

@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/input.h"
+
 namespace mech {
 
 inline glm::vec2 swipeVector(glm::vec2 from, glm::vec2 to) {
@@ -92,6 +94,33 @@ void threePositionRule(Lever& l, glm::vec2 v, float T) {
       case LeverMove::FullToSemi: l.fullToSemi(); break;
     }
   }
+}
+
+}  // namespace mech
+
+namespace mech {
+
+// The touches of a lever worked by swipes and by tool button 3: a press
+// that follows a button press works the lever at once; otherwise the press
+// notes where the swipe began and the release reads it with the lever's
+// two- or three-position rule.
+template <class Lever>
+void leverPress(Lever& l) {
+  if (l.OnClick) l.LockState();
+  else l.firstPressPos = eng::Input::pointerPosition();
+  l.prstDole = true;
+}
+
+template <class Lever>
+void leverRelease(Lever& l, float T) {
+  l.prstDole = false;
+  if (!l.OnClick) {
+    l.secondPressPos = eng::Input::pointerPosition();
+    l.currentSwipe = swipeVector(l.firstPressPos, l.secondPressPos);
+    if (l.threeStates) threePositionRule(l, l.currentSwipe, T);
+    else twoPositionRule(l, l.currentSwipe, T, !l.vertical);
+  }
+  l.OnClick = false;
 }
 
 }  // namespace mech

@@ -42,22 +42,9 @@ void swipeHoriz::OnDestroy() { prstDole = false; }
 
 // ---- touches ----
 
-void swipeHoriz::OnTouchDown() {
-  if (OnClick) LockState();
-  else firstPressPos = eng::Input::pointerPosition();
-  prstDole = true;
-}
+void swipeHoriz::OnTouchDown() { mech::leverPress(*this); }
 
-void swipeHoriz::OnTouchUp() {
-  prstDole = false;
-  if (!OnClick) {
-    secondPressPos = eng::Input::pointerPosition();
-    currentSwipe = mech::swipeVector(firstPressPos, secondPressPos);
-    if (threeStates) mech::threePositionRule(*this, currentSwipe, kVerticalBound);
-    else mech::twoPositionRule(*this, currentSwipe, kVerticalBound, !vertical);
-  }
-  OnClick = false;
-}
+void swipeHoriz::OnTouchUp() { mech::leverRelease(*this, kVerticalBound); }
 
 // ---- the moves ----
 

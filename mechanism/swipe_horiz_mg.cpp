@@ -29,22 +29,9 @@ void swipeHoriz_MG::OnEnable() {
 void swipeHoriz_MG::OnDisable() { prstDole = false; }
 void swipeHoriz_MG::OnDestroy() { prstDole = false; }
 
-void swipeHoriz_MG::OnTouchDown() {
-  if (OnClick) LockState();
-  else firstPressPos = eng::Input::pointerPosition();
-  prstDole = true;
-}
+void swipeHoriz_MG::OnTouchDown() { mech::leverPress(*this); }
 
-void swipeHoriz_MG::OnTouchUp() {
-  prstDole = false;
-  if (!OnClick) {
-    secondPressPos = eng::Input::pointerPosition();
-    currentSwipe = mech::swipeVector(firstPressPos, secondPressPos);
-    if (threeStates) mech::threePositionRule(*this, currentSwipe, kVerticalBound);
-    else mech::twoPositionRule(*this, currentSwipe, kVerticalBound, !vertical);
-  }
-  OnClick = false;
-}
+void swipeHoriz_MG::OnTouchUp() { mech::leverRelease(*this, kVerticalBound); }
 
 bool swipeHoriz_MG::hammerHoldsIt() {
   auto* t = mech::quiet<mguntrigger>("trigger");

@@ -1,5 +1,7 @@
 #include "engine/network.h"
 
+#include <cstdlib>
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -43,6 +45,20 @@ bool isPackageName(std::string_view id) {
 
 }  // namespace
 
+namespace {
+std::string& storePage() {
+  static std::string page = [] {
+    const char* env = std::getenv("ARMSIM_STORE_PAGE");
+    return std::string(env ? env : "");
+  }();
+  return page;
+}
+}  // namespace
+
+const std::string& DesktopNetwork::storeDetailsPage() { return storePage(); }
+
+void DesktopNetwork::setStoreDetailsPage(std::string page) { storePage() = std::move(page); }
+
 DesktopNetwork::DesktopNetwork(Launcher launch) : launch_(launch ? std::move(launch) : Launcher(spawnDetached)) {}
 
 std::optional<std::string> DesktopNetwork::browserAddress(std::string_view url) {
@@ -55,8 +71,10 @@ std::optional<std::string> DesktopNetwork::browserAddress(std::string_view url) 
     }
   }
   constexpr std::string_view store = "market://details?id=";
-  if (startsWithNoCase(url, store) && isPackageName(url.substr(store.size()))) {
-    return std::string(kStoreDetailsPage) + std::string(url.substr(store.size()));
+  const std::string& page = storeDetailsPage();
+  bool webPage = startsWithNoCase(page, "https://") || startsWithNoCase(page, "http://");
+  if (webPage && startsWithNoCase(url, store) && isPackageName(url.substr(store.size()))) {
+    return page + std::string(url.substr(store.size()));
   }
   return std::nullopt;
 }
@@ -64,7 +82,8 @@ std::optional<std::string> DesktopNetwork::browserAddress(std::string_view url) 
 bool DesktopNetwork::openUrl(const std::string& url) {
   auto address = browserAddress(url);
   if (!address) {
-    Log::error("Not opening '" + url + "': only http, https and store addresses are opened");
+    Log::error("Not opening '" + url + "': only http, https and store addresses are opened" +
+               (storeDetailsPage().empty() ? " (store addresses need ARMSIM_STORE_PAGE)" : ""));
     return false;
   }
   return launch_({"xdg-open", *address});

@@ -44,11 +44,14 @@ class FakeNetwork : public NetworkHost {
 // The desktop: reachability is a setting; addresses open in the desktop's
 // browser through xdg-open, started directly (no shell) with the address
 // as its one argument. Only http:, https: and store (market:) addresses
-// are opened; a store address opens the store's web page of the app.
+// are opened. A store address opens the store's web page of the app: the
+// setting ARMSIM_STORE_PAGE (an http(s) address to which the package name
+// is appended); without it store addresses are not opened.
 class DesktopNetwork : public NetworkHost {
  public:
   using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
-  static constexpr const char* kStoreDetailsPage = "https://play.google.com/store/apps/details?id=";
+  static const std::string& storeDetailsPage();
+  static void setStoreDetailsPage(std::string page);
 
   explicit DesktopNetwork(Launcher launch = {});
   Reachability reachability() override { return reach_; }

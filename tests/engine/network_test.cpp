@@ -18,7 +18,8 @@ TEST(Network, TheDesktopOpensOnlyWebAndStoreAddressesAndStorePagesOnTheWeb) {
     std::string url;
     std::optional<std::string> opens;
   };
-  const std::string store = DesktopNetwork::kStoreDetailsPage;
+  const std::string store = "https://store.example/details?id=";
+  DesktopNetwork::setStoreDetailsPage(store);
   for (const Case& c : std::vector<Case>{
            {"https://example.com/privacy?x=1&y=2", "https://example.com/privacy?x=1&y=2"},
            {"http://example.com", "http://example.com"},
@@ -46,6 +47,7 @@ TEST(Network, TheDesktopOpensOnlyWebAndStoreAddressesAndStorePagesOnTheWeb) {
 
 TEST(Network, TheDesktopHandsTheAddressToXdgOpenAsOneArgumentAndLogsARefusal) {
   TestDriver d;
+  DesktopNetwork::setStoreDetailsPage("https://store.example/details?id=");
   std::vector<std::vector<std::string>> started;
   DesktopNetwork net([&](const std::vector<std::string>& argv) {
     started.push_back(argv);
@@ -60,9 +62,17 @@ TEST(Network, TheDesktopHandsTheAddressToXdgOpenAsOneArgumentAndLogsARefusal) {
   EXPECT_FALSE(net.openUrl("file:///etc/passwd"));
   EXPECT_EQ(started, (std::vector<std::vector<std::string>>{
                          {"xdg-open", "https://example.com/a;b$(x)"},
-                         {"xdg-open", std::string(DesktopNetwork::kStoreDetailsPage) + "com.example.armsim"}}));
+                         {"xdg-open", "https://store.example/details?id=com.example.armsim"}}));
   EXPECT_EQ(d.errors(), 1u);
   EXPECT_TRUE(d.logged("Not opening 'file:///etc/passwd'"));
+}
+
+TEST(Network, WithoutAStorePageSetStoreAddressesAreNotOpened) {
+  TestDriver d;
+  DesktopNetwork::setStoreDetailsPage("");
+  EXPECT_EQ(DesktopNetwork::browserAddress("market://details?id=com.example.armsim"), std::nullopt);
+  DesktopNetwork::setStoreDetailsPage("javascript:x");
+  EXPECT_EQ(DesktopNetwork::browserAddress("market://details?id=com.example.armsim"), std::nullopt);
 }
 
 TEST(Network, ProgramsStartWithoutAShellAndAMissingOneIsReported) {

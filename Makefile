@@ -1,5 +1,5 @@
 # The two commands: `make run` plays the game, `make test` runs the tests.
-.PHONY: run test build deps bench clean
+.PHONY: run test build deps bench clean format
 
 ARGS ?=
 
@@ -21,3 +21,6 @@ bench: build
 
 clean:
 	rm -rf build build-sanitize
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i

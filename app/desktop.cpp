@@ -21,8 +21,10 @@ constexpr int kStartWidth = 1920, kStartHeight = 1080;
 
 SDL_Point startSize() {
   SDL_Rect room;
-  if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.w <= 0 || room.h <= 0) return {kStartWidth, kStartHeight};
-  double fit = std::min({1.0, static_cast<double>(room.w) / kStartWidth, static_cast<double>(room.h) / kStartHeight});
+  if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.w <= 0 || room.h <= 0)
+    return {kStartWidth, kStartHeight};
+  double fit =
+      std::min({1.0, static_cast<double>(room.w) / kStartWidth, static_cast<double>(room.h) / kStartHeight});
   return {static_cast<int>(kStartWidth * fit), static_cast<int>(kStartHeight * fit)};
 }
 constexpr double kLongestFrame = 0.25;  // seconds; a stall is not played back at once
@@ -86,21 +88,29 @@ class Window {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       switch (ev.type) {
-        case SDL_QUIT: return false;
+        case SDL_QUIT:
+          return false;
         case SDL_WINDOWEVENT:
           if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followSize();
           break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
           if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
-          if (ev.type == SDL_MOUSEBUTTONDOWN) in_.pointerDown(kMouse, fromWindow(ev.button.x, ev.button.y));
-          else in_.pointerUp(kMouse, fromWindow(ev.button.x, ev.button.y));
+          if (ev.type == SDL_MOUSEBUTTONDOWN)
+            in_.pointerDown(kMouse, fromWindow(ev.button.x, ev.button.y));
+          else
+            in_.pointerUp(kMouse, fromWindow(ev.button.x, ev.button.y));
           break;
         case SDL_MOUSEMOTION:
-          if (ev.motion.which != SDL_TOUCH_MOUSEID) in_.pointerMove(kMouse, fromWindow(ev.motion.x, ev.motion.y));
+          if (ev.motion.which != SDL_TOUCH_MOUSEID)
+            in_.pointerMove(kMouse, fromWindow(ev.motion.x, ev.motion.y));
           break;
-        case SDL_FINGERDOWN: in_.pointerDown(finger(ev.tfinger.fingerId), fromTouch(ev.tfinger.x, ev.tfinger.y)); break;
-        case SDL_FINGERMOTION: in_.pointerMove(finger(ev.tfinger.fingerId), fromTouch(ev.tfinger.x, ev.tfinger.y)); break;
+        case SDL_FINGERDOWN:
+          in_.pointerDown(finger(ev.tfinger.fingerId), fromTouch(ev.tfinger.x, ev.tfinger.y));
+          break;
+        case SDL_FINGERMOTION:
+          in_.pointerMove(finger(ev.tfinger.fingerId), fromTouch(ev.tfinger.x, ev.tfinger.y));
+          break;
         case SDL_FINGERUP:
           in_.pointerUp(finger(ev.tfinger.fingerId), fromTouch(ev.tfinger.x, ev.tfinger.y));
           fingers_.erase(ev.tfinger.fingerId);
@@ -108,13 +118,17 @@ class Window {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
           if (ev.key.repeat) break;
-          std::string name = ev.key.keysym.sym == SDLK_ESCAPE ? std::string(eng::Key::Back) : SDL_GetKeyName(ev.key.keysym.sym);
+          std::string name = ev.key.keysym.sym == SDLK_ESCAPE ? std::string(eng::Key::Back)
+                                                              : SDL_GetKeyName(ev.key.keysym.sym);
           if (name.empty()) break;
-          if (ev.type == SDL_KEYDOWN) in_.keyDown(name);
-          else in_.keyUp(name);
+          if (ev.type == SDL_KEYDOWN)
+            in_.keyDown(name);
+          else
+            in_.keyUp(name);
           break;
         }
-        default: break;
+        default:
+          break;
       }
     }
     return true;

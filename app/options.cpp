@@ -53,14 +53,16 @@ std::string usage() {
 
 std::variant<Options, std::string> parseOptions(const std::vector<std::string>& args) {
   Options o;
-  if (std::find(args.begin(), args.end(), "--help") != args.end() || std::find(args.begin(), args.end(), "-h") != args.end()) {
+  if (std::find(args.begin(), args.end(), "--help") != args.end() ||
+      std::find(args.begin(), args.end(), "-h") != args.end()) {
     o.mode = Mode::Help;
     return o;
   }
   std::set<std::string> seen;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    bool takesValue = a == "--script" || a == "--frames" || a == "--data-dir" || a == "--seed" || a == "--template";
+    bool takesValue =
+        a == "--script" || a == "--frames" || a == "--data-dir" || a == "--seed" || a == "--template";
     if (!takesValue) return "unknown option '" + a + "'";
     if (!seen.insert(a).second) return a + " is given twice";
     if (i + 1 >= args.size()) return a + " needs a value";
@@ -75,15 +77,18 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
       if (v.empty()) return "--data-dir needs a folder";
       o.dataDir = v;
     } else if (a == "--seed") {
-      if (!wholeNumber(v, o.seed)) return "--seed takes a whole number from 0 to 18446744073709551615, not '" + v + "'";
+      if (!wholeNumber(v, o.seed))
+        return "--seed takes a whole number from 0 to 18446744073709551615, not '" + v + "'";
     } else {
       if (v.empty()) return "--template needs a name";
       o.templateName = v;
     }
   }
   if (seen.count("--script") && seen.count("--frames")) return "--script and --frames do not go together";
-  if (seen.count("--script")) o.mode = Mode::Script;
-  else if (seen.count("--frames")) o.mode = Mode::Frames;
+  if (seen.count("--script"))
+    o.mode = Mode::Script;
+  else if (seen.count("--frames"))
+    o.mode = Mode::Frames;
   return o;
 }
 

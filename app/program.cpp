@@ -98,7 +98,8 @@ void printLog(std::ostream& out) {
 
 std::string scriptModeHint() {
   return "To run the game without a window, give it a script of inputs:\n"
-         "  armsim --script examples/first_shot.txt        (make run ARGS=\"--script examples/first_shot.txt\")\n"
+         "  armsim --script examples/first_shot.txt        (make run ARGS=\"--script "
+         "examples/first_shot.txt\")\n"
          "or a number of frames, printing the log:\n"
          "  armsim --frames 600\n"
          "'armsim --help' lists the script's commands.\n";
@@ -132,7 +133,8 @@ int run(const std::vector<std::string>& args, const Game& game, std::ostream& ou
     script = std::move(std::get<Script>(read));
   }
   if (o.mode == Mode::Window && !displayNamed()) {
-    err << "armsim: there is no display to open the game's window on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+    err << "armsim: there is no display to open the game's window on (DISPLAY and WAYLAND_DISPLAY are not "
+           "set).\n"
         << scriptModeHint();
     return kExitFailed;
   }
@@ -150,7 +152,9 @@ int run(const std::vector<std::string>& args, const Game& game, std::ostream& ou
 
   int status = kExitOk;
   switch (o.mode) {
-    case Mode::Window: status = runWindow(*e, err); break;
+    case Mode::Window:
+      status = runWindow(*e, err);
+      break;
     case Mode::Frames:
       e->loadSceneNow(0);
       for (int64_t i = 0; i < o.frames; ++i) e->step(ScriptRunner::kFrameTime);
@@ -168,7 +172,8 @@ int run(const std::vector<std::string>& args, const Game& game, std::ostream& ou
       e->quit();
       break;
     }
-    case Mode::Help: break;
+    case Mode::Help:
+      break;
   }
   return status;
 }

@@ -72,8 +72,8 @@ int64_t wholeNumber(const std::string& cmd, const Word& w, const char* what, int
   const char* e = b + w.text.size();
   auto [end, ec] = std::from_chars(b, e, v);
   if (w.quoted || ec != std::errc() || end != e || w.text.empty() || v < lo || v > hi)
-    throw Fault{cmd + ": " + what + " must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
-                ", not '" + w.text + "'"};
+    throw Fault{cmd + ": " + what + " must be a whole number from " + std::to_string(lo) + " to " +
+                std::to_string(hi) + ", not '" + w.text + "'"};
   return v;
 }
 
@@ -98,7 +98,8 @@ size_t target(const std::string& cmd, const std::vector<Word>& w, size_t at, Tar
   return at + 1;
 }
 
-void expectCount(const std::string& cmd, const std::vector<Word>& w, size_t lo, size_t hi, const std::string& form) {
+void expectCount(const std::string& cmd, const std::vector<Word>& w, size_t lo, size_t hi,
+                 const std::string& form) {
   if (w.size() < lo || w.size() > hi) throw Fault{cmd + ": write it as '" + form + "'"};
 }
 
@@ -133,8 +134,10 @@ Command parseLine(std::string_view line) {
     c.op = Op::Drag;
     size_t at = target(cmd, w, 1, c.target);
     if (w.size() < at + 2 || w.size() > at + 3) throw Fault{"drag: write it as 'drag TARGET DX DY [FRAMES]'"};
-    c.offset = {static_cast<float>(number(cmd, w[at], "dx")), static_cast<float>(number(cmd, w[at + 1], "dy"))};
-    c.frames = w.size() == at + 3 ? wholeNumber(cmd, w[at + 2], "the frame count", 1, kMaxFrames) : kDragFrames;
+    c.offset = {static_cast<float>(number(cmd, w[at], "dx")),
+                static_cast<float>(number(cmd, w[at + 1], "dy"))};
+    c.frames =
+        w.size() == at + 3 ? wholeNumber(cmd, w[at + 2], "the frame count", 1, kMaxFrames) : kDragFrames;
   } else if (cmd == "key") {
     expectCount(cmd, w, 2, 2, "key NAME");
     c.op = Op::Key;
@@ -184,7 +187,8 @@ std::variant<Script, std::string> parseScript(std::string_view text) {
     if (body.empty() || body[0] == '#') continue;
     try {
       for (char ch : body)
-        if (static_cast<unsigned char>(ch) < 0x20 && ch != '\t') throw Fault{"a control character in the line"};
+        if (static_cast<unsigned char>(ch) < 0x20 && ch != '\t')
+          throw Fault{"a control character in the line"};
       Command c = parseLine(body);
       c.line = number;
       script.commands.push_back(std::move(c));

@@ -36,14 +36,14 @@ enum class Op { Wait, Frames, Tap, Press, Hold, Release, Drag, Key, Host, Screen
 struct Command {
   int line = 0;
   Op op = Op::Dump;
-  Target target;             // tap, press, drag
-  int64_t frames = 0;        // frames, hold, drag
-  double seconds = 0;        // wait
-  glm::vec2 offset{0.f};     // drag
-  glm::ivec2 size{0};        // screen
-  std::string name;          // key; host's object; shot's file; expect's object
-  std::string operation;     // host
-  std::string text;          // host's answer; expect's text
+  Target target;          // tap, press, drag
+  int64_t frames = 0;     // frames, hold, drag
+  double seconds = 0;     // wait
+  glm::vec2 offset{0.f};  // drag
+  glm::ivec2 size{0};     // screen
+  std::string name;       // key; host's object; shot's file; expect's object
+  std::string operation;  // host
+  std::string text;       // host's answer; expect's text
 };
 
 struct Script {

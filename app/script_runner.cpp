@@ -48,7 +48,8 @@ std::string point(glm::vec3 p) { return "(" + number(p.x) + ", " + number(p.y) +
 // box, or of its 2D shape in the object's plane; nothing without a collider.
 std::optional<glm::vec3> colliderCentre(const eng::Object& o) {
   if (auto* box = o.GetComponent<eng::BoxCollider>()) return box->worldCenter();
-  if (auto* shape = o.GetComponent<eng::Collider2D>()) return glm::vec3(shape->bounds().center, o.position().z);
+  if (auto* shape = o.GetComponent<eng::Collider2D>())
+    return glm::vec3(shape->bounds().center, o.position().z);
   return std::nullopt;
 }
 
@@ -79,8 +80,12 @@ void ScriptRunner::frames(int64_t n) {
 void ScriptRunner::execute(const Command& c) {
   eng::InputModule& in = e_.need<eng::InputModule>();
   switch (c.op) {
-    case Op::Wait: frames(static_cast<int64_t>(std::ceil(c.seconds / kFrameTime - 1e-9))); break;
-    case Op::Frames: frames(c.frames); break;
+    case Op::Wait:
+      frames(static_cast<int64_t>(std::ceil(c.seconds / kFrameTime - 1e-9)));
+      break;
+    case Op::Frames:
+      frames(c.frames);
+      break;
     case Op::Tap:
     case Op::Press: {
       if (held_) throw Fault{"a finger is already down; release it first"};
@@ -136,9 +141,15 @@ void ScriptRunner::execute(const Command& c) {
       e_.screen().height = c.size.y;
       if (auto* ui = e_.module<eng::UiModule>()) ui->layoutAll();
       break;
-    case Op::Dump: dump(); break;
-    case Op::Shot: shot(c.name); break;
-    case Op::ExpectText: expectText(c.name, c.text); break;
+    case Op::Dump:
+      dump();
+      break;
+    case Op::Shot:
+      shot(c.name);
+      break;
+    case Op::ExpectText:
+      expectText(c.name, c.text);
+      break;
   }
 }
 
@@ -164,7 +175,8 @@ glm::vec2 ScriptRunner::pointOf(const Target& t) const {
   }
   const eng::Screen& s = e_.screen();
   if (!(p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(s.width) && p.y <= static_cast<float>(s.height)))
-    throw Fault{what + " is off the " + std::to_string(s.width) + " x " + std::to_string(s.height) + " screen"};
+    throw Fault{what + " is off the " + std::to_string(s.width) + " x " + std::to_string(s.height) +
+                " screen"};
   return p;
 }
 
@@ -212,10 +224,14 @@ void ScriptRunner::expectText(const std::string& object, const std::string& text
   eng::Object& o = require(object);
   std::string seen;
   // A button's text is its label's, on an object below it.
-  if (auto* m = o.GetComponent<eng::TextMesh>()) seen = m->text();
-  else if (auto* t = o.GetComponentInChildren<eng::Text>()) seen = t->text;
-  else throw Fault{"expect text: '" + object + "' shows no text"};
-  if (seen != text) throw Fault{"expect text " + object + ": expected \"" + text + "\", the game shows \"" + seen + "\""};
+  if (auto* m = o.GetComponent<eng::TextMesh>())
+    seen = m->text();
+  else if (auto* t = o.GetComponentInChildren<eng::Text>())
+    seen = t->text;
+  else
+    throw Fault{"expect text: '" + object + "' shows no text"};
+  if (seen != text)
+    throw Fault{"expect text " + object + ": expected \"" + text + "\", the game shows \"" + seen + "\""};
 }
 
 }  // namespace app

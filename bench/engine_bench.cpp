@@ -78,7 +78,8 @@ void BM_StartAndFinishRoutine(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 1000);
   state.counters["ns_per_routine"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * 1000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+      benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_StartAndFinishRoutine);
 

@@ -25,7 +25,8 @@ Object* sixtyObjectWeapon() {
   Object* root = CreateObject("Bench60");
   auto* tools = root->AddComponent<_toolScript>();
   for (int i = 0; i < 59; ++i) {
-    Object* part = CreateObject("part" + std::to_string(i), i < 20 ? root : root->child(static_cast<size_t>(i % 20)));
+    Object* part =
+        CreateObject("part" + std::to_string(i), i < 20 ? root : root->child(static_cast<size_t>(i % 20)));
     part->setLocalPosition({0.1f * static_cast<float>(i % 10), 0.1f * static_cast<float>(i / 10), 0});
     part->AddComponent<MeshRenderer>(glm::vec3(0.2f));
     if (i % 3 == 0) part->AddComponent<BoxCollider>(glm::vec3(0), glm::vec3(0.2f));

@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "content/content.h"
+#include "engine/input.h"
 #include "mechanism/bullets_no.h"
 #include "mechanism/gizmo.h"
 #include "mechanism/mguntrigger.h"
 #include "mechanism/swipe_horiz.h"
-#include "engine/input.h"
 #include "shell/main_init.h"
 #include "shell/save_load_global_settings.h"
 

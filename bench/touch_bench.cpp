@@ -15,7 +15,7 @@ struct Part : Component {
   int steps = 0;
   void Step() { ++steps; }
   static OpTable MakeOps() {
-    return {{"OnTouchDown", &Part::Step}, {"OnTouchOver", &Part::Step}, {"OnTouchDrag", &Part::Step},
+    return {{"OnTouchDown", &Part::Step}, {"OnTouchOver", &Part::Step},  {"OnTouchDrag", &Part::Step},
             {"OnTouchUp", &Part::Step},   {"OnTouchEnter", &Part::Step}, {"OnTouchExit", &Part::Step}};
   }
 };
@@ -35,7 +35,8 @@ void BM_TouchRoutingOver200Colliders(benchmark::State& state) {
   cam->AddComponent<Camera>()->orthographicSize = 5;
   for (int i = 0; i < 200; ++i) {
     Object* o = CreateObject("part" + std::to_string(i));
-    o->setLocalPosition({-7.6f + 0.8f * static_cast<float>(i % 20), -4.5f + static_cast<float>(i / 20), static_cast<float>(i % 3)});
+    o->setLocalPosition({-7.6f + 0.8f * static_cast<float>(i % 20), -4.5f + static_cast<float>(i / 20),
+                         static_cast<float>(i % 3)});
     o->setLocalEulerAngles({0, 0, static_cast<float>(i * 7 % 90)});
     o->AddComponent<BoxCollider>(glm::vec3(0.f), glm::vec3(0.6f, 0.8f, 0.5f));
     o->AddComponent<Part>();

@@ -23,8 +23,9 @@ eng::Object* anchors(const std::string& name, eng::Object* panel, int count, flo
   eng::Object* holder = ui::panel(name, panel, {0, y}, {1400, 10}, eng::Color(0, 0, 0, 0));
   holder->GetComponent<eng::Image>()->raycastTarget = false;
   for (int i = 0; i < count; ++i)
-    ui::panel("Anchor" + std::to_string(i), holder, {-700 + 1400.f * static_cast<float>(i) / static_cast<float>(count - 1), 0},
-              {10, 10}, eng::Color(0, 0, 0, 0))
+    ui::panel("Anchor" + std::to_string(i), holder,
+              {-700 + 1400.f * static_cast<float>(i) / static_cast<float>(count - 1), 0}, {10, 10},
+              eng::Color(0, 0, 0, 0))
         ->GetComponent<eng::Image>()
         ->raycastTarget = false;
   return holder;
@@ -40,7 +41,8 @@ void buildDailyPanel(eng::Object* ui, start_init& menu) {
   for (size_t i = 0; i < 7; ++i) {
     float x = -540.f + 180.f * static_cast<float>(i);
     menu.pozicije[i] = x;
-    eng::Object* slot = ui::panel("Day" + std::to_string(i + 1), daily, {x, 20}, {160, 300}, ui::palette::toggle);
+    eng::Object* slot =
+        ui::panel("Day" + std::to_string(i + 1), daily, {x, 20}, {160, 300}, ui::palette::toggle);
     withStates(ui::panel("Picture", slot, {0, 60}, {140, 140}, {0.5f, 0.5f, 0.55f, 1}), {"dailyWeaponIdle"});
     menu.locksGOS[i] = ui::panel("Lock", slot, {0, 60}, {140, 140}, {0, 0, 0, 0.75f});
     withStates(ui::panel("Glow", slot, {0, 60}, {150, 150}, {1, 1, 0.6f, 0.2f}), {"claimBtnAnim"})
@@ -72,8 +74,9 @@ void buildLockedWeaponsPanel(eng::Object* ui, start_init& menu) {
   ui::button("btn_close", panel, {690, 240}, {70, 70}, ui::palette::close, "X")
       ->onClick.bind(panel->AddComponent<PanelSwitch>(panel), "Hide");
   for (int p = 23; p <= 27; ++p) {
-    auto* entry = ui::button("Locked" + std::to_string(p), panel, {-560 + 280 * static_cast<float>(p - 23), 0}, {240, 240},
-                             ui::palette::button, "WEAPON " + std::to_string(p - 22));
+    auto* entry =
+        ui::button("Locked" + std::to_string(p), panel, {-560 + 280 * static_cast<float>(p - 23), 0},
+                   {240, 240}, ui::palette::button, "WEAPON " + std::to_string(p - 22));
     entry->onClick.bind(&menu, "checkPositionLocked", p);
     menu.lockedWeaponsGO[static_cast<size_t>(p - 23)] = entry->object();
   }

@@ -34,7 +34,8 @@ void buildOffers(eng::Object* panel, Panel_Main_Menu2& carousel) {
                                                &carousel.offerShare, &carousel.offerCouponBuy};
   for (size_t i = 0; i < entries.size(); ++i) {
     auto [name, op, caption] = entries[i];
-    auto* b = ui::button(name, offers, {0, 170 - 90 * static_cast<float>(i)}, {500, 76}, ui::palette::button, caption);
+    auto* b = ui::button(name, offers, {0, 170 - 90 * static_cast<float>(i)}, {500, 76}, ui::palette::button,
+                         caption);
     b->onClick.bind(&carousel, op);
     *fields[i] = b->object();
   }
@@ -53,8 +54,8 @@ eng::Object* buildRatingPrompt(eng::Object* ui, Panel_Main_Menu2& carousel) {
   const std::array<std::pair<const char*, const char*>, 3> answers{
       {{"btn_rate_now", "Rate"}, {"btn_rate_later", "RateLater"}, {"btn_dont_rate", "DontRate"}}};
   for (size_t i = 0; i < answers.size(); ++i)
-    ui::button(answers[i].first, prompt, {-250 + 250 * static_cast<float>(i), -120}, {220, 80}, ui::palette::button,
-               answers[i].second)
+    ui::button(answers[i].first, prompt, {-250 + 250 * static_cast<float>(i), -120}, {220, 80},
+               ui::palette::button, answers[i].second)
         ->onClick.bind(&carousel, answers[i].second);
   prompt->SetActive(false);
   return prompt;
@@ -73,17 +74,21 @@ void buildCarousel(eng::Object* ui, start_init& menu) {
     carousel->Menu_Oruzja.push_back(eng::Res().load<eng::Sprite>("scene_menu/Oruzja/" + std::to_string(row)));
 
   menu.txt_description = ui::label("txt_description", panel, {0, 330}, {1000, 70}, "", 44)->object();
-  ui::button("btn_Oruzje", panel, {0, 40}, {900, 420}, eng::Color(1, 1, 1, 1))->onClick.bind(carousel, "btn_Oruzje");
+  ui::button("btn_Oruzje", panel, {0, 40}, {900, 420}, eng::Color(1, 1, 1, 1))
+      ->onClick.bind(carousel, "btn_Oruzje");
   // In front of the weapon: a reward day not yet claimed, a locked weapon's offers.
   eng::Object* lock = ui::panel("rewardlocked", panel, {0, 40}, {900, 420}, {0, 0, 0, 0.7f});
   ui::label("Text", lock, {0, 0}, {800, 80}, "CLAIM IT IN THE DAILY REWARDS", 32);
   carousel->rewardlocked = lock;
-  auto* offers = ui::button("freeOffersButton", panel, {0, 40}, {900, 420}, {0.2f, 0.1f, 0.3f, 0.7f}, "UNLOCK");
+  auto* offers =
+      ui::button("freeOffersButton", panel, {0, 40}, {900, 420}, {0.2f, 0.1f, 0.3f, 0.7f}, "UNLOCK");
   offers->onClick.bind(carousel, "ShowOffers");
   offers->onClick.bind(offers->object()->AddComponent<PanelSwitch>(nullptr), "Show");
   carousel->freeOffersButton = offers->object();
-  ui::button("btn_next", panel, {580, 40}, {140, 200}, ui::palette::button, ">")->onClick.bind(carousel, "nextWPN");
-  ui::button("btn_prev", panel, {-580, 40}, {140, 200}, ui::palette::button, "<")->onClick.bind(carousel, "prevWPN");
+  ui::button("btn_next", panel, {580, 40}, {140, 200}, ui::palette::button, ">")
+      ->onClick.bind(carousel, "nextWPN");
+  ui::button("btn_prev", panel, {-580, 40}, {140, 200}, ui::palette::button, "<")
+      ->onClick.bind(carousel, "prevWPN");
   auto* back = ui::button("btn_carousel_back", panel, {-820, 460}, {180, 80}, ui::palette::close, "BACK");
   back->onClick.bind(carousel, "sakri_Menu2");
   back->onClick.bind(carousel, "prikazi_Menu1");

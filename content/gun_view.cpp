@@ -31,18 +31,63 @@ namespace {
 // Every recoil clip the weapons play on "MasterParent": a short kick of the
 // holder about the view axis and back.
 const char* const kRecoilClips[] = {
-    "recoil",          "hg_recoil",        "webley_recoil",     "LWRC_recoil",     "m16_recoil",
-    "uzi_recoil",      "glock_recoil",     "desert_recoil",     "MK2_recoil",      "xm8_recoil",
-    "ak47_recoil",     "HK417_recoil",     "t21_recoil",        "aa12_recoil",     "as_recoil_sil_on",
-    "as_recoil_sil_off", "hekler_recoil",  "M4Spectre_recoil",  "mac10_recoil",    "mp7_recoil",
-    "st_recoil_back",  "M07_recoil",       "spasrecoil",        "mg12recoil",      "mg3recoil",
-    "mg4recoil",       "mg5recoil",        "mg8recoil",         "Winchester_recoil", "hg_recoil_back",
-    "gl_recoil_back",  "gl_recoil_fwd",    "be_recoil_back",    "desert_recoil_back", "uzi_recoil_back",
-    "uzi_recoil_fwd",  "mp7_recoil_back",  "mp7_recoil_fwd",    "as_recoil_sil_on_back", "ak47_recoil_back",
-    "ak47_recoil_fwd", "he_recoil_back",   "he_recoil_fwd",     "t21_recoil_back", "t21_recoil_fwd",
-    "m16_recoil_back", "m16_recoil_fwd",   "awp_recoil_back",   "sp_recoil_back",  "wn_recoil_back",
-    "bazooka_recoil",  "m16_granade_recoil",
-    "BeretaRecoil",    "trzaj_snip",       "pap_Recoil",        "m05_Recoil",      "EZ9_Recoil",
+    "recoil",
+    "hg_recoil",
+    "webley_recoil",
+    "LWRC_recoil",
+    "m16_recoil",
+    "uzi_recoil",
+    "glock_recoil",
+    "desert_recoil",
+    "MK2_recoil",
+    "xm8_recoil",
+    "ak47_recoil",
+    "HK417_recoil",
+    "t21_recoil",
+    "aa12_recoil",
+    "as_recoil_sil_on",
+    "as_recoil_sil_off",
+    "hekler_recoil",
+    "M4Spectre_recoil",
+    "mac10_recoil",
+    "mp7_recoil",
+    "st_recoil_back",
+    "M07_recoil",
+    "spasrecoil",
+    "mg12recoil",
+    "mg3recoil",
+    "mg4recoil",
+    "mg5recoil",
+    "mg8recoil",
+    "Winchester_recoil",
+    "hg_recoil_back",
+    "gl_recoil_back",
+    "gl_recoil_fwd",
+    "be_recoil_back",
+    "desert_recoil_back",
+    "uzi_recoil_back",
+    "uzi_recoil_fwd",
+    "mp7_recoil_back",
+    "mp7_recoil_fwd",
+    "as_recoil_sil_on_back",
+    "ak47_recoil_back",
+    "ak47_recoil_fwd",
+    "he_recoil_back",
+    "he_recoil_fwd",
+    "t21_recoil_back",
+    "t21_recoil_fwd",
+    "m16_recoil_back",
+    "m16_recoil_fwd",
+    "awp_recoil_back",
+    "sp_recoil_back",
+    "wn_recoil_back",
+    "bazooka_recoil",
+    "m16_granade_recoil",
+    "BeretaRecoil",
+    "trzaj_snip",
+    "pap_Recoil",
+    "m05_Recoil",
+    "EZ9_Recoil",
     "PistolRecoil",
 };
 
@@ -110,7 +155,8 @@ void buildWorldGroup(eng::Object* group, main_init& view) {
 }
 
 // What each tool button works, written on it in place of its icon.
-constexpr const char* kToolCaptions[9] = {"FIRE", "SLIDE", "SAFETY", "MAG", "ROUND", "MOON", "CAP", "POWDER", "STOCK"};
+constexpr const char* kToolCaptions[9] = {"FIRE", "SLIDE", "SAFETY", "MAG",  "ROUND",
+                                          "MOON", "CAP",   "POWDER", "STOCK"};
 
 eng::Object* buildToolBar(eng::Object* ui) {
   // The bar is laid out in half-size units and shown at twice that size, so
@@ -124,7 +170,8 @@ eng::Object* buildToolBar(eng::Object* ui) {
   auto* fade = bar->AddComponent<main_panel_gun_menu>();
   ui::label("txt_gun_name", bar, {0, 240}, {450, 30}, "", 20);
   for (int k = 1; k <= 9; ++k) {
-    eng::Object* b = ui::panel("btn_gun_meny_" + std::to_string(k), bar, {0, 0}, {40, 40}, eng::Color(1, 1, 1, 1));
+    eng::Object* b =
+        ui::panel("btn_gun_meny_" + std::to_string(k), bar, {0, 0}, {40, 40}, eng::Color(1, 1, 1, 1));
     auto* rect = b->GetComponent<eng::RectTransform>();
     rect->setAnchors({0, 1}, {0, 1});
     rect->setAnchoredPosition({35, -100.f - 43.f * static_cast<float>(k - 1)});
@@ -138,10 +185,12 @@ eng::Object* buildToolBar(eng::Object* ui) {
 void buildSkinBar(eng::Object* ui, main_init& view) {
   eng::Object* bar = ui::panel("SkinBar", ui, {820, -200}, {200, 420}, ui::palette::panel);
   eng::Object* holder = ui::panel("MatButtonsHolder", bar, {0, -40}, {180, 320}, eng::Color(0, 0, 0, 0));
-  const std::array<const char*, 3> ops{"SwitchChangePart1Mat", "SwitchChangePart2Mat", "SwitchChangePart3Mat"};
+  const std::array<const char*, 3> ops{"SwitchChangePart1Mat", "SwitchChangePart2Mat",
+                                       "SwitchChangePart3Mat"};
   for (size_t g = 0; g < ops.size(); ++g) {
-    auto* b = ui::button("btn_skin_" + std::to_string(g + 1), holder, {0, 100.f - 100.f * static_cast<float>(g)},
-                         {150, 80}, ui::palette::button, "SKIN " + std::to_string(g + 1));
+    auto* b =
+        ui::button("btn_skin_" + std::to_string(g + 1), holder, {0, 100.f - 100.f * static_cast<float>(g)},
+                   {150, 80}, ui::palette::button, "SKIN " + std::to_string(g + 1));
     b->onClick.bind(&view, ops[g]);
     b->object()->SetActive(false);
     view.SwapMatButtons[g] = b->object();
@@ -230,7 +279,8 @@ main_init* buildGunView(eng::Object* init1, eng::Object* initMenu, start_init& m
   view->InitMenu = initMenu;
   for (int row = 0; row < catalogue::kRows; ++row) view->oruzja.push_back(weapons::templatePath(row));
   auto& audio = eng::E().need<eng::AudioModule>();
-  for (const char* loop : {"Ambience_Birds", "Ambience_Wind", "Ambience_Rain", "Ambience_City", "Ambience_Night"})
+  for (const char* loop :
+       {"Ambience_Birds", "Ambience_Wind", "Ambience_Rain", "Ambience_City", "Ambience_Night"})
     view->Sound_Effects.push_back(audio.clip(loop));
   view->textures = skinTextures();
 

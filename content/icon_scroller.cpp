@@ -24,18 +24,24 @@ void buildIconScroller(eng::Object* panel, glm::vec2 offset) {
                                          {0.6f, 0.3f, 0.7f, 1}}};
   for (int i = 0; i < 7; ++i) {
     int real = i == 0 ? 5 : i == 6 ? 1 : i;
-    auto* page = ui::panel("Page" + std::to_string(i), content, {0, 0}, {380, 280}, looks[static_cast<size_t>(real - 1)]);
+    auto* page = ui::panel("Page" + std::to_string(i), content, {0, 0}, {380, 280},
+                           looks[static_cast<size_t>(real - 1)]);
     ui::label("Title", page, {0, 0}, {360, 60}, "GAME " + std::to_string(real), 30);
   }
   auto* snap = view->AddComponent<ScrollSnapRect>();
-  eng::Object* icons = ui::panel("PageIcons", panel, offset + glm::vec2(0, -180), {300, 30}, eng::Color(0, 0, 0, 0));
+  eng::Object* icons =
+      ui::panel("PageIcons", panel, offset + glm::vec2(0, -180), {300, 30}, eng::Color(0, 0, 0, 0));
   icons->GetComponent<eng::Image>()->raycastTarget = false;
-  for (int i = 0; i < 7; ++i) ui::panel("Icon" + std::to_string(i), icons, {-120.f + 40.f * static_cast<float>(i), 0}, {16, 16}, ui::palette::toggle);
+  for (int i = 0; i < 7; ++i)
+    ui::panel("Icon" + std::to_string(i), icons, {-120.f + 40.f * static_cast<float>(i), 0}, {16, 16},
+              ui::palette::toggle);
   snap->pageSelectionIcons = icons;
   snap->unselectedPage = eng::makeSolidSprite("page_icon", {0.16f, 0.16f}, {0.5f, 0.5f, 0.5f, 1});
   snap->selectedPage = eng::makeSolidSprite("page_icon_selected", {0.24f, 0.24f}, {1, 1, 1, 1});
-  snap->prevButton = ui::button("btn_page_prev", panel, offset + glm::vec2(-250, 0), {70, 120}, ui::palette::button, "<");
-  snap->nextButton = ui::button("btn_page_next", panel, offset + glm::vec2(250, 0), {70, 120}, ui::palette::button, ">");
+  snap->prevButton =
+      ui::button("btn_page_prev", panel, offset + glm::vec2(-250, 0), {70, 120}, ui::palette::button, "<");
+  snap->nextButton =
+      ui::button("btn_page_next", panel, offset + glm::vec2(250, 0), {70, 120}, ui::palette::button, ">");
 }
 
 }  // namespace content

@@ -4,10 +4,10 @@
 #include "content/ui.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
-#include "shell/game_mode_selection.h"
-#include "shell/level_async_loading.h"
 #include "services/ads.h"
 #include "services/host_names.h"
+#include "shell/game_mode_selection.h"
+#include "shell/level_async_loading.h"
 
 namespace content {
 

@@ -26,7 +26,9 @@ namespace content {
 
 namespace {
 
-std::shared_ptr<eng::AudioClip> clip(const char* name) { return eng::E().need<eng::AudioModule>().clip(name); }
+std::shared_ptr<eng::AudioClip> clip(const char* name) {
+  return eng::E().need<eng::AudioModule>().clip(name);
+}
 
 // The maker's other apps on the first-level menu: a store link each.
 const std::array<const char*, 3> kPromotedApps = {"armsim.promo.revolvers", "armsim.promo.toyguns",
@@ -41,7 +43,8 @@ eng::Object* effect(const std::string& name, eng::Object* parent) {
   return o;
 }
 
-eng::Object* switchedPanel(const std::string& name, eng::Object* parent, const std::string& title, glm::vec2 size) {
+eng::Object* switchedPanel(const std::string& name, eng::Object* parent, const std::string& title,
+                           glm::vec2 size) {
   eng::Object* panel = ui::panel(name, parent, {0, 0}, size, ui::palette::panel);
   ui::label("Title", panel, {0, size.y / 2 - 50}, {size.x - 100, 60}, title, 36);
   ui::button("btn_close", panel, {size.x / 2 - 50, size.y / 2 - 50}, {70, 70}, ui::palette::close, "X")
@@ -50,7 +53,8 @@ eng::Object* switchedPanel(const std::string& name, eng::Object* parent, const s
   return panel;
 }
 
-eng::Button* opens(eng::Object* menu, const std::string& name, glm::vec2 at, const std::string& caption, eng::Object* panel) {
+eng::Button* opens(eng::Object* menu, const std::string& name, glm::vec2 at, const std::string& caption,
+                   eng::Object* panel) {
   auto* b = ui::button(name, menu, at, {240, 80}, ui::palette::button, caption);
   b->onClick.bind(b->object()->AddComponent<PanelSwitch>(panel), "Show");
   return b;
@@ -69,12 +73,15 @@ void buildServices(eng::Object* init1, start_init& menu) {
   // The menu's world behind its screens: a backdrop covering the screen and a spinning fan.
   eng::Object* backdrop = eng::CreateObject("MenuBackdrop", init1);
   backdrop->setPosition({0, 0, 30});
-  backdrop->AddComponent<eng::SpriteRenderer>(
-      eng::makeSolidSprite("menu_backdrop", {16, 9}, {0.1f, 0.12f, 0.15f, 1}))->setSortingOrder(-200);
+  backdrop
+      ->AddComponent<eng::SpriteRenderer>(
+          eng::makeSolidSprite("menu_backdrop", {16, 9}, {0.1f, 0.12f, 0.15f, 1}))
+      ->setSortingOrder(-200);
   backdrop->AddComponent<_ResizeSprite>();
   eng::Object* fan = eng::CreateObject("Fan", init1);
   fan->setPosition({6, 3, 20});
-  fan->AddComponent<eng::MeshRenderer>(glm::vec3(1.5f, 0.2f, 0.2f))->setPlaceholderColor({0.4f, 0.4f, 0.5f, 1});
+  fan->AddComponent<eng::MeshRenderer>(glm::vec3(1.5f, 0.2f, 0.2f))
+      ->setPlaceholderColor({0.4f, 0.4f, 0.5f, 1});
   fan->AddComponent<_rotate>();
 }
 
@@ -113,8 +120,8 @@ void buildFirstLevelMenu(eng::Object* ui, start_init& menu, ZSound& promo, Leade
                                                                   {"btn_privacy", "showPrivacyPolicy"},
                                                                   {"btn_video", "pustiVideoBACK"}}};
   for (size_t i = 0; i < links.size(); ++i)
-    ui::button(links[i].first, first, {700, 300 - 100 * static_cast<float>(i)}, {240, 80}, ui::palette::button,
-               links[i].second)
+    ui::button(links[i].first, first, {700, 300 - 100 * static_cast<float>(i)}, {240, 80},
+               ui::palette::button, links[i].second)
         ->onClick.bind(&menu, links[i].second);
   auto* house1 = ui::button("zombiIkona", first, {440, -400}, {120, 100}, ui::palette::mark, "APP 1");
   house1->onClick.bind(house1->object()->AddComponent<PanelSwitch>(menu.ZombiePanel.get()), "Show");
@@ -125,8 +132,8 @@ void buildFirstLevelMenu(eng::Object* ui, start_init& menu, ZSound& promo, Leade
   house2->onClick.bind(&menu, "ClickZombiFun2");
   menu.zombiIkona2 = house2->object();
   for (size_t i = 0; i < kPromotedApps.size(); ++i) {
-    auto* b = ui::button("Promo" + std::to_string(i + 1), first, {-200 + 200 * static_cast<float>(i), -400}, {180, 90},
-                         ui::palette::toggle, "PROMO " + std::to_string(i + 1));
+    auto* b = ui::button("Promo" + std::to_string(i + 1), first, {-200 + 200 * static_cast<float>(i), -400},
+                         {180, 90}, ui::palette::toggle, "PROMO " + std::to_string(i + 1));
     b->onClick.bind(&menu, "Otvori_URL", std::string("market://details?id=") + kPromotedApps[i]);
     b->onClick.bind(&promo, i % 2 ? "ZSoundClick2" : "ZSoundClick1");
     promo.Promos.emplace_back(b->object());
@@ -145,13 +152,14 @@ void buildPanels(eng::Object* ui, start_init& menu) {
   menu.PanelINFO = switchedPanel("PanelINFO", ui, "HOW TO PLAY", {1200, 700});
   menu.PanelMediaMenu = switchedPanel("PanelMediaMenu", ui, "MEDIA", {1000, 600});
   eng::Object* exit = switchedPanel("PanelEXIT", ui, "LEAVE THE GAME?", {1000, 700});
-  ui::button("btn_exit", exit, {-200, -260}, {260, 90}, ui::palette::close, "EXIT")->onClick.bind(&menu, "exitApp");
+  ui::button("btn_exit", exit, {-200, -260}, {260, 90}, ui::palette::close, "EXIT")
+      ->onClick.bind(&menu, "exitApp");
   buildNativeCard("ExitPanelAd", exit, {0, 0}, NativeCardPlace::Elsewhere);
   menu.PanelEXIT = exit;
   eng::Object* house = switchedPanel("ZombiePanel", ui, "MORE GAMES", {1300, 800});
   for (int i = 1; i <= 5; ++i)
-    ui::button("btn_interstitial_" + std::to_string(i), house, {-500 + 250 * static_cast<float>(i - 1), -320}, {220, 80},
-               ui::palette::button, "GAME " + std::to_string(i))
+    ui::button("btn_interstitial_" + std::to_string(i), house, {-500 + 250 * static_cast<float>(i - 1), -320},
+               {220, 80}, ui::palette::button, "GAME " + std::to_string(i))
         ->onClick.bind(&menu, "InterstitialZombiFun" + std::to_string(i));
   ui::button("btn_hide_native", house, {500, 320}, {200, 70}, ui::palette::close, "CLOSE AD")
       ->onClick.bind(&menu, "HideIntersNative");
@@ -190,16 +198,18 @@ start_init* buildMainMenu(eng::Object* init1, eng::Object* initMenu, _initScript
   buildCarousel(initMenu, *menu);
   buildCalendar(initMenu, *menu);
   buildPanels(initMenu, *menu);
-  buildFirstLevelMenu(initMenu, *menu, *init1->findChild(host_object::ZSound)->GetComponent<ZSound>(), board, globals);
+  buildFirstLevelMenu(initMenu, *menu, *init1->findChild(host_object::ZSound)->GetComponent<ZSound>(), board,
+                      globals);
   menu->Panel_main_menu1->setSiblingIndex(0);
   // Closing the calendar brings the first-level menu back.
   auto* close = menu->DailyPanel->findChild("btn_close");
-  close->RequireComponent<eng::Button>().onClick.bind(close->AddComponent<PanelSwitch>(menu->Panel_main_menu1.get()),
-                                                      "Show");
+  close->RequireComponent<eng::Button>().onClick.bind(
+      close->AddComponent<PanelSwitch>(menu->Panel_main_menu1.get()), "Show");
 
   eng::Object* cards = eng::CreateObject(host_object::NativeADControl, init1);
   auto* control = cards->AddComponent<NativeADControl>();
-  control->_interstPanelAd = menu->ZombiePanel->findChild("InterstitialPanelAd")->GetComponent<NativeADUnit>();
+  control->_interstPanelAd =
+      menu->ZombiePanel->findChild("InterstitialPanelAd")->GetComponent<NativeADUnit>();
   control->_exitPanelAd = menu->PanelEXIT->findChild("ExitPanelAd")->GetComponent<NativeADUnit>();
   control->_dailyPanelAd = menu->DailyPanel->findChild("DailyPanelAd")->GetComponent<NativeADUnit>();
   control->_weaponsMenuAd = menu->PanelMenu2->findChild("WeaponsMenuAd")->GetComponent<NativeADUnit>();

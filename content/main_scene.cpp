@@ -6,9 +6,9 @@
 #include "engine/renderer.h"
 #include "services/host_names.h"
 #include "services/leader_board.h"
-#include "shell/init_script_global_var.h"
 #include "shell/debug_console.h"
 #include "shell/device_camera.h"
+#include "shell/init_script_global_var.h"
 #include "shell/main_init.h"
 #include "shell/mirror.h"
 #include "shell/panel_main_menu2.h"
@@ -35,7 +35,8 @@ void buildCamera() {
 void buildMainScene() {
   buildCamera();
   // Never switched off, so that its total of shots is loaded once per scene.
-  auto* globals = eng::CreateObject(host_object::_initScript_globalVar)->AddComponent<_initScript_globalVar>();
+  auto* globals =
+      eng::CreateObject(host_object::_initScript_globalVar)->AddComponent<_initScript_globalVar>();
   // Before the menu's controller, so that the sign-in state is read before
   // the menu's first show submits the shot total.
   auto* board = eng::CreateObject(host_object::LeaderBoard)->AddComponent<LeaderBoard>();

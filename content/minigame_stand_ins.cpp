@@ -48,8 +48,12 @@ class StandInMiniGame : public eng::Component {
   }
 };
 
-constexpr std::array<std::pair<int, const char*>, 6> kGames{
-    {{3, "StickBridge"}, {4, "BallShoot"}, {5, "BlockRunner"}, {6, "BallJump"}, {7, "SnakeVBlock"}, {8, "FoodSorting"}}};
+constexpr std::array<std::pair<int, const char*>, 6> kGames{{{3, "StickBridge"},
+                                                             {4, "BallShoot"},
+                                                             {5, "BlockRunner"},
+                                                             {6, "BallJump"},
+                                                             {7, "SnakeVBlock"},
+                                                             {8, "FoodSorting"}}};
 
 }  // namespace
 
@@ -60,7 +64,8 @@ void registerMiniGames(eng::Engine& e) {
       eng::Object* ui = ui::canvas("GameUI");
       ui::label("Title", ui, {0, 200}, {900, 100}, name, 56);
       auto* game = ui->AddComponent<StandInMiniGame>(scene, scene != 7);
-      ui::button("btn_home", ui, {0, -200}, {300, 100}, ui::palette::button, "HOME")->onClick.bind(game, "Home");
+      ui::button("btn_home", ui, {0, -200}, {300, 100}, ui::palette::button, "HOME")
+          ->onClick.bind(game, "Home");
     });
   }
 }

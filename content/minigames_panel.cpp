@@ -14,15 +14,16 @@
 namespace content {
 
 namespace {
-constexpr std::array<const char*, 7> kLaunchCaptions{"SHOOTING RANGE", "STICK BRIDGE", "BALL SHOOT", "BLOCK RUNNER",
-                                                     "BALL JUMP",      "SNAKE BLOCKS", "FOOD SORTING"};
+constexpr std::array<const char*, 7> kLaunchCaptions{"SHOOTING RANGE", "STICK BRIDGE", "BALL SHOOT",
+                                                     "BLOCK RUNNER",   "BALL JUMP",    "SNAKE BLOCKS",
+                                                     "FOOD SORTING"};
 // The store buttons: their keys and the packages of the games they open.
 constexpr std::array<std::pair<const char*, const char*>, 6> kStores{{{"CorvaneW", "armsim.promo.corvane"},
-                                                                       {"HalvenorW", "armsim.promo.halvenor"},
-                                                                       {"VornachW", "armsim.promo.vornach"},
-                                                                       {"TarneskW", "armsim.promo.tarnesk"},
-                                                                       {"PindrelW", "armsim.promo.pindrel"},
-                                                                       {"QuorvelW", "armsim.promo.quorvel"}}};
+                                                                      {"HalvenorW", "armsim.promo.halvenor"},
+                                                                      {"VornachW", "armsim.promo.vornach"},
+                                                                      {"TarneskW", "armsim.promo.tarnesk"},
+                                                                      {"PindrelW", "armsim.promo.pindrel"},
+                                                                      {"QuorvelW", "armsim.promo.quorvel"}}};
 }  // namespace
 
 void buildMiniGamesPanel(eng::Object* ui, start_init&) {
@@ -39,18 +40,24 @@ void buildMiniGamesPanel(eng::Object* ui, start_init&) {
   controller->holdGO = places;
   for (size_t i = 0; i < kLaunchCaptions.size(); ++i) {
     glm::vec2 at{-600.f + 200.f * static_cast<float>(i), 150};
-    auto* launch = ui::button("btn_game_" + std::to_string(i + 2), panel, at, {180, 180}, ui::palette::button, kLaunchCaptions[i]);
+    auto* launch = ui::button("btn_game_" + std::to_string(i + 2), panel, at, {180, 180}, ui::palette::button,
+                              kLaunchCaptions[i]);
     launch->onClick.bind(controller, "LoadScene", static_cast<int>(i + 2));
     launch->interactable = false;  // until half a second after the panel is made
     controller->buttons.emplace_back(launch);
-    ui::panel("Place" + std::to_string(i), places, at, {10, 10}, eng::Color(0, 0, 0, 0))->GetComponent<eng::Image>()->raycastTarget = false;
+    ui::panel("Place" + std::to_string(i), places, at, {10, 10}, eng::Color(0, 0, 0, 0))
+        ->GetComponent<eng::Image>()
+        ->raycastTarget = false;
   }
   for (size_t i = 0; i < kStores.size(); ++i) {
     glm::vec2 at{-500.f + 200.f * static_cast<float>(i), -200};
-    auto* store = ui::button(std::string("btn_") + kStores[i].first, panel, at, {180, 120}, ui::palette::toggle, kStores[i].first);
+    auto* store = ui::button(std::string("btn_") + kStores[i].first, panel, at, {180, 120},
+                             ui::palette::toggle, kStores[i].first);
     store->onClick.bind(controller, "openLink", std::string(kStores[i].first));
     controller->storePackages.emplace_back(kStores[i].first, kStores[i].second);
-    ui::panel("Place" + std::to_string(7 + i), places, at, {10, 10}, eng::Color(0, 0, 0, 0))->GetComponent<eng::Image>()->raycastTarget = false;
+    ui::panel("Place" + std::to_string(7 + i), places, at, {10, 10}, eng::Color(0, 0, 0, 0))
+        ->GetComponent<eng::Image>()
+        ->raycastTarget = false;
   }
   auto* hidden = ui::button("HiddenSpot", panel, {-760, -420}, {60, 60}, eng::Color(0, 0, 0, 0));
   hidden->onClick.bind(controller, "LoadCubeJump");

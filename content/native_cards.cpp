@@ -7,14 +7,16 @@
 
 namespace content {
 
-NativeADUnit* buildNativeCard(const std::string& name, eng::Object* panel, glm::vec2 offset, NativeCardPlace place) {
+NativeADUnit* buildNativeCard(const std::string& name, eng::Object* panel, glm::vec2 offset,
+                              NativeCardPlace place) {
   eng::Object* card = ui::panel(name, panel, offset, {620, 460}, {0.05f, 0.05f, 0.08f, 1});
   auto* unit = card->AddComponent<NativeADUnit>();
   unit->rootObject = panel;
   unit->locationDaily = place == NativeCardPlace::Daily;
   unit->locationInterstitial = place == NativeCardPlace::Interstitial;
   unit->locationWeaponsMenu = place == NativeCardPlace::WeaponsMenu;
-  unit->nativeAdTexture = ui::panel("Picture", card, {0, 60}, {300, 160}, {0.4f, 0.4f, 0.45f, 1})->GetComponent<eng::Image>();
+  unit->nativeAdTexture =
+      ui::panel("Picture", card, {0, 60}, {300, 160}, {0.4f, 0.4f, 0.45f, 1})->GetComponent<eng::Image>();
   unit->headlineContent = ui::label("Headline", card, {0, -60}, {580, 40}, "", 26);
   unit->bodyContent = ui::label("Body", card, {0, -100}, {580, 40}, "", 18);
   eng::Object* install = ui::panel("Install", card, {0, -170}, {260, 60}, ui::palette::bar);

@@ -45,6 +45,7 @@ void buildMiniGamesPanel(eng::Object* initMenu, start_init& menu);
 
 enum class NativeCardPlace { Daily, Interstitial, WeaponsMenu, Elsewhere };
 // A native-advertisement card in a panel, inactive.
-NativeADUnit* buildNativeCard(const std::string& name, eng::Object* panel, glm::vec2 offset, NativeCardPlace place);
+NativeADUnit* buildNativeCard(const std::string& name, eng::Object* panel, glm::vec2 offset,
+                              NativeCardPlace place);
 
 }  // namespace content

@@ -13,9 +13,10 @@ namespace content {
 
 namespace {
 const std::array<const char*, Flag::kCount> kCaptions = {
-    "VIBRATION",   "-",          "SLOW MOTION", "MIRRORED VIEW", "-",          "UNLIMITED AMMO", "AMBIENCE 1",
-    "AMBIENCE 2",  "AMBIENCE 3", "AMBIENCE 4",  "RAIN",          "SMOKE",      "SPARKS",         "-",
-    "FOREST",      "CITY",       "MENU MUSIC",  "-",             "AMBIENCE 5", "-",
+    "VIBRATION",  "-",          "SLOW MOTION", "MIRRORED VIEW", "-",          "UNLIMITED AMMO",
+    "AMBIENCE 1", "AMBIENCE 2", "AMBIENCE 3",  "AMBIENCE 4",    "RAIN",       "SMOKE",
+    "SPARKS",     "-",          "FOREST",      "CITY",          "MENU MUSIC", "-",
+    "AMBIENCE 5", "-",
 };
 }  // namespace
 
@@ -33,7 +34,8 @@ eng::Object* buildSettingsPanel(const std::string& name, eng::Object* parent, st
   auto* percent = ui::label("SliderLabel", panel, {0, -170}, {300, 50}, "100%", 28);
   speed->onValueChanged.bind(percent->object()->AddComponent<sli_slow_tools>(), "sli_calc_text");
   if (menu) {
-    auto* flash = ui::button("FlashToggle", panel, {500, -320}, {360, 56}, ui::palette::toggle, "CAMERA LIGHT");
+    auto* flash =
+        ui::button("FlashToggle", panel, {500, -320}, {360, 56}, ui::palette::toggle, "CAMERA LIGHT");
     flash->onClick.bind(menu, "AskForCameraPremission");
     eng::Object* mark = ui::panel("Checkmark", flash->object(), {-150, 0}, {40, 40}, ui::palette::mark);
     mark->GetComponent<eng::Image>()->raycastTarget = false;

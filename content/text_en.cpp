@@ -57,7 +57,8 @@ const std::vector<std::pair<const char*, const char*>> kEnglish = {
 
 std::string englishTable() {
   std::string text;
-  for (const auto& [key, value] : kEnglish) text += std::string("msgid \"") + key + "\"\nmsgstr \"" + value + "\"\n\n";
+  for (const auto& [key, value] : kEnglish)
+    text += std::string("msgid \"") + key + "\"\nmsgstr \"" + value + "\"\n\n";
   return text;
 }
 

@@ -20,14 +20,15 @@ eng::Object* canvas(const std::string& name, int sortingOrder, eng::Object* pare
   return o;
 }
 
-eng::Object* panel(const std::string& name, eng::Object* parent, glm::vec2 offset, glm::vec2 size, eng::Color color) {
+eng::Object* panel(const std::string& name, eng::Object* parent, glm::vec2 offset, glm::vec2 size,
+                   eng::Color color) {
   eng::Object* o = placed(name, parent, offset, size);
   o->AddComponent<eng::Image>()->color = color;
   return o;
 }
 
-eng::Text* label(const std::string& name, eng::Object* parent, glm::vec2 offset, glm::vec2 size, const std::string& text,
-                 int fontSize) {
+eng::Text* label(const std::string& name, eng::Object* parent, glm::vec2 offset, glm::vec2 size,
+                 const std::string& text, int fontSize) {
   auto* t = placed(name, parent, offset, size)->AddComponent<eng::Text>(text);
   t->color = palette::text;
   t->fontSize = fontSize;
@@ -36,14 +37,15 @@ eng::Text* label(const std::string& name, eng::Object* parent, glm::vec2 offset,
   return t;
 }
 
-eng::Button* button(const std::string& name, eng::Object* parent, glm::vec2 offset, glm::vec2 size, eng::Color color,
-                    const std::string& caption) {
+eng::Button* button(const std::string& name, eng::Object* parent, glm::vec2 offset, glm::vec2 size,
+                    eng::Color color, const std::string& caption) {
   eng::Object* o = panel(name, parent, offset, size, color);
   if (!caption.empty()) label("Text", o, {0, 0}, size, caption);
   return o->AddComponent<eng::Button>();
 }
 
-eng::Toggle* toggle(const std::string& name, eng::Object* parent, glm::vec2 offset, const std::string& caption, bool on) {
+eng::Toggle* toggle(const std::string& name, eng::Object* parent, glm::vec2 offset,
+                    const std::string& caption, bool on) {
   eng::Object* o = panel(name, parent, offset, {360, 56}, palette::toggle);
   auto* mark = panel("Checkmark", o, {-150, 0}, {40, 40}, palette::mark)->GetComponent<eng::Image>();
   mark->raycastTarget = false;
@@ -56,8 +58,8 @@ eng::Toggle* toggle(const std::string& name, eng::Object* parent, glm::vec2 offs
   return t;
 }
 
-eng::Slider* slider(const std::string& name, eng::Object* parent, glm::vec2 offset, glm::vec2 size, float min, float max,
-                    float value, bool wholeNumbers) {
+eng::Slider* slider(const std::string& name, eng::Object* parent, glm::vec2 offset, glm::vec2 size, float min,
+                    float max, float value, bool wholeNumbers) {
   eng::Object* o = panel(name, parent, offset, size, palette::toggle);
   return o->AddComponent<eng::Slider>(min, max, value, wholeNumbers);
 }

@@ -14,18 +14,19 @@ namespace content::ui {
 
 eng::Object* canvas(const std::string& name, int sortingOrder = 0, eng::Object* parent = nullptr);
 // An image of a size and colour.
-eng::Object* panel(const std::string& name, eng::Object* parent, glm::vec2 offset, glm::vec2 size, eng::Color color);
+eng::Object* panel(const std::string& name, eng::Object* parent, glm::vec2 offset, glm::vec2 size,
+                   eng::Color color);
 // A text of its own, with no picture behind it.
-eng::Text* label(const std::string& name, eng::Object* parent, glm::vec2 offset, glm::vec2 size, const std::string& text,
-                 int fontSize = 24);
+eng::Text* label(const std::string& name, eng::Object* parent, glm::vec2 offset, glm::vec2 size,
+                 const std::string& text, int fontSize = 24);
 // A button: a coloured image with a caption as child "Text".
-eng::Button* button(const std::string& name, eng::Object* parent, glm::vec2 offset, glm::vec2 size, eng::Color color,
-                    const std::string& caption = "");
+eng::Button* button(const std::string& name, eng::Object* parent, glm::vec2 offset, glm::vec2 size,
+                    eng::Color color, const std::string& caption = "");
 // A toggle with its caption; the mark shows whether it is on.
-eng::Toggle* toggle(const std::string& name, eng::Object* parent, glm::vec2 offset, const std::string& caption,
-                    bool on = false);
-eng::Slider* slider(const std::string& name, eng::Object* parent, glm::vec2 offset, glm::vec2 size, float min, float max,
-                    float value, bool wholeNumbers);
+eng::Toggle* toggle(const std::string& name, eng::Object* parent, glm::vec2 offset,
+                    const std::string& caption, bool on = false);
+eng::Slider* slider(const std::string& name, eng::Object* parent, glm::vec2 offset, glm::vec2 size, float min,
+                    float max, float value, bool wholeNumbers);
 
 namespace palette {
 inline const eng::Color panel{0.12f, 0.14f, 0.18f, 0.95f};

@@ -43,8 +43,8 @@ SDL_Texture* Painter::picture(const std::shared_ptr<eng::Texture>& t) {
     SDL_DestroyTexture(p.texture);
     pictures_.erase(it);
   }
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(t->rgba.data()), t->width, t->height, 32,
-                                                      t->width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(t->rgba.data()), t->width,
+                                                      t->height, 32, t->width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
   SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, s);
   SDL_FreeSurface(s);

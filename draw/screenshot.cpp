@@ -27,13 +27,14 @@ bool fail(std::string* error, const std::string& why) {
 std::optional<eng::Texture> capture(eng::Engine& e, std::string* error) {
   int w = e.screen().width, h = e.screen().height;
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-      w > 0 && h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr, SDL_FreeSurface);
+      w > 0 && h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr,
+      SDL_FreeSurface);
   if (!surface) {
     fail(error, "no " + std::to_string(w) + " x " + std::to_string(h) + " picture: " + SDL_GetError());
     return std::nullopt;
   }
-  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(SDL_CreateSoftwareRenderer(surface.get()),
-                                                                         SDL_DestroyRenderer);
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
+      SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
   if (!renderer) {
     fail(error, std::string("no software renderer: ") + SDL_GetError());
     return std::nullopt;

@@ -19,7 +19,9 @@ void arc(Outline& out, glm::vec2 centre, glm::vec2 radius, float from, float to,
   }
 }
 
-uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(std::isfinite(v) ? v : 0.f, 0.f, 1.f) * 255.f)); }
+uint8_t channel(float v) {
+  return static_cast<uint8_t>(std::lround(std::clamp(std::isfinite(v) ? v : 0.f, 0.f, 1.f) * 255.f));
+}
 
 }  // namespace
 
@@ -72,10 +74,13 @@ Outline starOutline(glm::vec2 lo, glm::vec2 hi) {
 }
 
 Outline convexHull(std::vector<glm::vec2> p) {
-  std::sort(p.begin(), p.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  std::sort(p.begin(), p.end(),
+            [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   p.erase(std::unique(p.begin(), p.end()), p.end());
   if (p.size() < 3) return p;
-  auto cross = [](glm::vec2 o, glm::vec2 a, glm::vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+  auto cross = [](glm::vec2 o, glm::vec2 a, glm::vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  };
   Outline hull(2 * p.size());
   size_t k = 0;
   for (size_t i = 0; i < p.size(); ++i) {  // lower half, then upper half (monotone chain)
@@ -106,7 +111,8 @@ void fill(SDL_Renderer* r, const Outline& pixels, SDL_Color c) {
   // for a rectangle when they look like one, and fills the wrong box.
   for (size_t i = 0; i < pixels.size(); ++i) {
     glm::vec2 a = pixels[i], b = pixels[(i + 1) % pixels.size()];
-    const SDL_Vertex v[3] = {{{centre.x, centre.y}, c, {0, 0}}, {{a.x, a.y}, c, {0, 0}}, {{b.x, b.y}, c, {0, 0}}};
+    const SDL_Vertex v[3] = {
+        {{centre.x, centre.y}, c, {0, 0}}, {{a.x, a.y}, c, {0, 0}}, {{b.x, b.y}, c, {0, 0}}};
     SDL_RenderGeometry(r, nullptr, v, 3, nullptr, 0);
   }
 }

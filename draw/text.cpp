@@ -48,7 +48,8 @@ TTF_Font* TextPainter::font(int size) {
   return f;
 }
 
-const TextPainter::Rendered* TextPainter::rendered(const std::string& text, int size, int wrapWidth, HAlign h) {
+const TextPainter::Rendered* TextPainter::rendered(const std::string& text, int size, int wrapWidth,
+                                                   HAlign h) {
   auto key = std::make_tuple(text, size, wrapWidth, static_cast<int>(h));
   if (auto it = cache_.find(key); it != cache_.end()) return &it->second;
   TTF_Font* f = font(size);
@@ -57,7 +58,7 @@ const TextPainter::Rendered* TextPainter::rendered(const std::string& text, int 
     for (auto& [k, t] : cache_) SDL_DestroyTexture(t.texture);
     cache_.clear();
   }
-  TTF_SetFontWrappedAlign(f, h == HAlign::Left ? TTF_WRAPPED_ALIGN_LEFT
+  TTF_SetFontWrappedAlign(f, h == HAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                              : h == HAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                    : TTF_WRAPPED_ALIGN_RIGHT);
   SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth);
@@ -73,7 +74,8 @@ void TextPainter::draw(const std::string& text, float pixelSize, const SDL_FRect
                        SDL_Color c, bool wrap) {
   constexpr float kFar = 1e6f;
   if (!available() || text.empty() || c.a == 0 || !std::isfinite(pixelSize)) return;
-  if (!(std::abs(box.x) < kFar && std::abs(box.y) < kFar && std::abs(box.w) < kFar && std::abs(box.h) < kFar)) return;
+  if (!(std::abs(box.x) < kFar && std::abs(box.y) < kFar && std::abs(box.w) < kFar && std::abs(box.h) < kFar))
+    return;
   if (text.find('\0') != std::string::npos) return;
   int size = std::clamp(static_cast<int>(std::lround(pixelSize)), kMinSize, kMaxSize);
   int wrapWidth = wrap ? std::max(1, static_cast<int>(box.w)) : 0;

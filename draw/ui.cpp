@@ -24,17 +24,31 @@ float cornerFor(const SDL_FRect& b) { return std::min(12.f, 0.25f * std::min(b.w
 
 HAlign hAlign(eng::TextAlign a) {
   switch (a) {
-    case eng::TextAlign::UpperLeft: case eng::TextAlign::MiddleLeft: case eng::TextAlign::LowerLeft: return HAlign::Left;
-    case eng::TextAlign::UpperRight: case eng::TextAlign::MiddleRight: case eng::TextAlign::LowerRight: return HAlign::Right;
-    default: return HAlign::Center;
+    case eng::TextAlign::UpperLeft:
+    case eng::TextAlign::MiddleLeft:
+    case eng::TextAlign::LowerLeft:
+      return HAlign::Left;
+    case eng::TextAlign::UpperRight:
+    case eng::TextAlign::MiddleRight:
+    case eng::TextAlign::LowerRight:
+      return HAlign::Right;
+    default:
+      return HAlign::Center;
   }
 }
 
 VAlign vAlign(eng::TextAlign a) {
   switch (a) {
-    case eng::TextAlign::UpperLeft: case eng::TextAlign::UpperCenter: case eng::TextAlign::UpperRight: return VAlign::Top;
-    case eng::TextAlign::LowerLeft: case eng::TextAlign::LowerCenter: case eng::TextAlign::LowerRight: return VAlign::Bottom;
-    default: return VAlign::Middle;
+    case eng::TextAlign::UpperLeft:
+    case eng::TextAlign::UpperCenter:
+    case eng::TextAlign::UpperRight:
+      return VAlign::Top;
+    case eng::TextAlign::LowerLeft:
+    case eng::TextAlign::LowerCenter:
+    case eng::TextAlign::LowerRight:
+      return VAlign::Bottom;
+    default:
+      return VAlign::Middle;
   }
 }
 
@@ -57,11 +71,13 @@ void Painter::paintCanvases() {
   std::vector<eng::Canvas*> canvases;
   for (eng::Canvas* c : eng::FindObjectsOfType<eng::Canvas>()) {
     const eng::Object* up = c->gameObject().parent();
-    if (!c->enabled() || (up && up->GetComponentInParent<eng::Canvas>())) continue;  // drawn with the outer one
+    if (!c->enabled() || (up && up->GetComponentInParent<eng::Canvas>()))
+      continue;  // drawn with the outer one
     canvases.push_back(c);
   }
   std::stable_sort(canvases.begin(), canvases.end(), [](eng::Canvas* a, eng::Canvas* b) {
-    return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->wakeOrder() < b->wakeOrder();
+    return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
+                                              : a->wakeOrder() < b->wakeOrder();
   });
   for (eng::Canvas* c : canvases) paintUi(c->gameObject(), nullptr);
   clip(nullptr);
@@ -90,7 +106,8 @@ void Painter::paintUi(const eng::Object& o, const SDL_Rect* within) {
         continue;
       }
       if (img->preserveAspect) {
-        float aspect = static_cast<float>(img->sprite->texture->width) / static_cast<float>(img->sprite->texture->height);
+        float aspect = static_cast<float>(img->sprite->texture->width) /
+                       static_cast<float>(img->sprite->texture->height);
         float w = std::min(b.w, b.h * aspect), h = w / aspect;
         b = {b.x + (b.w - w) / 2, b.y + (b.h - h) / 2, w, h};
       }
@@ -111,8 +128,8 @@ void Painter::paintUi(const eng::Object& o, const SDL_Rect* within) {
       }
     } else if (auto* t = dynamic_cast<eng::Text*>(c)) {
       drawn = true;
-      text_.draw(t->text, static_cast<float>(t->fontSize) * scale, box, hAlign(t->alignment), vAlign(t->alignment),
-                 toSdl(t->color));
+      text_.draw(t->text, static_cast<float>(t->fontSize) * scale, box, hAlign(t->alignment),
+                 vAlign(t->alignment), toSdl(t->color));
     } else if (auto* toggle = dynamic_cast<eng::Toggle*>(c)) {
       float side = std::min(box.h, 0.8f * box.w);
       SDL_FRect check{box.x, box.y + (box.h - side) / 2, side, side};
@@ -150,8 +167,10 @@ void Painter::paintUi(const eng::Object& o, const SDL_Rect* within) {
   if (rt && o.GetComponent<eng::ScrollRect>()) {
     SDL_Rect mine{static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)),
                   static_cast<int>(std::ceil(box.w)), static_cast<int>(std::ceil(box.h))};
-    if (!within) narrowed = mine;
-    else if (!SDL_IntersectRect(within, &mine, &narrowed)) narrowed = {0, 0, 0, 0};
+    if (!within)
+      narrowed = mine;
+    else if (!SDL_IntersectRect(within, &mine, &narrowed))
+      narrowed = {0, 0, 0, 0};
     inner = &narrowed;
   }
   for (eng::Object* child : o.children()) {
@@ -167,10 +186,12 @@ void Painter::paintGui() {
     SDL_FRect b{call.rect.x, call.rect.y, call.rect.width, call.rect.height};
     if (call.kind == eng::GuiModule::Kind::Button) {
       fillRounded(r_, b, cornerFor(b), call.pressed ? kAccent : kButton);
-      text_.draw(call.text, std::clamp(b.h * 0.6f, 8.f, 18.f), b, HAlign::Center, VAlign::Middle, kGuiText, false);
+      text_.draw(call.text, std::clamp(b.h * 0.6f, 8.f, 18.f), b, HAlign::Center, VAlign::Middle, kGuiText,
+                 false);
     } else {
       fillRounded(r_, b, 4, SDL_Color{0, 0, 0, 170}, false);
-      SDL_Rect inside{static_cast<int>(b.x), static_cast<int>(b.y), static_cast<int>(b.w), static_cast<int>(b.h)};
+      SDL_Rect inside{static_cast<int>(b.x), static_cast<int>(b.y), static_cast<int>(b.w),
+                      static_cast<int>(b.h)};
       clip(&inside);
       SDL_FRect pad{b.x + 6, b.y + 4, b.w - 12, b.h - 8};
       text_.draw(call.text, 13, pad, HAlign::Left, VAlign::Top, kGuiText);

@@ -15,7 +15,8 @@ std::optional<View> View::ofMainCamera(float width, float height) {
     std::vector<eng::Camera*> on;
     for (eng::Camera* c : cameras->cameras())
       if (c->isActiveAndEnabled() && !c->gameObject().destroyMarked()) on.push_back(c);
-    std::stable_sort(on.begin(), on.end(), [](eng::Camera* a, eng::Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(on.begin(), on.end(),
+                     [](eng::Camera* a, eng::Camera* b) { return a->depth < b->depth; });
     if (on.empty()) return std::nullopt;
     cam = on.front();
   }

@@ -24,10 +24,14 @@ Outline partShape(eng::PartKind kind, glm::vec2 lo, glm::vec2 hi) {
       return roundedOutline(lo, hi, 0.25f * std::min(size.x, size.y));
     }
     case eng::PartKind::Round:
-    case eng::PartKind::Case: return capsuleOutline(lo, hi);
-    case eng::PartKind::Flash: return starOutline(lo, hi);
-    case eng::PartKind::Smoke: return ellipseOutline(lo, hi);
-    default: return rectOutline(lo, hi);
+    case eng::PartKind::Case:
+      return capsuleOutline(lo, hi);
+    case eng::PartKind::Flash:
+      return starOutline(lo, hi);
+    case eng::PartKind::Smoke:
+      return ellipseOutline(lo, hi);
+    default:
+      return rectOutline(lo, hi);
   }
 }
 
@@ -55,10 +59,14 @@ bool project(const View& view, const glm::mat4& m, const Outline& local, Outline
 
 void Painter::paintWorld(const View& view) {
   for (eng::Renderer* r : eng::renderersInDrawOrder()) {
-    if (auto* s = dynamic_cast<eng::SpriteRenderer*>(r)) paintSprite(view, *s);
-    else if (auto* m = dynamic_cast<eng::MeshRenderer*>(r)) paintMesh(view, *m);
-    else if (auto* t = dynamic_cast<eng::TextMesh*>(r)) paintTextMesh(view, *t);
-    else paintBox(view, *r, r->placeholderColor());
+    if (auto* s = dynamic_cast<eng::SpriteRenderer*>(r))
+      paintSprite(view, *s);
+    else if (auto* m = dynamic_cast<eng::MeshRenderer*>(r))
+      paintMesh(view, *m);
+    else if (auto* t = dynamic_cast<eng::TextMesh*>(r))
+      paintTextMesh(view, *t);
+    else
+      paintBox(view, *r, r->placeholderColor());
   }
 }
 
@@ -68,7 +76,8 @@ void Painter::paintSprite(const View& view, const eng::SpriteRenderer& s) {
   glm::vec2 size = sprite->worldSize();
   glm::vec2 lo = -sprite->pivot * size, hi = lo + size;
   // A flip mirrors the picture about the pivot, the object's origin.
-  glm::mat4 m = glm::scale(s.gameObject().localToWorld(), glm::vec3(s.flipX() ? -1.f : 1.f, s.flipY() ? -1.f : 1.f, 1.f));
+  glm::mat4 m = glm::scale(s.gameObject().localToWorld(),
+                           glm::vec3(s.flipX() ? -1.f : 1.f, s.flipY() ? -1.f : 1.f, 1.f));
   Outline px;
   if (SDL_Texture* tex = picture(sprite->texture)) {
     if (!project(view, m, rectOutline(lo, hi), px) || !drawable(px)) return;
@@ -108,7 +117,8 @@ void Painter::paintBox(const View& view, const eng::Renderer& r, eng::Color colo
   }
   std::vector<glm::vec2> corners;
   for (int i = 0; i < 8; ++i) {
-    glm::vec3 p(i & 1 ? local.max.x : local.min.x, i & 2 ? local.max.y : local.min.y, i & 4 ? local.max.z : local.min.z);
+    glm::vec3 p(i & 1 ? local.max.x : local.min.x, i & 2 ? local.max.y : local.min.y,
+                i & 4 ? local.max.z : local.min.z);
     glm::vec2 px;
     if (!view.toPixels(glm::vec3(m * glm::vec4(p, 1.f)), px)) return;
     corners.push_back(px);
@@ -125,7 +135,8 @@ void Painter::paintTextMesh(const View& view, const eng::TextMesh& t) {
   float lineHeight = t.size() * o.lossyScale().y;
   if (!view.toPixels(o.position(), at) || !view.toPixels(o.position() + o.up() * lineHeight, above)) return;
   float px = glm::length(above - at);
-  text_.draw(t.text(), px, SDL_FRect{at.x, at.y, 0, 0}, HAlign::Center, VAlign::Middle, toSdl(t.color()), false);
+  text_.draw(t.text(), px, SDL_FRect{at.x, at.y, 0, 0}, HAlign::Center, VAlign::Middle, toSdl(t.color()),
+             false);
 }
 
 }  // namespace draw

@@ -9,7 +9,8 @@ Animation::Animation() : module_(&E().need<AnimationModule>()) { module_->add(th
 Animation::~Animation() { module_->remove(this); }
 
 AnimationState& Animation::addClip(std::shared_ptr<const AnimationClip> clip, std::string name) {
-  if (!clip) throw std::invalid_argument("Animation on '" + this->name() + "': no clip given for '" + name + "'");
+  if (!clip)
+    throw std::invalid_argument("Animation on '" + this->name() + "': no clip given for '" + name + "'");
   if (name.empty()) name = clip->name();
   AnimationState* s = state(name);
   if (!s) {
@@ -62,7 +63,9 @@ bool Animation::play(std::string_view name, double normalizedTime, float speed) 
   return play(name);
 }
 
-bool Animation::crossFade(std::string_view name, float) { return start(name, PlayKind::CrossFade) != nullptr; }
+bool Animation::crossFade(std::string_view name, float) {
+  return start(name, PlayKind::CrossFade) != nullptr;
+}
 
 void Animation::stop() {
   for (auto& s : states_) rewind(*s);

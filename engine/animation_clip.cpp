@@ -24,7 +24,8 @@ glm::vec3 ClipCurve::vectorAt(float t) const {
   if (vectors.empty()) return glm::vec3(0.f);
   if (t <= vectors.front().time) return vectors.front().value;
   if (t >= vectors.back().time) return vectors.back().value;
-  auto hi = std::upper_bound(vectors.begin(), vectors.end(), t, [](float v, const Vec3Key& k) { return v < k.time; });
+  auto hi = std::upper_bound(vectors.begin(), vectors.end(), t,
+                             [](float v, const Vec3Key& k) { return v < k.time; });
   auto lo = hi - 1;
   float span = hi->time - lo->time;
   float f = span > 0 ? (t - lo->time) / span : 1.f;
@@ -128,7 +129,8 @@ void ClipCursor::writePose(Object& root, float t) {
     if (!target) {
       target = root.findPath(c.path);
       if (!target) {
-        if (!warned_[i]) Log::warning("Clip " + clip_->name() + " on '" + root.name() + "': no object at '" + c.path + "'");
+        if (!warned_[i])
+          Log::warning("Clip " + clip_->name() + " on '" + root.name() + "': no object at '" + c.path + "'");
         warned_[i] = true;
         continue;
       }
@@ -193,6 +195,8 @@ void ClipCursor::collectEvents(double from, double to, bool inclusive, WrapMode 
   }
 }
 
-void fireClipEvent(Object& root, const ClipEvent& e) { E().sendMessage(&root, e.op, e.arg, Receiver::Required); }
+void fireClipEvent(Object& root, const ClipEvent& e) {
+  E().sendMessage(&root, e.op, e.arg, Receiver::Required);
+}
 
 }  // namespace eng

@@ -108,7 +108,8 @@ class ClipCursor {
 
  private:
   void writePose(Object& root, float t);
-  void collectEvents(double from, double to, bool inclusive, WrapMode wrap, std::vector<const ClipEvent*>& out) const;
+  void collectEvents(double from, double to, bool inclusive, WrapMode wrap,
+                     std::vector<const ClipEvent*>& out) const;
 
   std::shared_ptr<const AnimationClip> clip_;
   double time_ = 0;

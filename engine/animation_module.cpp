@@ -27,7 +27,8 @@ void AnimationModule::afterLateUpdate() {
   }
 }
 
-void AnimationModule::note(const Component& player, std::string name, PlayKind kind, double normalizedTime, float speed) {
+void AnimationModule::note(const Component& player, std::string name, PlayKind kind, double normalizedTime,
+                           float speed) {
   if (plays_.size() >= kRecordLimit) plays_.pop_front();
   plays_.push_back({Time::time(), player.object()->name(), std::move(name), kind, normalizedTime, speed});
 }

@@ -22,9 +22,9 @@ class ClipDriver {
 enum class PlayKind : uint8_t { Play, CrossFade, Stop, State };
 
 struct AnimationPlay {
-  double time;          // game time of the call
-  std::string object;   // the player's object
-  std::string name;     // clip or state; empty for a stop of everything
+  double time;         // game time of the call
+  std::string object;  // the player's object
+  std::string name;    // clip or state; empty for a stop of everything
   PlayKind kind;
   double normalizedTime;
   float speed;

@@ -6,10 +6,14 @@ namespace {
 const std::string kNone;
 const char* typeWord(ParamType t) {
   switch (t) {
-    case ParamType::Trigger: return "trigger";
-    case ParamType::Bool: return "bool";
-    case ParamType::Int: return "int";
-    case ParamType::Float: return "float";
+    case ParamType::Trigger:
+      return "trigger";
+    case ParamType::Bool:
+      return "bool";
+    case ParamType::Int:
+      return "int";
+    case ParamType::Float:
+      return "float";
   }
   return "";
 }
@@ -33,8 +37,10 @@ void Animator::addState(std::string name, std::shared_ptr<const AnimationClip> c
 
 void Animator::setDefaultState(std::string_view name) {
   int at = indexOf(name);
-  if (at < 0) Log::error("Animator on '" + this->name() + "' has no state '" + std::string(name) + "'");
-  else default_ = at;
+  if (at < 0)
+    Log::error("Animator on '" + this->name() + "' has no state '" + std::string(name) + "'");
+  else
+    default_ = at;
 }
 
 const std::string& Animator::defaultState() const { return default_ >= 0 ? states_[default_].name : kNone; }
@@ -48,7 +54,8 @@ void Animator::addTriggerTransition(std::string from, std::string to, std::strin
 }
 
 void Animator::addBoolTransition(std::string from, std::string to, std::string parameter, bool value) {
-  transitions_.push_back({std::move(from), std::move(to), value ? When::BoolTrue : When::BoolFalse, std::move(parameter)});
+  transitions_.push_back(
+      {std::move(from), std::move(to), value ? When::BoolTrue : When::BoolFalse, std::move(parameter)});
 }
 
 void Animator::addEndTransition(std::string from, std::string to) {
@@ -100,8 +107,10 @@ void Animator::enter(int state, double normalizedTime) {
 }
 
 void Animator::OnEnable() {
-  if (default_ >= 0) enter(default_, 0.0);
-  else current_ = -1;
+  if (default_ >= 0)
+    enter(default_, 0.0);
+  else
+    current_ = -1;
 }
 
 const Animator::Transition* Animator::transitionFromCurrent(bool atEnd) {
@@ -122,7 +131,8 @@ const Animator::Transition* Animator::transitionFromCurrent(bool atEnd) {
         break;
       case When::BoolTrue:
       case When::BoolFalse:
-        if (const Param* p = param(t.parameter, ParamType::Bool); p && p->flag == (t.when == When::BoolTrue)) return &t;
+        if (const Param* p = param(t.parameter, ParamType::Bool); p && p->flag == (t.when == When::BoolTrue))
+          return &t;
         break;
     }
   }
@@ -165,7 +175,8 @@ const Animator::Param* Animator::param(std::string_view name, ParamType type) co
     if (p.name != name) continue;
     if (p.type == type) return &p;
     if (reported_.insert(std::string(name) + "#type").second)
-      Log::warning("Animator on '" + this->name() + "': parameter '" + std::string(name) + "' is not a " + typeWord(type));
+      Log::warning("Animator on '" + this->name() + "': parameter '" + std::string(name) + "' is not a " +
+                   typeWord(type));
     return nullptr;
   }
   if (reported_.insert(std::string(name) + "#param").second)

@@ -34,7 +34,8 @@ bool AudioSource::canPlay(const char* what, const AudioClip* c) const {
     return false;
   }
   if (!isActiveAndEnabled()) {
-    Log::warning(std::string("AudioSource on '") + name() + "': cannot " + what + " while disabled or inactive");
+    Log::warning(std::string("AudioSource on '") + name() + "': cannot " + what +
+                 " while disabled or inactive");
     return false;
   }
   return true;

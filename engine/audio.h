@@ -38,8 +38,8 @@ struct AudioEvent {
   std::string clip;
   AudioKind kind;
   float pitch;
-  float volume;        // the source's volume times the one-shot's scale
-  std::string group;   // output mixer group, empty for none
+  float volume;       // the source's volume times the one-shot's scale
+  std::string group;  // output mixer group, empty for none
   bool muted;
 };
 

@@ -17,7 +17,9 @@ Camera* Camera::main() {
   auto* m = Engine::exists() ? E().module<CameraModule>() : nullptr;
   if (!m) return nullptr;
   for (Camera* c : m->cameras())
-    if (c->isActiveAndEnabled() && !c->gameObject().destroyMarked() && c->gameObject().compareTag("MainCamera")) return c;
+    if (c->isActiveAndEnabled() && !c->gameObject().destroyMarked() &&
+        c->gameObject().compareTag("MainCamera"))
+      return c;
   return nullptr;
 }
 
@@ -110,7 +112,9 @@ void Camera::setInvertCulling(bool on) { E().need<CameraModule>().invertCulling 
 
 // ---- the module ----
 
-void CameraModule::remove(Camera* c) { cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), c), cameras_.end()); }
+void CameraModule::remove(Camera* c) {
+  cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), c), cameras_.end());
+}
 
 namespace {
 
@@ -126,14 +130,16 @@ void notify(Camera& cam, void (CameraListener::*step)(Camera&)) {
 
 void CameraModule::draw() {
   std::vector<Ref<Camera>> order(cameras_.begin(), cameras_.end());
-  std::stable_sort(order.begin(), order.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
   for (auto& ref : order) {
     Camera* cam = ref.get();
     if (!cam || !cam->isActiveAndEnabled() || cam->gameObject().destroyMarked()) continue;
     notify(*cam, &CameraListener::OnPreCull);
     if (!ref || !cam->isActiveAndEnabled()) continue;
     notify(*cam, &CameraListener::OnPreRender);
-    for (size_t i = 0; i < painters_.size() && ref; ++i) E().guarded("camera painter", cam, [&] { painters_[i](*cam); });
+    for (size_t i = 0; i < painters_.size() && ref; ++i)
+      E().guarded("camera painter", cam, [&] { painters_[i](*cam); });
     if (ref) notify(*cam, &CameraListener::OnPostRender);
   }
 }

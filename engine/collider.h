@@ -58,7 +58,9 @@ class BoxCollider : public Collider {
   ENG_COMPONENT(BoxCollider)
  public:
   BoxCollider() = default;
-  BoxCollider(glm::vec3 center, glm::vec3 size, bool trigger = false) : center(center), size(size) { isTrigger = trigger; }
+  BoxCollider(glm::vec3 center, glm::vec3 size, bool trigger = false) : center(center), size(size) {
+    isTrigger = trigger;
+  }
   glm::vec3 center{0.f};  // in the object's local space
   glm::vec3 size{1.f};
   glm::vec3 worldCenter() const;

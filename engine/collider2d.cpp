@@ -37,7 +37,9 @@ void Collider2D::setMaterial(const PhysicsMaterial2D& m) {
 
 void Collider2D::OnDisable() { physics_->leave(*this); }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return object() ? object()->GetComponentInParent<Rigidbody2D>() : nullptr; }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+  return object() ? object()->GetComponentInParent<Rigidbody2D>() : nullptr;
+}
 
 const std::vector<Convex2D>& Collider2D::ownShapes() const {
   if (localRev_ != shapeRev_) {
@@ -85,18 +87,22 @@ void BoxCollider2D::localShapes(std::vector<Convex2D>& out) const {
   out.push_back(Convex2D::polygon(corners, 4));
 }
 
-void CircleCollider2D::localShapes(std::vector<Convex2D>& out) const { out.push_back(Convex2D::circle(offset(), radius_)); }
+void CircleCollider2D::localShapes(std::vector<Convex2D>& out) const {
+  out.push_back(Convex2D::circle(offset(), radius_));
+}
 
 void PolygonCollider2D::localShapes(std::vector<Convex2D>& out) const {
   std::vector<glm::vec2> pts;
   pts.reserve(points_.size());
   for (glm::vec2 p : points_) pts.push_back(p + offset());
   if (!splitConvex(pts, out))
-    Log::warning("PolygonCollider2D on '" + name() + "': the outline crosses itself; only part of it is solid");
+    Log::warning("PolygonCollider2D on '" + name() +
+                 "': the outline crosses itself; only part of it is solid");
 }
 
 void EdgeCollider2D::localShapes(std::vector<Convex2D>& out) const {
-  for (size_t i = 0; i + 1 < points_.size(); ++i) out.push_back(Convex2D::segment(points_[i] + offset(), points_[i + 1] + offset()));
+  for (size_t i = 0; i + 1 < points_.size(); ++i)
+    out.push_back(Convex2D::segment(points_[i] + offset(), points_[i + 1] + offset()));
 }
 
 }  // namespace eng

@@ -49,7 +49,8 @@ struct Collision2D {
   Collider2D* ownCollider = nullptr;  // this side's collider
   Object* gameObject = nullptr;       // the other collider's object
   Rigidbody2D* rigidbody = nullptr;   // the other collider's body, if it has one
-  glm::vec2 relativeVelocity{0.f};    // this side's velocity less the other's, at the contact, before the impact
+  glm::vec2 relativeVelocity{
+      0.f};  // this side's velocity less the other's, at the contact, before the impact
   std::vector<ContactPoint2D> contacts;  // empty on exit
 };
 
@@ -98,7 +99,7 @@ class Collider2D : public Component {
   bool joined_ = false;
   Rigidbody2D* owner_ = nullptr;  // the body it belongs to, as of the last step
   uint64_t ownersSeen_ = 0;
-  Rigidbody2D* host_ = nullptr;   // the body its fixtures are on; null: its own standing body
+  Rigidbody2D* host_ = nullptr;  // the body its fixtures are on; null: its own standing body
   b2Body* ownBody_ = nullptr;
   Pose2 ownPose_;
   std::vector<b2Fixture*> fixtures_;
@@ -118,7 +119,10 @@ class BoxCollider2D final : public Collider2D {
   ENG_COMPONENT(BoxCollider2D)
  public:
   glm::vec2 size() const { return size_; }
-  void setSize(glm::vec2 s) { size_ = s; shapeChanged(); }
+  void setSize(glm::vec2 s) {
+    size_ = s;
+    shapeChanged();
+  }
 
  protected:
   void localShapes(std::vector<Convex2D>& out) const override;
@@ -131,7 +135,10 @@ class CircleCollider2D final : public Collider2D {
   ENG_COMPONENT(CircleCollider2D)
  public:
   float radius() const { return radius_; }
-  void setRadius(float r) { radius_ = r; shapeChanged(); }
+  void setRadius(float r) {
+    radius_ = r;
+    shapeChanged();
+  }
 
  protected:
   void localShapes(std::vector<Convex2D>& out) const override;

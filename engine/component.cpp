@@ -68,7 +68,9 @@ void Component::StopAllRoutines() {
 
 size_t Component::runningRoutines() const { return routines_.size(); }
 
-void Component::Invoke(std::string_view op, double seconds) { E().scheduler().invoke(*this, opId(op), seconds, -1); }
+void Component::Invoke(std::string_view op, double seconds) {
+  E().scheduler().invoke(*this, opId(op), seconds, -1);
+}
 
 void Component::InvokeRepeating(std::string_view op, double seconds, double repeatRate) {
   if (repeatRate <= 0) {
@@ -103,7 +105,8 @@ bool Component::IsInvoking() const {
 
 bool Component::IsInvoking(std::string_view op) const {
   OpId id = opId(op);
-  return std::any_of(invokes_.begin(), invokes_.end(), [&](InvokeRec* r) { return !r->cancelled && r->op == id; });
+  return std::any_of(invokes_.begin(), invokes_.end(),
+                     [&](InvokeRec* r) { return !r->cancelled && r->op == id; });
 }
 
 }  // namespace eng

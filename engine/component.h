@@ -124,8 +124,10 @@ template <class T>
 constexpr uint8_t stepMask() {
   uint8_t m = 0;
   if constexpr (!std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>) m |= kStepUpdate;
-  if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>) m |= kStepLateUpdate;
-  if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>) m |= kStepFixedUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>)
+    m |= kStepLateUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>)
+    m |= kStepFixedUpdate;
   if constexpr (!std::is_same_v<decltype(&T::OnGUI), decltype(&Component::OnGUI)>) m |= kStepGUI;
   return m;
 }
@@ -133,13 +135,13 @@ constexpr uint8_t stepMask() {
 
 }  // namespace eng
 
-#define ENG_COMPONENT(T)                                                  \
- public:                                                                  \
-  static const char* StaticTypeName() { return #T; }                      \
-  const char* typeName() const override { return #T; }                    \
-  const ::eng::OpTable& ops() const override {                            \
-    static const ::eng::OpTable table = T::MakeOps();                     \
-    return table;                                                         \
-  }                                                                       \
-                                                                          \
+#define ENG_COMPONENT(T)                               \
+ public:                                               \
+  static const char* StaticTypeName() { return #T; }   \
+  const char* typeName() const override { return #T; } \
+  const ::eng::OpTable& ops() const override {         \
+    static const ::eng::OpTable table = T::MakeOps();  \
+    return table;                                      \
+  }                                                    \
+                                                       \
  private:

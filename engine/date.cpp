@@ -39,7 +39,8 @@ std::optional<DateTime> DateTime::make(int y, int mo, int d, int h, int mi, int 
 
 std::optional<DateTime> DateTime::parse(std::string_view t) {
   // YYYY-MM-DDTHH:MM:SS
-  if (t.size() != 19 || t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' || t[16] != ':') return std::nullopt;
+  if (t.size() != 19 || t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' || t[16] != ':')
+    return std::nullopt;
   auto y = digits(t, 0, 4), mo = digits(t, 5, 2), d = digits(t, 8, 2);
   auto h = digits(t, 11, 2), mi = digits(t, 14, 2), s = digits(t, 17, 2);
   if (!y || !mo || !d || !h || !mi || !s) return std::nullopt;
@@ -48,7 +49,8 @@ std::optional<DateTime> DateTime::parse(std::string_view t) {
 
 std::string DateTime::text() const {
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", year(), month(), day(), hour(), minute(), second());
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", year(), month(), day(), hour(), minute(),
+                second());
   return buf;
 }
 

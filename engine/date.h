@@ -22,15 +22,16 @@ class DateTime {
   DateTime() = default;
   explicit DateTime(std::chrono::local_seconds t) : t_(t) {}
   // Nothing for a date or time that does not exist (years 1 to 9999).
-  static std::optional<DateTime> make(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+  static std::optional<DateTime> make(int year, int month, int day, int hour = 0, int minute = 0,
+                                      int second = 0);
   // Exactly the text form; anything else is refused.
   static std::optional<DateTime> parse(std::string_view text);
   std::string text() const;
 
   int year() const;
-  int month() const;       // 1..12
-  int day() const;         // day of the month, 1..31
-  int dayOfYear() const;   // 1..366
+  int month() const;      // 1..12
+  int day() const;        // day of the month, 1..31
+  int dayOfYear() const;  // 1..366
   DayOfWeek dayOfWeek() const;
   int hour() const;
   int minute() const;

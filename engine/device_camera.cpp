@@ -11,7 +11,8 @@ const CameraDevice* DeviceCameras::device(std::string_view name) const {
 }
 
 void DeviceCameras::frameBegin() {
-  feeds_.erase(std::remove_if(feeds_.begin(), feeds_.end(), [](auto& w) { return w.expired(); }), feeds_.end());
+  feeds_.erase(std::remove_if(feeds_.begin(), feeds_.end(), [](auto& w) { return w.expired(); }),
+               feeds_.end());
   for (auto& w : feeds_) {
     auto f = w.lock();
     if (!f->playing_ || f->framesLeft_ == 0) continue;

@@ -23,7 +23,7 @@ namespace eng {
 struct CameraDevice {
   std::string name;
   bool frontFacing = false;
-  int width = 640;   // the picture once the feed is ready
+  int width = 640;  // the picture once the feed is ready
   int height = 480;
   int rotation = 0;  // degrees the picture is turned, once ready
 };

@@ -19,7 +19,10 @@ Engine& Engine::current() {
 bool Engine::exists() { return g_current != nullptr; }
 
 Engine::Engine(std::unique_ptr<Host> host, std::unique_ptr<KeyValueStore> store, uint64_t seed)
-    : scheduler_(std::make_unique<Scheduler>()), host_(std::move(host)), store_(std::move(store)), random_(seed) {
+    : scheduler_(std::make_unique<Scheduler>()),
+      host_(std::move(host)),
+      store_(std::move(store)),
+      random_(seed) {
   g_current = this;
   active_ = std::make_unique<Scene>();
   survivors_ = std::make_unique<Scene>();
@@ -63,7 +66,8 @@ void Engine::step(double realDt) {
   clock_.time += clock_.deltaTime;
 
   phase_ = 0;
-  for (size_t mi = 0; mi < modules_.size(); ++mi) guarded("frame begin", nullptr, [&] { modules_[mi]->frameBegin(); });
+  for (size_t mi = 0; mi < modules_.size(); ++mi)
+    guarded("frame begin", nullptr, [&] { modules_[mi]->frameBegin(); });
   host_->tick(clock_.realtime);
 
   phase_ = 1;
@@ -76,7 +80,8 @@ void Engine::step(double realDt) {
   runStarts();
 
   phase_ = 4;
-  for (size_t mi = 0; mi < modules_.size(); ++mi) guarded("pointer", nullptr, [&] { modules_[mi]->pointerPhase(); });
+  for (size_t mi = 0; mi < modules_.size(); ++mi)
+    guarded("pointer", nullptr, [&] { modules_[mi]->pointerPhase(); });
 
   phase_ = 5;
   runUpdates(kStepUpdate);
@@ -86,7 +91,8 @@ void Engine::step(double realDt) {
 
   phase_ = 7;
   runUpdates(kStepLateUpdate);
-  for (size_t mi = 0; mi < modules_.size(); ++mi) guarded("after late update", nullptr, [&] { modules_[mi]->afterLateUpdate(); });
+  for (size_t mi = 0; mi < modules_.size(); ++mi)
+    guarded("after late update", nullptr, [&] { modules_[mi]->afterLateUpdate(); });
 
   phase_ = 8;
   for (size_t mi = 0; mi < modules_.size(); ++mi) guarded("draw", nullptr, [&] { modules_[mi]->draw(); });
@@ -105,7 +111,8 @@ void Engine::step(double realDt) {
     pendingLoad_ = -1;
     performSceneLoad(idx);
   }
-  for (size_t mi = 0; mi < modules_.size(); ++mi) guarded("frame end", nullptr, [&] { modules_[mi]->frameEnd(); });
+  for (size_t mi = 0; mi < modules_.size(); ++mi)
+    guarded("frame end", nullptr, [&] { modules_[mi]->frameEnd(); });
   phase_ = -1;
 }
 
@@ -117,7 +124,8 @@ void Engine::runPhysics() {
   while (fixed > 0 && accumulator + 1e-9 >= fixed && steps < kMaxPhysicsStepsPerFrame) {
     clock_.inFixedStep = true;
     runUpdates(kStepFixedUpdate);
-    for (size_t mi = 0; mi < modules_.size(); ++mi) guarded("physics", nullptr, [&] { modules_[mi]->physicsStep(fixed); });
+    for (size_t mi = 0; mi < modules_.size(); ++mi)
+      guarded("physics", nullptr, [&] { modules_[mi]->physicsStep(fixed); });
     clock_.inFixedStep = false;
     accumulator -= fixed;
     ++steps;
@@ -156,10 +164,18 @@ void Engine::runUpdates(uint8_t step) {
     Object* o = c->object_;
     if (!o->activeInHierarchy_ || o->destroyMarked_) continue;
     switch (step) {
-      case kStepUpdate: guarded("Update", c, [&] { c->Update(); }); break;
-      case kStepLateUpdate: guarded("LateUpdate", c, [&] { c->LateUpdate(); }); break;
-      case kStepFixedUpdate: guarded("FixedUpdate", c, [&] { c->FixedUpdate(); }); break;
-      case kStepGUI: guarded("OnGUI", c, [&] { c->OnGUI(); }); break;
+      case kStepUpdate:
+        guarded("Update", c, [&] { c->Update(); });
+        break;
+      case kStepLateUpdate:
+        guarded("LateUpdate", c, [&] { c->LateUpdate(); });
+        break;
+      case kStepFixedUpdate:
+        guarded("FixedUpdate", c, [&] { c->FixedUpdate(); });
+        break;
+      case kStepGUI:
+        guarded("OnGUI", c, [&] { c->OnGUI(); });
+        break;
     }
   }
 }
@@ -285,7 +301,8 @@ void Engine::activateTree(Object* root) {
 
 void Engine::deactivateTree(Object* root) {
   auto order = flipSubtree(
-      root, [](Object* o) { return o->activeInHierarchy_; }, [](Object* o) { o->activeInHierarchy_ = false; });
+      root, [](Object* o) { return o->activeInHierarchy_; },
+      [](Object* o) { o->activeInHierarchy_ = false; });
   for (auto& r : order) {
     Object* o = r.get();
     for (size_t i = 0; o && i < o->components_.size(); ++i) {
@@ -300,8 +317,10 @@ void Engine::deactivateTree(Object* root) {
 void Engine::componentEnabledChanged(Component* c) {
   Object* o = c->object_;
   if (o->underConstruction_ || !o->activeInHierarchy_) return;
-  if (c->enabled_) awakeAndEnable(c);
-  else disableComponent(c);
+  if (c->enabled_)
+    awakeAndEnable(c);
+  else
+    disableComponent(c);
 }
 
 void Engine::destroy(Object* o) {
@@ -316,8 +335,10 @@ void Engine::destroy(Object* o) {
 
 void Engine::destroy(Object* o, double seconds) {
   if (!o) return;
-  if (seconds <= 0) destroy(o);
-  else scheduler_->destroyLater(o, seconds);
+  if (seconds <= 0)
+    destroy(o);
+  else
+    scheduler_->destroyLater(o, seconds);
 }
 
 void Engine::destroy(Component* c) {
@@ -350,7 +371,10 @@ void Engine::removeMarked() {
     if (c->awoken_) guarded("OnDestroy", c, [&] { c->OnDestroy(); });
     auto& list = updateList_;
     auto it = std::find(list.begin(), list.end(), c);
-    if (it != list.end()) { *it = nullptr; ++deadInUpdateList_; }
+    if (it != list.end()) {
+      *it = nullptr;
+      ++deadInUpdateList_;
+    }
     startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), c), startQueue_.end());
     auto& comps = o->components_;
     comps.erase(std::find_if(comps.begin(), comps.end(), [&](auto& u) { return u.get() == c; }));
@@ -397,25 +421,30 @@ void Engine::removeObject(Object* root) {
     }
   }
   for (Object* o : all) {
-    for (size_t mi = 0; mi < modules_.size(); ++mi) guarded("object removed", nullptr, [&] { modules_[mi]->objectRemoved(*o); });
+    for (size_t mi = 0; mi < modules_.size(); ++mi)
+      guarded("object removed", nullptr, [&] { modules_[mi]->objectRemoved(*o); });
     for (auto& u : o->components_) {
       Component* c = u.get();
       if (c->awoken_ && c->steps_) {
         // The list is in activation order, so its sequence numbers are sorted.
-        auto it = std::lower_bound(updateList_.begin(), updateList_.end(), c->seq_, [](Component* x, uint64_t s) {
-          return x ? x->seq_ < s : true;
-        });
+        auto it = std::lower_bound(updateList_.begin(), updateList_.end(), c->seq_,
+                                   [](Component* x, uint64_t s) { return x ? x->seq_ < s : true; });
         if (it != updateList_.end() && *it == c) {
           *it = nullptr;
           ++deadInUpdateList_;
         } else {
           auto lin = std::find(updateList_.begin(), updateList_.end(), c);
-          if (lin != updateList_.end()) { *lin = nullptr; ++deadInUpdateList_; }
+          if (lin != updateList_.end()) {
+            *lin = nullptr;
+            ++deadInUpdateList_;
+          }
         }
       }
-      if (c->startQueued_) startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), c), startQueue_.end());
-      componentDestroyQueue_.erase(std::remove(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), c),
-                                   componentDestroyQueue_.end());
+      if (c->startQueued_)
+        startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), c), startQueue_.end());
+      componentDestroyQueue_.erase(
+          std::remove(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), c),
+          componentDestroyQueue_.end());
     }
   }
 
@@ -538,7 +567,8 @@ void Binding::invoke() const {
   Component* c = target.get();
   if (!c || c->object()->destroyMarked()) return;
   E().guarded("UI event", c, [&] {
-    if (!E().callOp(*c, op, arg)) Log::error("Binding " + opName(op) + " has no operation on " + c->typeName());
+    if (!E().callOp(*c, op, arg))
+      Log::error("Binding " + opName(op) + " has no operation on " + c->typeName());
   });
 }
 
@@ -558,7 +588,8 @@ Template* Engine::templateAt(const std::string& path) {
   return it == templates_.end() ? nullptr : &it->second;
 }
 
-void Engine::setTemplateValue(const std::string& path, const std::string& key, std::function<void(Object&)> apply) {
+void Engine::setTemplateValue(const std::string& path, const std::string& key,
+                              std::function<void(Object&)> apply) {
   Template* t = templateAt(path);
   if (!t) {
     Log::error("Template '" + path + "' is not registered");
@@ -578,7 +609,8 @@ std::vector<std::string> Engine::templatePaths() const {
   return out;
 }
 
-Object* Engine::instantiateImpl(const std::string& path, const glm::vec3* pos, const glm::quat* rot, Object* parent) {
+Object* Engine::instantiateImpl(const std::string& path, const glm::vec3* pos, const glm::quat* rot,
+                                Object* parent) {
   Template* t = templateAt(path);
   if (!t) {
     Log::error("Template '" + path + "' is not registered");
@@ -605,8 +637,11 @@ Object* Engine::instantiateImpl(const std::string& path, const glm::vec3* pos, c
   return root;
 }
 
-Object* Engine::instantiate(const std::string& path) { return instantiateImpl(path, nullptr, nullptr, nullptr); }
-Object* Engine::instantiate(const std::string& path, const glm::vec3& pos, const glm::quat& rot, Object* parent) {
+Object* Engine::instantiate(const std::string& path) {
+  return instantiateImpl(path, nullptr, nullptr, nullptr);
+}
+Object* Engine::instantiate(const std::string& path, const glm::vec3& pos, const glm::quat& rot,
+                            Object* parent) {
   return instantiateImpl(path, &pos, &rot, parent);
 }
 Object* Engine::instantiateUnder(const std::string& path, Object* parent) {
@@ -680,7 +715,8 @@ void Engine::stepAsyncLoads() {
     auto a = asyncLoads_[i];
     int total = std::max(1, asyncFrames_);
     if (a->framesLeft > 0) --a->framesLeft;
-    a->progress = 0.9f * static_cast<float>(total - std::min(a->framesLeft, total)) / static_cast<float>(total);
+    a->progress =
+        0.9f * static_cast<float>(total - std::min(a->framesLeft, total)) / static_cast<float>(total);
     if (a->framesLeft == 0 && a->allowSceneActivation) {
       asyncLoads_.erase(asyncLoads_.begin() + static_cast<long>(i));
       performSceneLoad(a->targetIndex);
@@ -708,7 +744,8 @@ void Engine::performSceneLoad(int index) {
   }
   building_ = nullptr;
   endConstruction(nullptr);
-  for (size_t mi = 0; mi < modules_.size(); ++mi) guarded("scene loaded", nullptr, [&] { modules_[mi]->sceneLoaded(); });
+  for (size_t mi = 0; mi < modules_.size(); ++mi)
+    guarded("scene loaded", nullptr, [&] { modules_[mi]->sceneLoaded(); });
 }
 
 void Engine::removeTouchSource(TouchSource* s) {

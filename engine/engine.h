@@ -112,7 +112,7 @@ class Engine {
   Clock& clock() { return clock_; }
   Scheduler& scheduler() { return *scheduler_; }
   int phase() const { return phase_; }  // the frame phase running now (0-11), -1 outside a frame
-  void quit();                            // application quit: steps, then the store is saved
+  void quit();                          // application quit: steps, then the store is saved
   void pause(bool paused);
   bool quitRequested() const { return quitRequested_; }
 
@@ -159,7 +159,8 @@ class Engine {
   // Sets a run-time value of the template under a key; later copies get it.
   void setTemplateValue(const std::string& path, const std::string& key, std::function<void(Object&)> apply);
   Object* instantiate(const std::string& path);
-  Object* instantiate(const std::string& path, const glm::vec3& pos, const glm::quat& rot, Object* parent = nullptr);
+  Object* instantiate(const std::string& path, const glm::vec3& pos, const glm::quat& rot,
+                      Object* parent = nullptr);
   Object* instantiateUnder(const std::string& path, Object* parent);  // at its own local placement
   std::vector<std::string> templatePaths() const;
 
@@ -249,7 +250,8 @@ class Engine {
   void stepAsyncLoads();
   void awakeAndEnable(Component* c);
   void disableComponent(Component* c);
-  Object* instantiateImpl(const std::string& path, const glm::vec3* pos, const glm::quat* rot, Object* parent);
+  Object* instantiateImpl(const std::string& path, const glm::vec3* pos, const glm::quat* rot,
+                          Object* parent);
 
   struct SceneEntry {
     std::string name;
@@ -282,7 +284,7 @@ class Engine {
   std::vector<Object*> constructed_;  // roots made while constructing
 
   uint64_t nextSeq_ = 1;
-  std::vector<Component*> updateList_;    // in activation order
+  std::vector<Component*> updateList_;  // in activation order
   std::vector<Component*> startQueue_;
   std::vector<Object*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
@@ -295,26 +297,35 @@ class Engine {
 
 // ---- short forms for the game's code ----
 inline Engine& E() { return Engine::current(); }
-inline Object* CreateObject(std::string name, Object* parent = nullptr) { return E().createObject(std::move(name), parent); }
+inline Object* CreateObject(std::string name, Object* parent = nullptr) {
+  return E().createObject(std::move(name), parent);
+}
 inline Object* Find(std::string_view name) { return E().find(name); }
 inline Object* FindWithTag(std::string_view tag) { return E().findWithTag(tag); }
 inline std::vector<Object*> FindAllWithTag(std::string_view tag) { return E().findAllWithTag(tag); }
 template <class T>
-T* FindObjectOfType() { return E().findObjectOfType<T>(); }
+T* FindObjectOfType() {
+  return E().findObjectOfType<T>();
+}
 template <class T>
-std::vector<T*> FindObjectsOfType() { return E().findObjectsOfType<T>(); }
+std::vector<T*> FindObjectsOfType() {
+  return E().findObjectsOfType<T>();
+}
 inline void Destroy(Object* o) { E().destroy(o); }
 inline void Destroy(Object* o, double seconds) { E().destroy(o, seconds); }
 inline void Destroy(Component* c) { E().destroy(c); }
 inline void DontDestroyOnLoad(Object* o) { E().dontDestroyOnLoad(o); }
 inline Object* Instantiate(const std::string& path) { return E().instantiate(path); }
-inline Object* Instantiate(const std::string& path, const glm::vec3& pos, const glm::quat& rot, Object* parent = nullptr) {
+inline Object* Instantiate(const std::string& path, const glm::vec3& pos, const glm::quat& rot,
+                           Object* parent = nullptr) {
   return E().instantiate(path, pos, rot, parent);
 }
-inline bool SendMessage(Object* target, std::string_view op, const Arg& arg = {}, Receiver r = Receiver::Required) {
+inline bool SendMessage(Object* target, std::string_view op, const Arg& arg = {},
+                        Receiver r = Receiver::Required) {
   return E().sendMessage(target, op, arg, r);
 }
-inline bool SendMessage(std::string_view objectName, std::string_view op, const Arg& arg = {}, Receiver r = Receiver::Required) {
+inline bool SendMessage(std::string_view objectName, std::string_view op, const Arg& arg = {},
+                        Receiver r = Receiver::Required) {
   return E().sendMessage(E().find(objectName), op, arg, r);
 }
 inline KeyValueStore& Prefs() { return E().store(); }
@@ -335,7 +346,8 @@ struct Binding {
   OpId op = 0;
   Arg arg;
   Binding() = default;
-  Binding(Component* c, std::string_view opName, Arg a = {}) : target(c), op(opId(opName)), arg(std::move(a)) {}
+  Binding(Component* c, std::string_view opName, Arg a = {})
+      : target(c), op(opId(opName)), arg(std::move(a)) {}
   // Sends nothing once the target is gone.
   void invoke() const;
 };

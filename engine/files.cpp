@@ -64,7 +64,8 @@ bool makeFolder(std::string_view name) {
   std::error_code ec;
   fs::create_directories(*p, ec);
   if (ec || !fs::is_directory(*p)) {
-    Log::error("Files: cannot make folder " + p->string() + ": " + (ec ? ec.message() : "a file is in the way"));
+    Log::error("Files: cannot make folder " + p->string() + ": " +
+               (ec ? ec.message() : "a file is in the way"));
     return false;
   }
   return true;

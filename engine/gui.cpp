@@ -33,7 +33,9 @@ bool GuiModule::button(const GuiRect& r, std::string_view label) {
   return pressed;
 }
 
-void GuiModule::textArea(const GuiRect& r, std::string_view text) { calls_.push_back({Kind::TextArea, r, std::string(text), false}); }
+void GuiModule::textArea(const GuiRect& r, std::string_view text) {
+  calls_.push_back({Kind::TextArea, r, std::string(text), false});
+}
 
 void GuiModule::draw() { calls_.clear(); }
 

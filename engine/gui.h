@@ -14,7 +14,9 @@ namespace eng {
 
 struct GuiRect {
   float x = 0, y = 0, width = 0, height = 0;
-  bool contains(float px, float py) const { return px >= x && py >= y && px <= x + width && py <= y + height; }
+  bool contains(float px, float py) const {
+    return px >= x && py >= y && px <= x + width && py <= y + height;
+  }
 };
 
 namespace Gui {
@@ -36,7 +38,9 @@ class GuiModule : public Module {
   const std::vector<Call>& calls() const { return calls_; }  // of the last pass
   const Call* find(std::string_view text) const;
   // The first button with this label in the next pass is pressed.
-  void pressNext(std::string label) { pending_ = std::move(label), pendingTaken_ = false, hasPending_ = true; }
+  void pressNext(std::string label) {
+    pending_ = std::move(label), pendingTaken_ = false, hasPending_ = true;
+  }
   bool lastPressTaken() const { return pendingTaken_; }
 
   bool button(const GuiRect& r, std::string_view label);

@@ -67,7 +67,10 @@ class RecordingHost : public Host {
   void setBool(const std::string& method, bool v) { bools_[method] = v; }
   void setInt(const std::string& chain, int v) { ints_[chain] = v; }
   void fail(const std::string& method, bool on = true) {
-    if (on) failing_.insert(method); else failing_.erase(method);
+    if (on)
+      failing_.insert(method);
+    else
+      failing_.erase(method);
   }
 
  private:

@@ -63,7 +63,9 @@ InputModule::Record* InputModule::find(int id) {
   return nullptr;
 }
 
-const InputModule::Record* InputModule::find(int id) const { return const_cast<InputModule*>(this)->find(id); }
+const InputModule::Record* InputModule::find(int id) const {
+  return const_cast<InputModule*>(this)->find(id);
+}
 
 bool InputModule::primaryFree() const {
   const Record* r = find(primaryId_);
@@ -71,12 +73,14 @@ bool InputModule::primaryFree() const {
 }
 
 void InputModule::frameBegin() {
-  records_.erase(std::remove_if(records_.begin(), records_.end(), [](const Record& r) { return r.p.ended(); }),
-                 records_.end());
+  records_.erase(
+      std::remove_if(records_.begin(), records_.end(), [](const Record& r) { return r.p.ended(); }),
+      records_.end());
   for (auto& r : records_) {
     r.changed = false;
     r.previous = r.p.position;
-    if (r.p.phase == PointerPhase::Began || r.p.phase == PointerPhase::Moved) r.p.phase = PointerPhase::Stationary;
+    if (r.p.phase == PointerPhase::Began || r.p.phase == PointerPhase::Moved)
+      r.p.phase = PointerPhase::Stationary;
   }
   for (auto& [k, s] : keys_) s.down = s.up = s.changed = false;
   for (auto& [k, v] : pendingAxes_) axes_[k] = v;
@@ -90,8 +94,10 @@ void InputModule::frameBegin() {
     bool key = e.kind == Kind::KeyDown || e.kind == Kind::KeyUp;
     bool held = key ? waitingKeys.count(e.key) != 0 : waitingPointers.count(e.id) != 0;
     if (held || !apply(e)) {
-      if (key) waitingKeys.insert(e.key);
-      else waitingPointers.insert(e.id);
+      if (key)
+        waitingKeys.insert(e.key);
+      else
+        waitingPointers.insert(e.id);
       waiting.push_back(std::move(e));
     }
   }
@@ -227,21 +233,51 @@ float InputModule::axis(std::string_view name) const {
 bool Input::buttonHeld(std::string_view b) { return isFire1(b) && pointerHeld(); }
 bool Input::buttonDown(std::string_view b) { return isFire1(b) && pointerDown(); }
 bool Input::buttonUp(std::string_view b) { return isFire1(b) && pointerUp(); }
-bool Input::pointerHeld() { auto* in = input(); return in && in->primaryHeld(); }
-bool Input::pointerDown() { auto* in = input(); return in && in->primaryDown(); }
-bool Input::pointerUp() { auto* in = input(); return in && in->primaryUp(); }
-glm::vec2 Input::pointerPosition() { auto* in = input(); return in ? in->primaryPosition() : glm::vec2(0.f); }
-int Input::touchCount() { auto* in = input(); return in ? static_cast<int>(in->touches().size()) : 0; }
+bool Input::pointerHeld() {
+  auto* in = input();
+  return in && in->primaryHeld();
+}
+bool Input::pointerDown() {
+  auto* in = input();
+  return in && in->primaryDown();
+}
+bool Input::pointerUp() {
+  auto* in = input();
+  return in && in->primaryUp();
+}
+glm::vec2 Input::pointerPosition() {
+  auto* in = input();
+  return in ? in->primaryPosition() : glm::vec2(0.f);
+}
+int Input::touchCount() {
+  auto* in = input();
+  return in ? static_cast<int>(in->touches().size()) : 0;
+}
 Pointer Input::touch(int i) {
   auto* in = input();
   if (!in) return {};
   auto t = in->touches();
   return i >= 0 && i < static_cast<int>(t.size()) ? *t[static_cast<size_t>(i)] : Pointer{};
 }
-bool Input::keyHeld(std::string_view k) { auto* in = input(); return in && in->keyHeld(k); }
-bool Input::keyDown(std::string_view k) { auto* in = input(); return in && in->keyWentDown(k); }
-bool Input::keyUp(std::string_view k) { auto* in = input(); return in && in->keyWentUp(k); }
-float Input::axis(std::string_view n) { auto* in = input(); return in ? in->axis(n) : 0.f; }
-glm::vec3 Input::acceleration() { auto* in = input(); return in ? in->acceleration() : glm::vec3(0.f); }
+bool Input::keyHeld(std::string_view k) {
+  auto* in = input();
+  return in && in->keyHeld(k);
+}
+bool Input::keyDown(std::string_view k) {
+  auto* in = input();
+  return in && in->keyWentDown(k);
+}
+bool Input::keyUp(std::string_view k) {
+  auto* in = input();
+  return in && in->keyWentUp(k);
+}
+float Input::axis(std::string_view n) {
+  auto* in = input();
+  return in ? in->axis(n) : 0.f;
+}
+glm::vec3 Input::acceleration() {
+  auto* in = input();
+  return in ? in->acceleration() : glm::vec3(0.f);
+}
 
 }  // namespace eng

@@ -34,7 +34,9 @@ struct Pointer {
   glm::vec2 pressPosition{0.f};  // where it went down
   glm::vec2 delta{0.f};          // movement since the previous frame
   PointerPhase phase = PointerPhase::Hover;
-  bool held() const { return phase == PointerPhase::Began || phase == PointerPhase::Moved || phase == PointerPhase::Stationary; }
+  bool held() const {
+    return phase == PointerPhase::Began || phase == PointerPhase::Moved || phase == PointerPhase::Stationary;
+  }
   bool began() const { return phase == PointerPhase::Began; }
   bool ended() const { return phase == PointerPhase::Ended || phase == PointerPhase::Cancelled; }
 };

@@ -33,7 +33,7 @@ const std::vector<LogEntry>& entries();
 void clear();
 size_t count(LogType type);
 bool contains(const std::string& text);  // any entry whose message contains text
-void setEcho(bool on);                    // also print each entry to stderr
+void setEcho(bool on);                   // also print each entry to stderr
 }  // namespace Log
 
 }  // namespace eng

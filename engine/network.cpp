@@ -59,11 +59,13 @@ const std::string& DesktopNetwork::storeDetailsPage() { return storePage(); }
 
 void DesktopNetwork::setStoreDetailsPage(std::string page) { storePage() = std::move(page); }
 
-DesktopNetwork::DesktopNetwork(Launcher launch) : launch_(launch ? std::move(launch) : Launcher(spawnDetached)) {}
+DesktopNetwork::DesktopNetwork(Launcher launch)
+    : launch_(launch ? std::move(launch) : Launcher(spawnDetached)) {}
 
 std::optional<std::string> DesktopNetwork::browserAddress(std::string_view url) {
   for (char c : url) {
-    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return std::nullopt;  // blanks and control characters
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f)
+      return std::nullopt;  // blanks and control characters
   }
   for (std::string_view scheme : {"https://", "http://"}) {
     if (startsWithNoCase(url, scheme) && url.size() > scheme.size() && url[scheme.size()] != '/') {

@@ -60,8 +60,10 @@ void Object::SetActive(bool on) {
   activeSelf_ = on;
   if (underConstruction_) return;
   bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
-  if (on && parentActive) E().activateTree(this);
-  else if (!on && activeInHierarchy_) E().deactivateTree(this);
+  if (on && parentActive)
+    E().activateTree(this);
+  else if (!on && activeInHierarchy_)
+    E().deactivateTree(this);
 }
 
 bool Object::isChildOf(const Object* ancestor) const {
@@ -114,8 +116,10 @@ void Object::setParent(Object* p, bool keepWorld) {
 
   if (underConstruction_) return;
   bool shouldBeActive = activeSelf_ && (p ? p->activeInHierarchy_ && !p->underConstruction_ : true);
-  if (shouldBeActive && !activeInHierarchy_) E().activateTree(this);
-  else if (!shouldBeActive && activeInHierarchy_) E().deactivateTree(this);
+  if (shouldBeActive && !activeInHierarchy_)
+    E().activateTree(this);
+  else if (!shouldBeActive && activeInHierarchy_)
+    E().deactivateTree(this);
 }
 
 Object* Object::findChild(std::string_view name) const {
@@ -136,7 +140,8 @@ Object* Object::findPath(std::string_view path) const {
 }
 
 int Object::siblingIndex() const {
-  const std::vector<Object*>* list = parent_ ? &parent_->children_ : (scene_ ? &E().sceneRoots(scene_) : nullptr);
+  const std::vector<Object*>* list =
+      parent_ ? &parent_->children_ : (scene_ ? &E().sceneRoots(scene_) : nullptr);
   if (!list) return 0;
   auto it = std::find(list->begin(), list->end(), this);
   return it == list->end() ? 0 : static_cast<int>(it - list->begin());
@@ -192,7 +197,8 @@ void Object::setLocalScale(const glm::vec3& s) {
 
 const glm::mat4& Object::localToWorld() const {
   if (dirty_) {
-    glm::mat4 local = glm::translate(glm::mat4(1.f), localPos_) * glm::mat4_cast(localRot_) * glm::scale(glm::mat4(1.f), localScale_);
+    glm::mat4 local = glm::translate(glm::mat4(1.f), localPos_) * glm::mat4_cast(localRot_) *
+                      glm::scale(glm::mat4(1.f), localScale_);
     world_ = parent_ ? parent_->localToWorld() * local : local;
     dirty_ = false;
   }
@@ -202,31 +208,43 @@ const glm::mat4& Object::localToWorld() const {
 glm::vec3 Object::position() const { return glm::vec3(localToWorld()[3]); }
 
 void Object::setPosition(const glm::vec3& p) {
-  if (parent_) setLocalPosition(glm::vec3(parent_->worldToLocal() * glm::vec4(p, 1.f)));
-  else setLocalPosition(p);
+  if (parent_)
+    setLocalPosition(glm::vec3(parent_->worldToLocal() * glm::vec4(p, 1.f)));
+  else
+    setLocalPosition(p);
 }
 
 glm::quat Object::rotation() const { return parent_ ? parent_->rotation() * localRot_ : localRot_; }
 
 void Object::setRotation(const glm::quat& q) {
-  if (parent_) setLocalRotation(glm::inverse(parent_->rotation()) * q);
-  else setLocalRotation(q);
+  if (parent_)
+    setLocalRotation(glm::inverse(parent_->rotation()) * q);
+  else
+    setLocalRotation(q);
 }
 
 glm::vec3 Object::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
-glm::vec3 Object::transformPoint(const glm::vec3& p) const { return glm::vec3(localToWorld() * glm::vec4(p, 1.f)); }
-glm::vec3 Object::inverseTransformPoint(const glm::vec3& p) const { return glm::vec3(worldToLocal() * glm::vec4(p, 1.f)); }
+glm::vec3 Object::transformPoint(const glm::vec3& p) const {
+  return glm::vec3(localToWorld() * glm::vec4(p, 1.f));
+}
+glm::vec3 Object::inverseTransformPoint(const glm::vec3& p) const {
+  return glm::vec3(worldToLocal() * glm::vec4(p, 1.f));
+}
 
 void Object::rotate(const glm::vec3& axis, float degrees, bool world) {
   glm::quat r = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
-  if (world) setRotation(r * rotation());
-  else setLocalRotation(localRot_ * r);
+  if (world)
+    setRotation(r * rotation());
+  else
+    setLocalRotation(localRot_ * r);
 }
 
 void Object::translate(const glm::vec3& d, bool world) {
-  if (world) setPosition(position() + d);
-  else setPosition(position() + rotation() * d);
+  if (world)
+    setPosition(position() + d);
+  else
+    setPosition(position() + rotation() * d);
 }
 
 // ---- components ----

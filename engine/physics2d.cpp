@@ -26,7 +26,9 @@ Pose2 standingPose(const Object& o) {
   return {glm::vec2(o.position()), std::atan2(r[0].y, r[0].x)};
 }
 
-bool finite(const Pose2& p) { return std::isfinite(p.position.x) && std::isfinite(p.position.y) && std::isfinite(p.angle); }
+bool finite(const Pose2& p) {
+  return std::isfinite(p.position.x) && std::isfinite(p.position.y) && std::isfinite(p.angle);
+}
 
 bool boxesMeet(const Collider2D& a, const Collider2D& b) {
   Bounds2D x = a.bounds(), y = b.bounds();
@@ -66,7 +68,8 @@ class Physics2D::Listener : public b2ContactListener {
   Physics2D& p_;
 };
 
-Physics2D::Physics2D() : world_(std::make_unique<b2World>(b2Vec2(0.f, -9.81f))), listener_(std::make_unique<Listener>(*this)) {
+Physics2D::Physics2D()
+    : world_(std::make_unique<b2World>(b2Vec2(0.f, -9.81f))), listener_(std::make_unique<Listener>(*this)) {
   world_->SetAllowSleeping(false);
   world_->SetContactListener(listener_.get());
   E().addTouchSource(this);
@@ -301,7 +304,8 @@ void Physics2D::writeBack() {
     if (b->inWorld()) order.emplace_back(depthOf(b->gameObject()), b);
   // Parents first, so that a child body's pose is not shifted after it is written.
   auto byDepth = [](auto& x, auto& y) { return x.first < y.first; };
-  if (!std::is_sorted(order.begin(), order.end(), byDepth)) std::stable_sort(order.begin(), order.end(), byDepth);
+  if (!std::is_sorted(order.begin(), order.end(), byDepth))
+    std::stable_sort(order.begin(), order.end(), byDepth);
   for (auto& [depth, b] : order) {
     Pose2 now{toGlm(b->body_->GetPosition()), b->body_->GetAngle()};
     if (now.position == b->frame_.position && now.angle == b->frame_.angle) continue;
@@ -430,9 +434,12 @@ Physics2D::PairIt Physics2D::deliverPair(PairIt it) {
     Pair& p = it->second;
     bool touching = p.touching && live(*p.a) && live(*p.b);
     Event ev;
-    if (touching) ev = p.told[side] ? Event::Stay : Event::Enter;
-    else if (p.told[side]) ev = Event::Exit;
-    else continue;
+    if (touching)
+      ev = p.told[side] ? Event::Stay : Event::Enter;
+    else if (p.told[side])
+      ev = Event::Exit;
+    else
+      continue;
     p.told[side] = ev != Event::Exit;
     uint64_t erased = pairsErased_;
     send(ev, p, side);
@@ -479,9 +486,15 @@ void Physics2D::send(Event ev, const Pair& p, int side) {
       if (c->destroyMarked()) continue;
       engine.guarded(where, c, [&] {
         switch (ev) {
-          case Event::Enter: trigger ? c->OnTriggerEnter2D(other) : c->OnCollisionEnter2D(rec); break;
-          case Event::Stay: trigger ? c->OnTriggerStay2D(other) : c->OnCollisionStay2D(rec); break;
-          case Event::Exit: trigger ? c->OnTriggerExit2D(other) : c->OnCollisionExit2D(rec); break;
+          case Event::Enter:
+            trigger ? c->OnTriggerEnter2D(other) : c->OnCollisionEnter2D(rec);
+            break;
+          case Event::Stay:
+            trigger ? c->OnTriggerStay2D(other) : c->OnCollisionStay2D(rec);
+            break;
+          case Event::Exit:
+            trigger ? c->OnTriggerExit2D(other) : c->OnCollisionExit2D(rec);
+            break;
         }
       });
     }

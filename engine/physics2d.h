@@ -109,7 +109,8 @@ class Physics2D final : public Module, public TouchSource {
   std::map<Key, glm::vec2> impacts_;  // relative velocities at first touch, this step
   uint64_t nextId_ = 1;
   uint64_t pairsErased_ = 0;
-  uint64_t bodiesSeen_ = 0;   // bumped when a body comes or goes: colliders look for theirs again  // tells delivery when a handler ended pairs
+  uint64_t bodiesSeen_ = 0;  // bumped when a body comes or goes: colliders look for theirs again  // tells
+                             // delivery when a handler ended pairs
   bool stepping_ = false;
 
   // Reused from step to step; records go by depth, as handlers may end pairs.

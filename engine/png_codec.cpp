@@ -20,7 +20,8 @@ struct PngImage {
 
 }  // namespace
 
-std::shared_ptr<Texture> decodePng(std::span<const uint8_t> bytes, std::string* error, const PngLimits& limits) {
+std::shared_ptr<Texture> decodePng(std::span<const uint8_t> bytes, std::string* error,
+                                   const PngLimits& limits) {
   if (bytes.empty()) return fail(error, "PNG: no data"), nullptr;
   if (bytes.size() > limits.maxBytes) {
     return fail(error, "PNG: " + std::to_string(bytes.size()) + " bytes, over the limit of " +
@@ -61,7 +62,8 @@ std::vector<uint8_t> encodePng(const Texture& picture) {
   png_alloc_size_t size = 0;
   if (!png_image_write_get_memory_size(png.image, size, 0, picture.rgba.data(), 0, nullptr)) return {};
   std::vector<uint8_t> out(size);
-  if (!png_image_write_to_memory(&png.image, out.data(), &size, 0, picture.rgba.data(), 0, nullptr)) return {};
+  if (!png_image_write_to_memory(&png.image, out.data(), &size, 0, picture.rgba.data(), 0, nullptr))
+    return {};
   out.resize(size);
   return out;
 }

@@ -54,22 +54,44 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* p) { reset(p); }
-  Ref(const Ref& o) : ptr_(o.ptr_), anchor_(o.anchor_) { if (anchor_) ++anchor_->refs; }
-  Ref(Ref&& o) noexcept : ptr_(o.ptr_), anchor_(o.anchor_) { o.ptr_ = nullptr; o.anchor_ = nullptr; }
+  Ref(const Ref& o) : ptr_(o.ptr_), anchor_(o.anchor_) {
+    if (anchor_) ++anchor_->refs;
+  }
+  Ref(Ref&& o) noexcept : ptr_(o.ptr_), anchor_(o.anchor_) {
+    o.ptr_ = nullptr;
+    o.anchor_ = nullptr;
+  }
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Ref(const Ref<U>& o) { reset(o.get()); }
+  Ref(const Ref<U>& o) {
+    reset(o.get());
+  }
   ~Ref() { drop(); }
 
   Ref& operator=(const Ref& o) {
-    if (this != &o) { Ref tmp(o); swap(tmp); }
+    if (this != &o) {
+      Ref tmp(o);
+      swap(tmp);
+    }
     return *this;
   }
   Ref& operator=(Ref&& o) noexcept {
-    if (this != &o) { drop(); ptr_ = o.ptr_; anchor_ = o.anchor_; o.ptr_ = nullptr; o.anchor_ = nullptr; }
+    if (this != &o) {
+      drop();
+      ptr_ = o.ptr_;
+      anchor_ = o.anchor_;
+      o.ptr_ = nullptr;
+      o.anchor_ = nullptr;
+    }
     return *this;
   }
-  Ref& operator=(T* p) { reset(p); return *this; }
-  Ref& operator=(std::nullptr_t) { drop(); return *this; }
+  Ref& operator=(T* p) {
+    reset(p);
+    return *this;
+  }
+  Ref& operator=(std::nullptr_t) {
+    drop();
+    return *this;
+  }
 
   void reset(T* p = nullptr) {
     drop();
@@ -98,7 +120,10 @@ class Ref {
   bool operator==(const T* p) const { return get() == p; }
   bool operator!=(const T* p) const { return get() != p; }
 
-  void swap(Ref& o) noexcept { std::swap(ptr_, o.ptr_); std::swap(anchor_, o.anchor_); }
+  void swap(Ref& o) noexcept {
+    std::swap(ptr_, o.ptr_);
+    std::swap(anchor_, o.anchor_);
+  }
 
  private:
   void drop() {

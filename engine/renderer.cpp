@@ -54,8 +54,10 @@ void MeshRenderer::setMaterials(const std::vector<std::shared_ptr<const Material
 }
 
 void MeshRenderer::setMaterial(const Material& m) {
-  if (materials_.empty()) materials_.push_back(std::make_unique<Material>(m));
-  else *materials_[0] = m;
+  if (materials_.empty())
+    materials_.push_back(std::make_unique<Material>(m));
+  else
+    *materials_[0] = m;
 }
 
 Material* MeshRenderer::material(size_t index) {
@@ -68,7 +70,9 @@ const Material* MeshRenderer::material(size_t index) const {
   return nullptr;
 }
 
-Bounds MeshRenderer::bounds() const { return Bounds::around(gameObject().localToWorld(), -size_ * 0.5f, size_ * 0.5f); }
+Bounds MeshRenderer::bounds() const {
+  return Bounds::around(gameObject().localToWorld(), -size_ * 0.5f, size_ * 0.5f);
+}
 
 std::vector<Renderer*> renderersInDrawOrder() {
   std::vector<Renderer*> all;

@@ -22,7 +22,9 @@ class Resources {
     if (it == items_.end()) return nullptr;
     return std::static_pointer_cast<T>(it->second);
   }
-  void addText(const std::string& path, std::string text) { add(path, std::make_shared<std::string>(std::move(text))); }
+  void addText(const std::string& path, std::string text) {
+    add(path, std::make_shared<std::string>(std::move(text)));
+  }
   std::shared_ptr<std::string> loadText(const std::string& path) const { return load<std::string>(path); }
 
  private:

@@ -15,9 +15,12 @@ constexpr float kMinMass = 1e-4f;
 
 b2BodyType toB2(BodyType2D t) {
   switch (t) {
-    case BodyType2D::Kinematic: return b2_kinematicBody;
-    case BodyType2D::Static: return b2_staticBody;
-    default: return b2_dynamicBody;
+    case BodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case BodyType2D::Static:
+      return b2_staticBody;
+    default:
+      return b2_dynamicBody;
   }
 }
 
@@ -62,14 +65,18 @@ void Rigidbody2D::setAngularVelocity(float d) {
 
 void Rigidbody2D::addForce(glm::vec2 f) {
   if (!finite(f) || type_ != BodyType2D::Dynamic) return;
-  if (body_) body_->ApplyForceToCenter({f.x, f.y}, true);
-  else pendingForce_ += f;
+  if (body_)
+    body_->ApplyForceToCenter({f.x, f.y}, true);
+  else
+    pendingForce_ += f;
 }
 
 void Rigidbody2D::addImpulse(glm::vec2 j) {
   if (!finite(j) || type_ != BodyType2D::Dynamic) return;
-  if (body_) body_->ApplyLinearImpulseToCenter({j.x, j.y}, true);
-  else velocity_ += j / mass_;
+  if (body_)
+    body_->ApplyLinearImpulseToCenter({j.x, j.y}, true);
+  else
+    velocity_ += j / mass_;
 }
 
 void Rigidbody2D::setGravityScale(float s) {

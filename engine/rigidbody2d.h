@@ -84,12 +84,12 @@ class Rigidbody2D final : public Component {
   glm::vec2 moveTarget_{0.f};
 
   b2Body* body_ = nullptr;
-  Pose2 frame_;              // where its shapes are measured from
-  Affine2 fromWorld_;        // the inverse of frame_
-  float depth_ = 0;          // its object's world z, kept by the write-back
-  float mirror_ = 1;         // -1 when the object's turn about x/y mirrors its plane
-  bool planar_ = true;       // its object's plane is the world's, so writing back keeps its shapes
-  bool wroteBack_ = false;   // its pose last came from the world, not from code
+  Pose2 frame_;             // where its shapes are measured from
+  Affine2 fromWorld_;       // the inverse of frame_
+  float depth_ = 0;         // its object's world z, kept by the write-back
+  float mirror_ = 1;        // -1 when the object's turn about x/y mirrors its plane
+  bool planar_ = true;      // its object's plane is the world's, so writing back keeps its shapes
+  bool wroteBack_ = false;  // its pose last came from the world, not from code
   uint64_t syncedVersion_ = 0;
 };
 

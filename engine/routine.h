@@ -28,7 +28,10 @@ class CtlPtr {
   explicit CtlPtr(RoutineCtl* c);
   CtlPtr(const CtlPtr& o);
   CtlPtr(CtlPtr&& o) noexcept : c_(o.c_) { o.c_ = nullptr; }
-  CtlPtr& operator=(CtlPtr o) noexcept { std::swap(c_, o.c_); return *this; }
+  CtlPtr& operator=(CtlPtr o) noexcept {
+    std::swap(c_, o.c_);
+    return *this;
+  }
   ~CtlPtr();
   RoutineCtl* get() const { return c_; }
   RoutineCtl* operator->() const { return c_; }
@@ -48,11 +51,11 @@ struct RoutineCtl {
   bool running = false;
   bool stopped = false;
   bool finished = false;
-  size_t ownerIndex = 0;          // place in the owner's list
-  uint64_t regFrame = 0;          // frame in which the current wait began
+  size_t ownerIndex = 0;  // place in the owner's list
+  uint64_t regFrame = 0;  // frame in which the current wait began
   WaitKind wait = WaitKind::None;
-  std::function<bool()> cond;     // for Until
-  std::vector<CtlPtr> waiters;    // routines waiting for this one to end
+  std::function<bool()> cond;   // for Until
+  std::vector<CtlPtr> waiters;  // routines waiting for this one to end
   std::exception_ptr error;
 };
 
@@ -65,15 +68,20 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() {
-      if (ctl) ctl->error = std::current_exception();
-      else throw;
+      if (ctl)
+        ctl->error = std::current_exception();
+      else
+        throw;
     }
   };
 
   Routine() = default;
   Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
   Routine& operator=(Routine&& o) noexcept {
-    if (this != &o) { destroy(); h_ = std::exchange(o.h_, {}); }
+    if (this != &o) {
+      destroy();
+      h_ = std::exchange(o.h_, {});
+    }
     return *this;
   }
   Routine(const Routine&) = delete;
@@ -122,7 +130,9 @@ struct Seconds {
   double s;
   explicit Seconds(double seconds) : s(seconds) {}
   bool await_ready() const { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) { detail::waitSeconds(detail::ctlOf(h), s, false); }
+  void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+    detail::waitSeconds(detail::ctlOf(h), s, false);
+  }
   void await_resume() const {}
 };
 
@@ -131,20 +141,26 @@ struct RealSeconds {
   double s;
   explicit RealSeconds(double seconds) : s(seconds) {}
   bool await_ready() const { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) { detail::waitSeconds(detail::ctlOf(h), s, true); }
+  void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+    detail::waitSeconds(detail::ctlOf(h), s, true);
+  }
   void await_resume() const {}
 };
 
 struct NextFrame {
   bool await_ready() const { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) { detail::waitNextFrame(detail::ctlOf(h)); }
+  void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+    detail::waitNextFrame(detail::ctlOf(h));
+  }
   void await_resume() const {}
 };
 
 // Resumes after this frame's drawing; begun in the end-of-frame phase, at the next frame's end.
 struct EndOfFrame {
   bool await_ready() const { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) { detail::waitEndOfFrame(detail::ctlOf(h)); }
+  void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+    detail::waitEndOfFrame(detail::ctlOf(h));
+  }
   void await_resume() const {}
 };
 
@@ -153,7 +169,9 @@ struct Until {
   std::function<bool()> cond;
   explicit Until(std::function<bool()> c) : cond(std::move(c)) {}
   bool await_ready() const { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) { detail::waitUntil(detail::ctlOf(h), std::move(cond)); }
+  void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+    detail::waitUntil(detail::ctlOf(h), std::move(cond));
+  }
   void await_resume() const {}
 };
 
@@ -163,22 +181,30 @@ void startFromOp(Component& c, OpId name, Routine r);
 }
 
 template <class T>
-OpEntry::OpEntry(std::string_view name, Routine (T::*m)()) : id(opId(name)), kind(ArgKind::None), routine(true) {
+OpEntry::OpEntry(std::string_view name, Routine (T::*m)())
+    : id(opId(name)), kind(ArgKind::None), routine(true) {
   OpId n = id;
   call = [m, n](Component& c, const Arg&) { detail::startFromOp(c, n, (static_cast<T&>(c).*m)()); };
 }
 template <class T>
-OpEntry::OpEntry(std::string_view name, Routine (T::*m)(int)) : id(opId(name)), kind(ArgKind::Int), routine(true) {
+OpEntry::OpEntry(std::string_view name, Routine (T::*m)(int))
+    : id(opId(name)), kind(ArgKind::Int), routine(true) {
   OpId n = id;
-  call = [m, n](Component& c, const Arg& a) { detail::startFromOp(c, n, (static_cast<T&>(c).*m)(std::get<int>(a))); };
+  call = [m, n](Component& c, const Arg& a) {
+    detail::startFromOp(c, n, (static_cast<T&>(c).*m)(std::get<int>(a)));
+  };
 }
 template <class T>
-OpEntry::OpEntry(std::string_view name, Routine (T::*m)(float)) : id(opId(name)), kind(ArgKind::Float), routine(true) {
+OpEntry::OpEntry(std::string_view name, Routine (T::*m)(float))
+    : id(opId(name)), kind(ArgKind::Float), routine(true) {
   OpId n = id;
-  call = [m, n](Component& c, const Arg& a) { detail::startFromOp(c, n, (static_cast<T&>(c).*m)(std::get<float>(a))); };
+  call = [m, n](Component& c, const Arg& a) {
+    detail::startFromOp(c, n, (static_cast<T&>(c).*m)(std::get<float>(a)));
+  };
 }
 template <class T>
-OpEntry::OpEntry(std::string_view name, Routine (T::*m)(std::string)) : id(opId(name)), kind(ArgKind::Text), routine(true) {
+OpEntry::OpEntry(std::string_view name, Routine (T::*m)(std::string))
+    : id(opId(name)), kind(ArgKind::Text), routine(true) {
   OpId n = id;
   call = [m, n](Component& c, const Arg& a) {
     detail::startFromOp(c, n, (static_cast<T&>(c).*m)(std::get<std::string>(a)));

@@ -19,9 +19,15 @@ void releaseCtl(RoutineCtl* c) {
 }
 }  // namespace
 
-CtlPtr::CtlPtr(RoutineCtl* c) : c_(c) { if (c_) retainCtl(c_); }
-CtlPtr::CtlPtr(const CtlPtr& o) : c_(o.c_) { if (c_) retainCtl(c_); }
-CtlPtr::~CtlPtr() { if (c_) releaseCtl(c_); }
+CtlPtr::CtlPtr(RoutineCtl* c) : c_(c) {
+  if (c_) retainCtl(c_);
+}
+CtlPtr::CtlPtr(const CtlPtr& o) : c_(o.c_) {
+  if (c_) retainCtl(c_);
+}
+CtlPtr::~CtlPtr() {
+  if (c_) releaseCtl(c_);
+}
 
 void retain(InvokeRec* r) { ++r->refs; }
 void release(InvokeRec* r) {
@@ -47,11 +53,17 @@ void RoutineHandle::await_suspend(std::coroutine_handle<Routine::promise_type> h
 
 Scheduler::~Scheduler() {
   auto drain = [](MinHeap<Timed>& h) {
-    while (!h.empty()) { releaseCtl(h.top().ctl); h.pop(); }
+    while (!h.empty()) {
+      releaseCtl(h.top().ctl);
+      h.pop();
+    }
   };
   drain(scaled_);
   drain(real_);
-  while (!invokes_.empty()) { release(invokes_.top().rec); invokes_.pop(); }
+  while (!invokes_.empty()) {
+    release(invokes_.top().rec);
+    invokes_.pop();
+  }
 }
 
 RoutineHandle Scheduler::start(Component& owner, OpId name, Routine r) {
@@ -203,8 +215,10 @@ void Scheduler::runFramePhase() {
   std::swap(nextFrame_, nextFrameSpare_);
   for (auto& c : nextFrameSpare_) {
     if (c->finished || c->stopped) continue;
-    if (c->regFrame < frame) resume(c.get());
-    else nextFrame_.push_back(c);
+    if (c->regFrame < frame)
+      resume(c.get());
+    else
+      nextFrame_.push_back(c);
   }
   nextFrameSpare_.clear();
 
@@ -224,8 +238,10 @@ void Scheduler::runFramePhase() {
         continue;
       }
     }
-    if (ready) resume(c.get());
-    else conditions_.push_back(c);
+    if (ready)
+      resume(c.get());
+    else
+      conditions_.push_back(c);
   }
   conditionsSpare_.clear();
 

@@ -43,7 +43,7 @@ class Scheduler {
   void destroyLater(Object* o, double delay);
 
   // Frame phases.
-  void runFramePhase();     // next frame, seconds, conditions, then delayed calls and destructions
+  void runFramePhase();  // next frame, seconds, conditions, then delayed calls and destructions
   void runEndOfFrame();
   size_t waitingCount() const;
 

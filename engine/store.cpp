@@ -54,7 +54,9 @@ bool KeyValueStore::save() {
 // ---- SQLite ----
 
 namespace {
-const char* kSchema = "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ival INTEGER, fval REAL, sval TEXT)";
+const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ival INTEGER, fval REAL, "
+    "sval TEXT)";
 }
 
 SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
@@ -64,7 +66,8 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
   std::error_code ec;
   std::string aside = path_ + ".damaged";
   std::filesystem::rename(path_, aside, ec);
-  Log::error("The saved settings at " + path_ + " could not be read; moved aside to " + aside + " and started anew");
+  Log::error("The saved settings at " + path_ + " could not be read; moved aside to " + aside +
+             " and started anew");
   if (!open()) {
     Log::error("The settings store at " + path_ + " could not be created; settings will not be saved");
     close();
@@ -99,13 +102,18 @@ bool SqliteStore::open() {
   if (!ok) return false;
 
   std::map<std::string, StoredValue> all;
-  if (sqlite3_prepare_v2(db_, "SELECT key, kind, ival, fval, sval FROM kv", -1, &st, nullptr) != SQLITE_OK) return false;
+  if (sqlite3_prepare_v2(db_, "SELECT key, kind, ival, fval, sval FROM kv", -1, &st, nullptr) != SQLITE_OK)
+    return false;
   int rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     switch (sqlite3_column_int(st, 1)) {
-      case 0: all[key] = static_cast<int32_t>(sqlite3_column_int(st, 2)); break;
-      case 1: all[key] = static_cast<float>(sqlite3_column_double(st, 3)); break;
+      case 0:
+        all[key] = static_cast<int32_t>(sqlite3_column_int(st, 2));
+        break;
+      case 1:
+        all[key] = static_cast<float>(sqlite3_column_double(st, 3));
+        break;
       default: {
         auto* t = sqlite3_column_text(st, 4);
         all[key] = std::string(t ? reinterpret_cast<const char*>(t) : "");
@@ -128,8 +136,8 @@ bool SqliteStore::persist(const std::map<std::string, StoredValue>& all) {
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("begin");
   if (sqlite3_exec(db_, "DELETE FROM kv", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("clear");
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, "INSERT INTO kv (key, kind, ival, fval, sval) VALUES (?, ?, ?, ?, ?)", -1, &st, nullptr) !=
-      SQLITE_OK)
+  if (sqlite3_prepare_v2(db_, "INSERT INTO kv (key, kind, ival, fval, sval) VALUES (?, ?, ?, ?, ?)", -1, &st,
+                         nullptr) != SQLITE_OK)
     return fail("prepare");
   for (auto& [key, v] : all) {
     sqlite3_reset(st);
@@ -138,7 +146,8 @@ bool SqliteStore::persist(const std::map<std::string, StoredValue>& all) {
     sqlite3_bind_int(st, 2, static_cast<int>(v.index()));
     if (auto* i = std::get_if<int32_t>(&v)) sqlite3_bind_int(st, 3, *i);
     if (auto* f = std::get_if<float>(&v)) sqlite3_bind_double(st, 4, *f);
-    if (auto* s = std::get_if<std::string>(&v)) sqlite3_bind_text(st, 5, s->c_str(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+    if (auto* s = std::get_if<std::string>(&v))
+      sqlite3_bind_text(st, 5, s->c_str(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
     if (sqlite3_step(st) != SQLITE_DONE) {
       sqlite3_finalize(st);
       return fail("write");

@@ -37,7 +37,10 @@ class KeyValueStore {
 
  protected:
   virtual bool persist(const std::map<std::string, StoredValue>& all) = 0;
-  void load(std::map<std::string, StoredValue> all) { values_ = std::move(all); dirty_ = false; }
+  void load(std::map<std::string, StoredValue> all) {
+    values_ = std::move(all);
+    dirty_ = false;
+  }
 
  private:
   void set(const std::string& key, StoredValue v);

@@ -6,13 +6,13 @@
 namespace eng {
 
 struct Clock {
-  double time = 0;            // scaled game time, seconds
-  double deltaTime = 0;       // scaled length of this frame
-  double realtime = 0;        // unscaled time since start
-  double realDeltaTime = 0;   // unscaled length of this frame
+  double time = 0;           // scaled game time, seconds
+  double deltaTime = 0;      // scaled length of this frame
+  double realtime = 0;       // unscaled time since start
+  double realDeltaTime = 0;  // unscaled length of this frame
   double timeScale = 1;
   double fixedDeltaTime = 0.02;
-  double sceneLoadTime = 0;   // game time at the last scene load
+  double sceneLoadTime = 0;  // game time at the last scene load
   uint64_t frameCount = 0;
   bool inFixedStep = false;
 };

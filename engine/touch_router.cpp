@@ -6,13 +6,34 @@
 namespace eng {
 
 namespace TouchOp {
-OpId down() { static const OpId id = opId("OnTouchDown"); return id; }
-OpId over() { static const OpId id = opId("OnTouchOver"); return id; }
-OpId drag() { static const OpId id = opId("OnTouchDrag"); return id; }
-OpId up() { static const OpId id = opId("OnTouchUp"); return id; }
-OpId upAsButton() { static const OpId id = opId("OnTouchUpAsButton"); return id; }
-OpId enter() { static const OpId id = opId("OnTouchEnter"); return id; }
-OpId exit() { static const OpId id = opId("OnTouchExit"); return id; }
+OpId down() {
+  static const OpId id = opId("OnTouchDown");
+  return id;
+}
+OpId over() {
+  static const OpId id = opId("OnTouchOver");
+  return id;
+}
+OpId drag() {
+  static const OpId id = opId("OnTouchDrag");
+  return id;
+}
+OpId up() {
+  static const OpId id = opId("OnTouchUp");
+  return id;
+}
+OpId upAsButton() {
+  static const OpId id = opId("OnTouchUpAsButton");
+  return id;
+}
+OpId enter() {
+  static const OpId id = opId("OnTouchEnter");
+  return id;
+}
+OpId exit() {
+  static const OpId id = opId("OnTouchExit");
+  return id;
+}
 }  // namespace TouchOp
 
 bool raycast(const Ray& ray, TouchHit& out) {

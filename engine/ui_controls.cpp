@@ -37,7 +37,8 @@ void Toggle::OnPointerClick(const PointerEvent&) { setIsOn(!on_); }
 
 // ---- slider ----
 
-Slider::Slider(float min, float max, float value, bool wholeNumbers) : min_(min), max_(max), value_(std::min(min, max)), whole_(wholeNumbers) {
+Slider::Slider(float min, float max, float value, bool wholeNumbers)
+    : min_(min), max_(max), value_(std::min(min, max)), whole_(wholeNumbers) {
   value_ = fit(value);
 }
 

@@ -23,7 +23,9 @@ template <class T = void>
 class UiEvent {
  public:
   std::vector<Binding> bindings;
-  void bind(Component* target, std::string_view op, Arg arg = {}) { bindings.emplace_back(target, op, std::move(arg)); }
+  void bind(Component* target, std::string_view op, Arg arg = {}) {
+    bindings.emplace_back(target, op, std::move(arg));
+  }
   void addListener(std::function<void(const T&)> f) { listeners_.push_back(std::move(f)); }
   void removeAllListeners() { listeners_.clear(); }  // the scene's bindings stay
   size_t listenerCount() const { return listeners_.size(); }
@@ -41,7 +43,9 @@ template <>
 class UiEvent<void> {
  public:
   std::vector<Binding> bindings;
-  void bind(Component* target, std::string_view op, Arg arg = {}) { bindings.emplace_back(target, op, std::move(arg)); }
+  void bind(Component* target, std::string_view op, Arg arg = {}) {
+    bindings.emplace_back(target, op, std::move(arg));
+  }
   void addListener(std::function<void()> f) { listeners_.push_back(std::move(f)); }
   void removeAllListeners() { listeners_.clear(); }
   size_t listenerCount() const { return listeners_.size(); }

@@ -60,7 +60,9 @@ uint64_t UiModule::add(Canvas* c) {
   return nextWake_++;
 }
 
-void UiModule::remove(Canvas* c) { canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), c), canvases_.end()); }
+void UiModule::remove(Canvas* c) {
+  canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), c), canvases_.end());
+}
 
 Object* UiModule::hitAt(glm::vec2 screen) const {
   std::vector<Canvas*> order;

@@ -9,8 +9,8 @@ namespace eng {
 namespace {
 
 // Where the pivot sits at anchored position 0, and the rectangle's size.
-void span(const Rect& parent, glm::vec2 amin, glm::vec2 amax, glm::vec2 pivot, glm::vec2 sizeDelta, glm::vec2& ref,
-          glm::vec2& size) {
+void span(const Rect& parent, glm::vec2 amin, glm::vec2 amax, glm::vec2 pivot, glm::vec2 sizeDelta,
+          glm::vec2& ref, glm::vec2& size) {
   glm::vec2 lo = parent.min + amin * parent.size;
   glm::vec2 hi = parent.min + amax * parent.size;
   size = hi - lo + sizeDelta;

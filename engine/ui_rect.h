@@ -21,7 +21,9 @@ struct Rect {
   glm::vec2 size{0.f};
   glm::vec2 max() const { return min + size; }
   glm::vec2 center() const { return min + size * 0.5f; }
-  bool contains(glm::vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y; }
+  bool contains(glm::vec2 p) const {
+    return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
+  }
 };
 
 class RectTransform : public Component {
@@ -48,8 +50,8 @@ class RectTransform : public Component {
   glm::vec3 scale() const { return gameObject().localScale(); }
   void setScale(const glm::vec3& s) { gameObject().setLocalScale(s); }
 
-  Rect rect() const;        // in the object's local space, around the pivot
-  Rect screenRect() const;  // the placed rectangle's bounds in pixels, parents' scale included
+  Rect rect() const;                      // in the object's local space, around the pivot
+  Rect screenRect() const;                // the placed rectangle's bounds in pixels, parents' scale included
   bool contains(glm::vec2 screen) const;  // the placed rectangle (scaled, turned) holds the point
 
   // Places the object again under its parent's current rectangle, keeping
@@ -60,7 +62,7 @@ class RectTransform : public Component {
 
  private:
   Rect parentRect() const;
-  void sync() const;           // follows a change of parent
+  void sync() const;               // follows a change of parent
   void place(glm::vec2 anchored);  // against the current parent rectangle
   void layoutChildren();
 

@@ -14,7 +14,9 @@ void VideoPlayer::play() {
   ++plays_;
 }
 
-bool VideoPlayer::isPlaying() const { return playing_ && (loop_ || Time::realtime() - startedAt_ < length_ - 1e-9); }
+bool VideoPlayer::isPlaying() const {
+  return playing_ && (loop_ || Time::realtime() - startedAt_ < length_ - 1e-9);
+}
 
 double VideoPlayer::time() const {
   if (!isPlaying()) return 0;

@@ -27,13 +27,15 @@ struct Target {
 // path literally.
 Target prepare(const std::string& url) {
   for (char c : url) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return {"", false, "bad address: control character"};
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+      return {"", false, "bad address: control character"};
   }
   size_t colon = url.find(':');
   std::string scheme = colon == std::string::npos ? "" : url.substr(0, colon);
   for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (scheme == "http" || scheme == "https") return {url, true, ""};
-  if (scheme != "file") return {"", false, "unsupported address (only http, https and file are read): " + url};
+  if (scheme != "file")
+    return {"", false, "unsupported address (only http, https and file are read): " + url};
   size_t start = url.find_first_not_of('/', colon + 1);
   if (start == std::string::npos) return {"", false, "file address without a path: " + url};
   std::string out = "file:///";

@@ -70,7 +70,7 @@ inline WebWait operator co_await(WebRequestPtr request) { return WebWait{std::mo
 
 class Web : public Module {
  public:
-  static constexpr double kDefaultTimeout = 15.0;      // seconds for a whole transfer
+  static constexpr double kDefaultTimeout = 15.0;       // seconds for a whole transfer
   static constexpr size_t kDefaultMaxBytes = 8u << 20;  // 8 MiB
 
   Web();

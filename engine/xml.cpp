@@ -8,7 +8,9 @@ namespace {
 // every child it keeps counts.
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
 
-bool counts(const pugi::xml_node& n) { return n.type() != pugi::node_null && n.type() != pugi::node_declaration; }
+bool counts(const pugi::xml_node& n) {
+  return n.type() != pugi::node_null && n.type() != pugi::node_declaration;
+}
 
 // The node after n in document order below top, without recursion: deep
 // documents must not exhaust the stack.
@@ -25,13 +27,20 @@ pugi::xml_node nextInOrder(pugi::xml_node n, const pugi::xml_node& top) {
 
 XmlKind XmlNode::kind() const {
   switch (n_.type()) {
-    case pugi::node_null: return XmlKind::None;
-    case pugi::node_element: return XmlKind::Element;
-    case pugi::node_pcdata: return XmlKind::Text;
-    case pugi::node_cdata: return XmlKind::CData;
-    case pugi::node_comment: return XmlKind::Comment;
-    case pugi::node_pi: return XmlKind::ProcessingInstruction;
-    default: return XmlKind::Other;
+    case pugi::node_null:
+      return XmlKind::None;
+    case pugi::node_element:
+      return XmlKind::Element;
+    case pugi::node_pcdata:
+      return XmlKind::Text;
+    case pugi::node_cdata:
+      return XmlKind::CData;
+    case pugi::node_comment:
+      return XmlKind::Comment;
+    case pugi::node_pi:
+      return XmlKind::ProcessingInstruction;
+    default:
+      return XmlKind::Other;
   }
 }
 

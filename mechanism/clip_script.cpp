@@ -20,8 +20,10 @@ constexpr const char* kShakeHintClone = "ShakePhone(Clone)";
 bool unlimited() { return main_init::_unlimitAmmo; }
 
 void setCount(int n) {
-  if (auto* counter = mech::quiet<bulletsNo>("gui_bullets")) counter->set_bulets(n);
-  else bulletsNo::Bullets = n;
+  if (auto* counter = mech::quiet<bulletsNo>("gui_bullets"))
+    counter->set_bulets(n);
+  else
+    bulletsNo::Bullets = n;
 }
 
 bool handleStaysWhereReleased() {
@@ -135,8 +137,10 @@ void clip_script::CallMouseUp() {
     currentSwipe = normalizedOrZero(secondPressPos - firstPressPos);
     bool vertical = -0.7f < currentSwipe.x && currentSwipe.x < 0.7f;
     if (currentSwipe.y > 0 && vertical) {
-      if (clipDole) SarzerGoreDoPola();
-      else if (clipSredina) SarzerDoKraja();
+      if (clipDole)
+        SarzerGoreDoPola();
+      else if (clipSredina)
+        SarzerDoKraja();
     } else if (currentSwipe.y < 0 && vertical) {
       if (clipGore || clipSredina) SarzerDole();
     }
@@ -154,14 +158,21 @@ void clip_script::SarzerF() {
     dugmeKlik = true;
   }
   bool half = clipSredina, out = clipDole, seated = clipGore;
-  if (half) SarzerDoKraja();
-  else if (out) SarzerGoreDoPola();
-  else if (seated) SarzerDole();
+  if (half)
+    SarzerDoKraja();
+  else if (out)
+    SarzerGoreDoPola();
+  else if (seated)
+    SarzerDole();
 }
 
-void clip_script::clip_r() { mech::playClip(look_.need(anim2_, "clip player on clip_button"), "clipButAn", 0, 1, true); }
+void clip_script::clip_r() {
+  mech::playClip(look_.need(anim2_, "clip player on clip_button"), "clipButAn", 0, 1, true);
+}
 
-void clip_script::clip_l() { mech::playClip(look_.need(anim2_, "clip player on clip_button"), "clipButAn", 1, -1, true); }
+void clip_script::clip_l() {
+  mech::playClip(look_.need(anim2_, "clip player on clip_button"), "clipButAn", 1, -1, true);
+}
 
 // ---- the moves ----
 
@@ -194,8 +205,10 @@ void clip_script::SarzerDoKraja() {
   }
   // A round kept in the chamber is tested first, so that a capacity of 1
   // is not filled twice.
-  if (bulletsNo::Bullets == 1) setCount(bulletsNo::max_bullets + 1);
-  else if (bulletsNo::Bullets == 0) setCount(bulletsNo::max_bullets);
+  if (bulletsNo::Bullets == 1)
+    setCount(bulletsNo::max_bullets + 1);
+  else if (bulletsNo::Bullets == 0)
+    setCount(bulletsNo::max_bullets);
 }
 
 void clip_script::SarzerDole() {
@@ -207,9 +220,12 @@ void clip_script::SarzerDole() {
     if (eng::Object* trigger = look_.object("trigger")) eng::SendMessage(trigger, "BulletsOff");
     StartRoutine("MagOn");
   }
-  if (wasSeated) mech::playState(animator_.get(), "clip_down");
-  else if (wasHalf) mech::playState(animator_.get(), ImaShake ? "clip_down_half" : "clip_down");
-  else eng::Log::info("             else   clip_down");
+  if (wasSeated)
+    mech::playState(animator_.get(), "clip_down");
+  else if (wasHalf)
+    mech::playState(animator_.get(), ImaShake ? "clip_down_half" : "clip_down");
+  else
+    eng::Log::info("             else   clip_down");
   if (releaseBolt) {
     if (objToMove) objToMove->setLocalPosition(glm::vec3(0));
     mguntrigger::zadnjiMetak = false;

@@ -11,10 +11,10 @@ constexpr double kScrewing = 1.2;
 }  // namespace
 
 eng::OpTable dragGO::MakeOps() {
-  return {{"OnTouchDown", &dragGO::OnTouchDown},   {"OnTouchDrag", &dragGO::OnTouchDrag},
-          {"OnTouchUp", &dragGO::OnTouchUp},       {"StaviKapislu", &dragGO::StaviKapislu},
-          {"UbaciMetak", &dragGO::UbaciMetak},     {"SkiniSilencer", &dragGO::SkiniSilencer},
-          {"NeIdeAnim", &dragGO::NeIdeAnim},       {"UnistiME", &dragGO::UnistiME}};
+  return {{"OnTouchDown", &dragGO::OnTouchDown}, {"OnTouchDrag", &dragGO::OnTouchDrag},
+          {"OnTouchUp", &dragGO::OnTouchUp},     {"StaviKapislu", &dragGO::StaviKapislu},
+          {"UbaciMetak", &dragGO::UbaciMetak},   {"SkiniSilencer", &dragGO::SkiniSilencer},
+          {"NeIdeAnim", &dragGO::NeIdeAnim},     {"UnistiME", &dragGO::UnistiME}};
 }
 
 void dragGO::Start() {
@@ -63,8 +63,10 @@ void dragGO::OnTouchUp() {
 
 void dragGO::StaviKapislu() {
   if (animRun) return;
-  if (silencer_on) SkiniSilencer();
-  else UbaciMetak();
+  if (silencer_on)
+    SkiniSilencer();
+  else
+    UbaciMetak();
 }
 
 void dragGO::UbaciMetak() {

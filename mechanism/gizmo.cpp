@@ -91,8 +91,10 @@ void gizmo::Update() {
 int gizmo::count() const { return bulletsNo::Bullets; }
 
 void gizmo::decrement() {
-  if (auto* counter = mech::quiet<bulletsNo>("gui_bullets")) counter->dec_bulets();
-  else bulletsNo::Bullets = decremented(bulletsNo::Bullets);
+  if (auto* counter = mech::quiet<bulletsNo>("gui_bullets"))
+    counter->dec_bulets();
+  else
+    bulletsNo::Bullets = decremented(bulletsNo::Bullets);
 }
 
 bool gizmo::blocked() const { return pap_ps && !swipeHoriz::auto_ && !swipeHoriz::fAutob; }
@@ -105,9 +107,12 @@ void gizmo::tilt(float angle, float rate) {
 void gizmo::tiltOn(bool on) { mech::setEnabled(look_.need(scripta_, "tilt follower on MasterParent"), on); }
 
 void gizmo::strokeVolume() {
-  if (L2) mech::setVolume(aud_.get(), 0.2f);
-  else if (L3) mech::setVolume(aud_.get(), 0.45f);
-  else if (L1) mech::setVolume(aud_.get(), 1.f);
+  if (L2)
+    mech::setVolume(aud_.get(), 0.2f);
+  else if (L3)
+    mech::setVolume(aud_.get(), 0.45f);
+  else if (L1)
+    mech::setVolume(aud_.get(), 1.f);
 }
 
 void gizmo::topRoundRule() {
@@ -325,7 +330,8 @@ void gizmo::OnTouchUp() {
     tilt(0, 0.03f);
     if (!sniper) OnceReloaded = true;
     if (count() > 0 && OnceReloaded) showChambered(true);
-    if (!staysWhereReleased && !sniper) mech::playClip(look_.need(relAnim_, "clip player on rel_button"), "rel_part_fwd2");
+    if (!staysWhereReleased && !sniper)
+      mech::playClip(look_.need(relAnim_, "clip player on rel_button"), "rel_part_fwd2");
     mguntrigger::zadnjiMetak = false;
     if (pomeriPanel && objToMove) objToMove->setLocalPosition(glm::vec3(0));
     topRoundRule();
@@ -360,9 +366,12 @@ eng::Routine gizmo::MetakCevRot() {
     mech::oneShot(aud_.get(), SniperHandle);
   }
   if (!isOn && !staysWhereReleased) {
-    if (L2) mech::setVolume(aud_.get(), 0.2f);
-    else if (L3) mech::setVolume(aud_.get(), 0.45f);
-    else mech::setVolume(aud_.get(), 1.f);
+    if (L2)
+      mech::setVolume(aud_.get(), 0.2f);
+    else if (L3)
+      mech::setVolume(aud_.get(), 0.45f);
+    else
+      mech::setVolume(aud_.get(), 1.f);
     if (!sniper) {
       mech::oneShot(aud_.get(), Gun_Reload_Fwd);
       zvukBio = true;

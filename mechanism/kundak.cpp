@@ -39,7 +39,9 @@ bool down(glm::vec2 v) { return v.y < 0 && std::abs(v.x) < 0.87f; }
 // ---- kundak: the stock ----
 
 eng::OpTable kundak::MakeOps() {
-  return {{"OnTouchDown", &kundak::OnTouchDown}, {"OnTouchUp", &kundak::OnTouchUp}, {"GunStock", &kundak::GunStock},
+  return {{"OnTouchDown", &kundak::OnTouchDown},
+          {"OnTouchUp", &kundak::OnTouchUp},
+          {"GunStock", &kundak::GunStock},
           {"OpenStock", &kundak::OpenStock}};
 }
 
@@ -64,15 +66,19 @@ eng::Routine kundak::OpenStock() {
 }
 
 void kundak::GunStock() {
-  if (piece.out) piece.move("buttAnimIn", 0, 1, 0.96f, false);
-  else piece.move("buttAnimIn", 1, -1, 1.1f, true);
+  if (piece.out)
+    piece.move("buttAnimIn", 0, 1, 0.96f, false);
+  else
+    piece.move("buttAnimIn", 1, -1, 1.1f, true);
   piece.OnClick = true;
   piece.sound();
 }
 
 void kundak::OnTouchDown() {
-  if (piece.OnClick) GunStock();
-  else piece.firstPressPos = eng::Input::pointerPosition();
+  if (piece.OnClick)
+    GunStock();
+  else
+    piece.firstPressPos = eng::Input::pointerPosition();
 }
 
 void kundak::OnTouchUp() {
@@ -105,14 +111,18 @@ void kundak2::Start() {
 }
 
 void kundak2::DodajBarut() {
-  if (piece.out) piece.move("handleAnimIn", 0, 1, 0.96f, false);
-  else piece.move("handleAnimIn", 1, -1, 1.1f, true);
+  if (piece.out)
+    piece.move("handleAnimIn", 0, 1, 0.96f, false);
+  else
+    piece.move("handleAnimIn", 1, -1, 1.1f, true);
   piece.sound();
 }
 
 void kundak2::OnTouchDown() {
-  if (piece.OnClick) DodajBarut();
-  else piece.firstPressPos = eng::Input::pointerPosition();
+  if (piece.OnClick)
+    DodajBarut();
+  else
+    piece.firstPressPos = eng::Input::pointerPosition();
 }
 
 void kundak2::OnTouchUp() {
@@ -140,15 +150,19 @@ void kundakMG::Start() {
 }
 
 void kundakMG::DodajBarut() {
-  if (piece.out) piece.move("handleAnimIn", 1, -1, 1.1f, false);
-  else piece.move("handleAnimIn", 0, 1, 0.96f, true);
+  if (piece.out)
+    piece.move("handleAnimIn", 1, -1, 1.1f, false);
+  else
+    piece.move("handleAnimIn", 0, 1, 0.96f, true);
   piece.OnClick = true;
   piece.sound();
 }
 
 void kundakMG::OnTouchDown() {
-  if (piece.OnClick) DodajBarut();
-  else piece.firstPressPos = eng::Input::pointerPosition();
+  if (piece.OnClick)
+    DodajBarut();
+  else
+    piece.firstPressPos = eng::Input::pointerPosition();
 }
 
 void kundakMG::OnTouchUp() {

@@ -115,7 +115,8 @@ bool mguntrigger::canFire() const {
 }
 
 void mguntrigger::OnTouchOver() {
-  if (gizmo::prstDole || clip_script::prstDole || swipeHoriz::prstDole || !eng::Input::buttonHeld("Fire1")) return;
+  if (gizmo::prstDole || clip_script::prstDole || swipeHoriz::prstDole || !eng::Input::buttonHeld("Fire1"))
+    return;
   double now = eng::Time::time();
   if (now <= nextFire) return;
   nextFire = now + fireRate;
@@ -188,7 +189,9 @@ eng::Routine mguntrigger::PozPucanj() {
   prstDole = false;
 }
 
-void mguntrigger::hammerFwd() { mech::playState(look_.need(orozAnimator_, "hammer state machine on Oroz"), "orozFwd"); }
+void mguntrigger::hammerFwd() {
+  mech::playState(look_.need(orozAnimator_, "hammer state machine on Oroz"), "orozFwd");
+}
 
 // ---- the shot ----
 
@@ -249,9 +252,12 @@ void mguntrigger::Pucaj() {
   if (BoltBack) {
     if (before >= 2) {
       mech::showSprite(metakCev_.get(), false);
-      if (!Pistol) mech::playClip(look_.need(anim2_, "clip player on rel_panel"), "rel_panel", 0, 3.3f, true);
-      else if (panelAnim) mech::playClip(look_.need(anim2_, "clip player on rel_panel"), "rel_panel", 0, 1.3f, true);
-      else mech::playClip(look_.need(relGOAn_, "clip player on rel_button"), "rel_part_back2");
+      if (!Pistol)
+        mech::playClip(look_.need(anim2_, "clip player on rel_panel"), "rel_panel", 0, 3.3f, true);
+      else if (panelAnim)
+        mech::playClip(look_.need(anim2_, "clip player on rel_panel"), "rel_panel", 0, 1.3f, true);
+      else
+        mech::playClip(look_.need(relGOAn_, "clip player on rel_button"), "rel_part_back2");
     } else if (before == 1 && !unlimited()) {
       lastRound(before);
     }
@@ -304,7 +310,8 @@ void mguntrigger::lastRound(int) {
     mech::oneShot(aud_.get(), boltCatch);
   }
   StartRoutine("lastBullet", lastBullet());
-  if (eng::Object* top = MetakSarzer.get(); top && top->activeSelf() && clip_script::clipGore) top->SetActive(false);
+  if (eng::Object* top = MetakSarzer.get(); top && top->activeSelf() && clip_script::clipGore)
+    top->SetActive(false);
 }
 
 void mguntrigger::barrelSmokeAndDisplay(int before) {
@@ -329,11 +336,15 @@ void mguntrigger::shotsCount() {
   auto* counter = look_.on<bulletsNo>(bullets_.get(), "gui_bullets");
   if (count() <= 1) {
     gizmo::OnceReloaded = false;
-    if (counter) counter->set_bulets(0);
-    else bulletsNo::Bullets = 0;
+    if (counter)
+      counter->set_bulets(0);
+    else
+      bulletsNo::Bullets = 0;
   }
-  if (counter) counter->dec_bulets();
-  else bulletsNo::Bullets = decremented(bulletsNo::Bullets);
+  if (counter)
+    counter->dec_bulets();
+  else
+    bulletsNo::Bullets = decremented(bulletsNo::Bullets);
 }
 
 mguntrigger::Recoil mguntrigger::recoil() const {
@@ -384,9 +395,12 @@ eng::Routine mguntrigger::WaitShells() {
       mech::showSprite(metakCev_.get(), true);
       if (Pistol && !mac10 && relGO_) eng::SendMessage(relGO_.get(), "ZvukRepetira");
       co_await eng::Seconds(0.008);
-      if (Pistol && panelAnim) mech::playClip(look_.need(anim2_, "clip player on rel_panel"), "rel_panel", 1, -1, true);
-      else if (Pistol) mech::playClip(look_.need(relGOAn_, "clip player on rel_button"), "rel_part_fwd2");
-      else mech::playClip(look_.need(anim2_, "clip player on rel_panel"), "rel_panel", 1, -2.5f, true);
+      if (Pistol && panelAnim)
+        mech::playClip(look_.need(anim2_, "clip player on rel_panel"), "rel_panel", 1, -1, true);
+      else if (Pistol)
+        mech::playClip(look_.need(relGOAn_, "clip player on rel_button"), "rel_part_fwd2");
+      else
+        mech::playClip(look_.need(anim2_, "clip player on rel_panel"), "rel_panel", 1, -2.5f, true);
     }
   } else {
     co_await eng::Seconds(fireRate * 0.5);
@@ -446,13 +460,26 @@ void mguntrigger::GasiMetkove() {
     return;
   }
   switch (n) {
-    case 24: hide(25), hide(26); break;
-    case 25: hide(26), hide(27), hide(28); break;
-    case 26: hide(27), hide(28), hide(29); break;
-    case 27: hide(28), hide(29), hide(30); break;
-    case 28: hide(29), hide(30); break;
-    case 29: hide(30); break;
-    default: break;  // 30 or more hide nothing
+    case 24:
+      hide(25), hide(26);
+      break;
+    case 25:
+      hide(26), hide(27), hide(28);
+      break;
+    case 26:
+      hide(27), hide(28), hide(29);
+      break;
+    case 27:
+      hide(28), hide(29), hide(30);
+      break;
+    case 28:
+      hide(29), hide(30);
+      break;
+    case 29:
+      hide(30);
+      break;
+    default:
+      break;  // 30 or more hide nothing
   }
 }
 

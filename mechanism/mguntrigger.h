@@ -50,8 +50,8 @@ class mguntrigger : public eng::Component {
        panelAnim = false, slideRelease = false, Oroz = false, doubleAction = false, doubleActionOnly = false,
        Transp = false, SndEfekti = false, MuzzleEff = false, lockFree = false, OrozFree = false;
   std::shared_ptr<eng::AudioClip> GunShot, SupressedShot, boltCatch, Shells_falls, Locked, LockedReleased;
-  eng::Ref<eng::Object> objToMove;    // the slide put at BoltPos when it locks back
-  eng::Ref<eng::Object> MetakSarzer;  // the magazine's top round, hidden by the last shot
+  eng::Ref<eng::Object> objToMove;             // the slide put at BoltPos when it locks back
+  eng::Ref<eng::Object> MetakSarzer;           // the magazine's top round, hidden by the last shot
   std::vector<eng::Ref<eng::Object>> MeciOff;  // shown by BulletsOn, hidden by BulletsOff
 
   // ---- state ----
@@ -118,7 +118,8 @@ class mguntrigger : public eng::Component {
   eng::Ref<eng::Animation> anim_, bta_, anim2_, relGOAn_, slideRelAnim_;
   eng::Ref<eng::AudioSource> aud_;
   eng::Ref<eng::Animator> muzAn_, repetirAnimator_, orozAnimator_;
-  eng::Ref<eng::Object> cauraEff_, metakEff_, smokeEff_, smokeC_, muzzle_, relGO_, cauraGO_, metakCev_, spring_;
+  eng::Ref<eng::Object> cauraEff_, metakEff_, smokeEff_, smokeC_, muzzle_, relGO_, cauraGO_, metakCev_,
+      spring_;
   eng::Ref<eng::Object> bullets_;
   std::array<eng::Ref<eng::Object>, 30> metakIn_;
   eng::Ref<shakeRotate> tilt_;

@@ -17,8 +17,8 @@ eng::Object* Lookups::child(eng::Object* parent, std::string_view name) {
 
 void Lookups::missing(std::string_view what) {
   if (!reported_.insert(std::string(what)).second) return;
-  eng::Log::warning(std::string(owner_->typeName()) + " on '" + owner_->name() + "': no " + std::string(what) +
-                    "; that step is skipped");
+  eng::Log::warning(std::string(owner_->typeName()) + " on '" + owner_->name() + "': no " +
+                    std::string(what) + "; that step is skipped");
 }
 
 void playClip(eng::Animation* a, std::string_view clip, double normalizedTime, float speed, bool crossFade) {
@@ -30,8 +30,10 @@ void playClip(eng::Animation* a, std::string_view clip, double normalizedTime, f
   }
   s->setNormalizedTime(normalizedTime);
   s->setSpeed(speed);
-  if (crossFade) a->crossFade(clip);
-  else a->play(clip);
+  if (crossFade)
+    a->crossFade(clip);
+  else
+    a->play(clip);
 }
 
 void playState(eng::Animator* a, std::string_view state) {

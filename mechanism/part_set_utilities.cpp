@@ -22,7 +22,9 @@ bool looseRound(const std::string& name) {
 }  // namespace
 
 eng::OpTable _drag::MakeOps() {
-  return {{"OnTouchDown", &_drag::OnTouchDown}, {"OnTouchDrag", &_drag::OnTouchDrag}, {"OnTouchUp", &_drag::OnTouchUp}};
+  return {{"OnTouchDown", &_drag::OnTouchDown},
+          {"OnTouchDrag", &_drag::OnTouchDrag},
+          {"OnTouchUp", &_drag::OnTouchUp}};
 }
 
 void _drag::OnEnable() {

@@ -68,8 +68,10 @@ void mg_swipeHoriz::apply() {
 }
 
 void mg_swipeHoriz::LockState() {
-  if (locked && !done) leave();
-  else if (!locked && done) apply();
+  if (locked && !done)
+    leave();
+  else if (!locked && done)
+    apply();
 }
 
 eng::Routine mg_swipeHoriz::settle(bool value) {

@@ -26,14 +26,19 @@ inline bool swipedDown(glm::vec2 v, float T) { return v.y < 0 && -T < v.x && v.x
 // whether the safety is on. The lever gives leave(), apply(), refuse();
 // before its right and left moves it may note something.
 template <class Lever, class BeforeRight, class BeforeLeft>
-void twoPositionRule(Lever& l, glm::vec2 v, float T, bool horizontals, BeforeRight beforeRight, BeforeLeft beforeLeft) {
+void twoPositionRule(Lever& l, glm::vec2 v, float T, bool horizontals, BeforeRight beforeRight,
+                     BeforeLeft beforeLeft) {
   auto rightOrUp = [&] {
-    if (l.invert) l.done ? l.apply() : l.refuse();
-    else l.done ? l.refuse() : l.leave();
+    if (l.invert)
+      l.done ? l.apply() : l.refuse();
+    else
+      l.done ? l.refuse() : l.leave();
   };
   auto leftOrDown = [&] {
-    if (l.invert) l.done ? l.refuse() : l.leave();
-    else l.done ? l.apply() : l.refuse();
+    if (l.invert)
+      l.done ? l.refuse() : l.leave();
+    else
+      l.done ? l.apply() : l.refuse();
   };
   if (horizontals && swipedRight(v)) {
     beforeRight();
@@ -49,7 +54,8 @@ void twoPositionRule(Lever& l, glm::vec2 v, float T, bool horizontals, BeforeRig
 
 template <class Lever>
 void twoPositionRule(Lever& l, glm::vec2 v, float T, bool horizontals) {
-  twoPositionRule(l, v, T, horizontals, [] {}, [] {});
+  twoPositionRule(
+      l, v, T, horizontals, [] {}, [] {});
 }
 
 }  // namespace mech
@@ -86,12 +92,23 @@ void threePositionRule(Lever& l, glm::vec2 v, float T) {
       continue;
     }
     switch (threePositionMove(swipe, position, l.xm8)) {
-      case LeverMove::Refuse: l.refuse(); break;
-      case LeverMove::Nothing: break;
-      case LeverMove::OffSafe: l.lockedOff(); break;
-      case LeverMove::ToSafe: l.LockedOn(); break;
-      case LeverMove::ToFull: l.toFull(); break;
-      case LeverMove::FullToSemi: l.fullToSemi(); break;
+      case LeverMove::Refuse:
+        l.refuse();
+        break;
+      case LeverMove::Nothing:
+        break;
+      case LeverMove::OffSafe:
+        l.lockedOff();
+        break;
+      case LeverMove::ToSafe:
+        l.LockedOn();
+        break;
+      case LeverMove::ToFull:
+        l.toFull();
+        break;
+      case LeverMove::FullToSemi:
+        l.fullToSemi();
+        break;
     }
   }
 }
@@ -106,8 +123,10 @@ namespace mech {
 // two- or three-position rule.
 template <class Lever>
 void leverPress(Lever& l) {
-  if (l.OnClick) l.LockState();
-  else l.firstPressPos = eng::Input::pointerPosition();
+  if (l.OnClick)
+    l.LockState();
+  else
+    l.firstPressPos = eng::Input::pointerPosition();
   l.prstDole = true;
 }
 
@@ -117,8 +136,10 @@ void leverRelease(Lever& l, float T) {
   if (!l.OnClick) {
     l.secondPressPos = eng::Input::pointerPosition();
     l.currentSwipe = swipeVector(l.firstPressPos, l.secondPressPos);
-    if (l.threeStates) threePositionRule(l, l.currentSwipe, T);
-    else twoPositionRule(l, l.currentSwipe, T, !l.vertical);
+    if (l.threeStates)
+      threePositionRule(l, l.currentSwipe, T);
+    else
+      twoPositionRule(l, l.currentSwipe, T, !l.vertical);
   }
   l.OnClick = false;
 }

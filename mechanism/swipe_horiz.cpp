@@ -116,9 +116,12 @@ void swipeHoriz::fullToSemi() {
 void swipeHoriz::LockState() {
   OnClick = true;
   if (!threeStates) {
-    if (hammerHoldsIt()) refuse();
-    else if (locked) lockedOff();
-    else LockedOn();
+    if (hammerHoldsIt())
+      refuse();
+    else if (locked)
+      lockedOff();
+    else
+      LockedOn();
     return;
   }
   if (locked) {

@@ -27,8 +27,10 @@ void swipeLockShotgun::OnDisable() { prstDole = false; }
 void swipeLockShotgun::OnDestroy() { prstDole = false; }
 
 void swipeLockShotgun::OnTouchDown() {
-  if (OnClick) LockState();
-  else firstPressPos = eng::Input::pointerPosition();
+  if (OnClick)
+    LockState();
+  else
+    firstPressPos = eng::Input::pointerPosition();
   prstDole = true;
 }
 

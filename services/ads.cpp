@@ -3,8 +3,8 @@
 #include "range/level_manager_script.h"
 #include "services/host_names.h"
 #include "services/host_road.h"
-#include "shell/start_init.h"
 #include "shell/game_mode_selection.h"
+#include "shell/start_init.h"
 
 using services::request;
 

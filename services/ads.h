@@ -25,7 +25,7 @@ class Ads : public eng::Component {
   static void HideBanner();
   static void ShowInterstitial(std::string location);
   static void ShowStartInterstital(std::string location);  // the menu-return interstitial
-  static void ShowInterstitial_NoAdmob();                   // the weapon-use interstitial
+  static void ShowInterstitial_NoAdmob();                  // the weapon-use interstitial
   static void HaveWW();
   static void ShowVideo(std::string Video);
   static void ShowExitPanel();

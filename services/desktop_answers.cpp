@@ -19,7 +19,8 @@ bool loaded(const char* object) { return eng::Engine::exists() && eng::Find(obje
 Replies videoReady() {
   Replies r{{kDesktopAnswerDelay, {host_object::Ads, host_answer::SetVideoTrue, ""}}};
   if (loaded(host_object::GameModeSelection))
-    r.push_back({kDesktopAnswerDelay, {host_object::GameModeSelection, host_answer::IzAS_statusRewardVideo, "ima"}});
+    r.push_back(
+        {kDesktopAnswerDelay, {host_object::GameModeSelection, host_answer::IzAS_statusRewardVideo, "ima"}});
   if (loaded(host_object::AdManager))
     r.push_back({kDesktopAnswerDelay, {host_object::AdManager, host_answer::IzAS_statusRewardVideo, ""}});
   return r;
@@ -33,7 +34,8 @@ Replies videoWatched(const std::string& label) {
 
 Replies cameraGranted() {
   return {{kDesktopAnswerDelay, {host_object::start_init, host_answer::GivePremissionToCameraFromAS, "true"}},
-          {kDesktopAnswerDelay, {host_object::_initScript_globalVar, host_answer::GivePremissionToCameraFromAS, "true"}}};
+          {kDesktopAnswerDelay,
+           {host_object::_initScript_globalVar, host_answer::GivePremissionToCameraFromAS, "true"}}};
 }
 
 }  // namespace
@@ -43,17 +45,20 @@ void addDesktopAnswers(eng::DesktopHost& host) {
   host.onCall(host_method::HaveWW, [](Arg) { return videoReady(); });
   host.onCall(host_method::ShowVideo, [](Arg label) { return videoWatched(label.value_or("")); });
   host.onCall(host_method::ShowRewardVide0, [](Arg) {
-    return Replies{{kDesktopVideoLength, {host_object::GameModeSelection, host_answer::IzAS_OdgledaoVideo, ""}}};
+    return Replies{
+        {kDesktopVideoLength, {host_object::GameModeSelection, host_answer::IzAS_OdgledaoVideo, ""}}};
   });
   host.onCall(host_method::ShowExitPanel, [](Arg) {
     return Replies{{kDesktopAnswerDelay, {host_object::Ads, host_answer::NoExitPanelAd, ""}}};
   });
   host.onCall(host_method::RequestCameraPremission, [](Arg) { return cameraGranted(); });
   host.onCall(host_method::LogIn, [](Arg) {
-    return Replies{{kDesktopAnswerDelay, {host_object::LeaderBoard, host_answer::IsLogIn, kDesktopPlayerName}}};
+    return Replies{
+        {kDesktopAnswerDelay, {host_object::LeaderBoard, host_answer::IsLogIn, kDesktopPlayerName}}};
   });
   host.onCall(host_method::LogOut, [](Arg) {
-    return Replies{{kDesktopAnswerDelay, {host_object::LeaderBoard, host_answer::LogOut, kDesktopPlayerName}}};
+    return Replies{
+        {kDesktopAnswerDelay, {host_object::LeaderBoard, host_answer::LogOut, kDesktopPlayerName}}};
   });
   host.setBool(host_method::IsNativeAdLoaded, false);
   host.setBool(host_method::HasCameraaPremission, true);

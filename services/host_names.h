@@ -80,7 +80,8 @@ inline constexpr char IzAS_statusRewardVideo[] = "IzAS_statusRewardVideo";  // "
 inline constexpr char IzAS_OdgledaoVideo[] = "IzAS_OdgledaoVideo";
 inline constexpr char onIncomplete[] = "onIncomplete";
 inline constexpr char TurnOnCS[] = "TurnOnCS";  // "true" or another text
-inline constexpr char SetLanguage[] = "SetLanguage";  // a localisation table (TextManager) or a language code (Ads)
+inline constexpr char SetLanguage[] =
+    "SetLanguage";  // a localisation table (TextManager) or a language code (Ads)
 // To the facades.
 inline constexpr char SetVideoTrue[] = "SetVideoTrue";
 inline constexpr char VideoEndedGood[] = "VideoEndedGood";  // the video's label
@@ -97,15 +98,15 @@ inline constexpr char UpdatePic[] = "UpdatePic";  // the picture's file name wit
 // The scene objects the host addresses, named after the component each
 // carries; they must be active to receive an answer.
 namespace host_object {
-inline constexpr char Ads[] = "Ads";                        // surviving root, made in the loader scene
-inline constexpr char GameModeSelection[] = "GameMode";     // surviving root, made in the loader scene
-inline constexpr char AdManager[] = "AdManager";            // one in each mini-game scene
+inline constexpr char Ads[] = "Ads";                          // surviving root, made in the loader scene
+inline constexpr char GameModeSelection[] = "GameMode";       // surviving root, made in the loader scene
+inline constexpr char AdManager[] = "AdManager";              // one in each mini-game scene
 inline constexpr char NativeADControl[] = "NativeADControl";  // menu scene
-inline constexpr char LeaderBoard[] = "LeaderBoard";        // menu scene
-inline constexpr char start_init[] = "_init_menu";          // menu scene
+inline constexpr char LeaderBoard[] = "LeaderBoard";          // menu scene
+inline constexpr char start_init[] = "_init_menu";            // menu scene
 inline constexpr char _initScript_globalVar[] = "GlobalVar";  // menu scene, never switched off
-inline constexpr char ZSound[] = "ZSound";                  // menu scene
-inline constexpr char Panel_Main_Menu2[] = "PanelMenu2";    // menu scene, the weapon carousel
-inline constexpr char LevelAsyncLoading[] = "Loader";       // loader scene
-inline constexpr char TextManager[] = "_LNG";               // surviving root
+inline constexpr char ZSound[] = "ZSound";                    // menu scene
+inline constexpr char Panel_Main_Menu2[] = "PanelMenu2";      // menu scene, the weapon carousel
+inline constexpr char LevelAsyncLoading[] = "Loader";         // loader scene
+inline constexpr char TextManager[] = "_LNG";                 // surviving root
 }  // namespace host_object

@@ -7,9 +7,9 @@
 #include "engine/web.h"
 #include "services/host_names.h"
 #include "services/host_road.h"
+#include "services/safe_paths.h"
 #include "shell/init_script_global_var.h"
 #include "shell/text_manager.h"
-#include "services/safe_paths.h"
 
 using services::request;
 
@@ -29,7 +29,9 @@ void touchMenu(F&& fn) {
 }
 
 // The menu's name and picture controls; throws when the menu is not loaded.
-_initScript_globalVar& globals() { return _initScript_globalVar::instance.require("the menu's scene globals"); }
+_initScript_globalVar& globals() {
+  return _initScript_globalVar::instance.require("the menu's scene globals");
+}
 
 void storeSignIn(int signedIn, const std::string& playerName) {
   auto& prefs = eng::Prefs();

@@ -11,8 +11,8 @@
 class LeaderBoard : public eng::Component {
   ENG_COMPONENT(LeaderBoard)
  public:
-  static inline bool Login = false;     // the player is signed in
-  static inline std::string iconPath;   // where the host writes the player's picture
+  static inline bool Login = false;    // the player is signed in
+  static inline std::string iconPath;  // where the host writes the player's picture
 
   // The sign-in button: signs in when signed out, else signs out. Nothing
   // changes here until the host answers.

@@ -19,8 +19,8 @@ eng::Object* show(const eng::Ref<NativeADUnit>& card, const char* which) {
     eng::Log::warning(std::string("No native advertisement card for the ") + which);
     return nullptr;
   }
-  unit->ShowAd(NativeADControl::nativeAdTexture, NativeADControl::headlineContent, NativeADControl::bodyContent,
-               NativeADControl::callToActionContent);
+  unit->ShowAd(NativeADControl::nativeAdTexture, NativeADControl::headlineContent,
+               NativeADControl::bodyContent, NativeADControl::callToActionContent);
   return &unit->gameObject();
 }
 
@@ -40,7 +40,9 @@ void NativeADControl::ClickOnNativeAd() {
   hide(interstPanelAd);
 }
 
-void NativeADControl::DeleteNativeAdContentFromMemory() { services::request(host_method::DeleteNativeAdsContent); }
+void NativeADControl::DeleteNativeAdContentFromMemory() {
+  services::request(host_method::DeleteNativeAdsContent);
+}
 
 eng::Object* NativeADControl::ShowWeaponMenuNativeAD() { return show(weaponsMenuAd, "weapon menu"); }
 eng::Object* NativeADControl::ShowDailyPanelNativeAD() { return show(dailyPanelAd, "daily panel"); }
@@ -51,7 +53,8 @@ void NativeADControl::HideDailyPanelNativeAD() { hide(dailyPanelAd); }
 void NativeADControl::HideInterstitialNativeAD() { hide(interstPanelAd); }
 void NativeADControl::HideExitPanelNativeAD() { hide(exitPanelAd); }
 
-void NativeADControl::PopulateAdOnRequest(eng::Image& img, eng::Text& headline, eng::Text& body, eng::Text& action) {
+void NativeADControl::PopulateAdOnRequest(eng::Image& img, eng::Text& headline, eng::Text& body,
+                                          eng::Text& action) {
   img.sprite = nativeAdTexture;
   headline.text = headlineContent;
   body.text = bodyContent;

@@ -48,8 +48,8 @@ void NativeADUnit::layOut(bool native) {
   place(*installBtn, l.buttonPos, l.buttonSize);
 }
 
-void NativeADUnit::ShowAd(std::shared_ptr<eng::Sprite> contentImg, const std::string& header, const std::string& body,
-                          const std::string& callToAction) {
+void NativeADUnit::ShowAd(std::shared_ptr<eng::Sprite> contentImg, const std::string& header,
+                          const std::string& body, const std::string& callToAction) {
   bool native = NativeADControl::IsNativeAdLoaded();
   auto* background = gameObject().GetComponent<eng::Graphic>();
   if (native) {
@@ -122,7 +122,8 @@ void NativeADUnit::AdInfo() { NativeADControl::AdInfo(); }
 // Watches for the next native advertisement while the card's panel is open.
 void NativeADUnit::DoCheckup() {
   if (NativeADControl::IsNativeAdLoaded()) {
-    NativeADControl::PopulateAdOnRequest(*nativeAdTexture, *headlineContent, *bodyContent, *callToActionContent);
+    NativeADControl::PopulateAdOnRequest(*nativeAdTexture, *headlineContent, *bodyContent,
+                                         *callToActionContent);
     gameObject().SetActive(true);
     return;
   }

@@ -22,11 +22,11 @@ class NativeADUnit : public eng::Component {
   eng::Ref<eng::Object> rootObject;  // the panel holding the card
   eng::Ref<eng::Image> installBtn;   // the call-to-action button
   bool autoEnableAndDisable = false;
-  float waitTime = 0;         // seconds shown while blinking
-  float waitTimeEnabled = 0;  // seconds hidden while blinking
-  std::shared_ptr<eng::Sprite> WeaponImage;  // the in-house card's picture
-  eng::Ref<eng::Object> dugmeOkvir;          // the call-to-action button's frame
-  eng::Ref<eng::Object> InfoBtn;             // native content only
+  float waitTime = 0;                                  // seconds shown while blinking
+  float waitTimeEnabled = 0;                           // seconds hidden while blinking
+  std::shared_ptr<eng::Sprite> WeaponImage;            // the in-house card's picture
+  eng::Ref<eng::Object> dugmeOkvir;                    // the call-to-action button's frame
+  eng::Ref<eng::Object> InfoBtn;                       // native content only
   eng::Ref<eng::Object> TitleTxt, KestruneTxt, Stars;  // in-house card only
   std::string headlineContentWeapon, callToActionContentWeapon;
   eng::Color nativeColor{1.f}, blackColor{0.f, 0.f, 0.f, 1.f};  // the background on each kind

@@ -7,7 +7,8 @@
 
 void UIDebugScript::OnEnable() {
   if (subscription_ >= 0) return;
-  subscription_ = eng::Log::subscribe([this](const eng::LogEntry& e) { HandleLog(e.message, e.trace, e.type); });
+  subscription_ =
+      eng::Log::subscribe([this](const eng::LogEntry& e) { HandleLog(e.message, e.trace, e.type); });
 }
 
 void UIDebugScript::OnDisable() {
@@ -34,7 +35,8 @@ void UIDebugScript::OnGUI() {
     return;
   }
   if (eng::Gui::button(toggle, "Hide")) hidden = true;
-  eng::Gui::textArea({0, 0, static_cast<float>(screen.width / 3), static_cast<float>(screen.height)}, myLog + " ");
+  eng::Gui::textArea({0, 0, static_cast<float>(screen.width / 3), static_cast<float>(screen.height)},
+                     myLog + " ");
 }
 
 // ---- showTips ----

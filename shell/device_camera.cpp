@@ -68,4 +68,3 @@ void DeviceCamera::turnOFF() {
   if (frontCam && frontCam->isPlaying()) frontCam->stop();
   if (auto* plane = gameObject().GetComponent<eng::MeshRenderer>()) plane->setEnabled(false);
 }
-

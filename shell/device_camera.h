@@ -31,4 +31,3 @@ class DeviceCamera : public eng::Component {
   void turnOn(bool front);
   eng::Routine fitFeed();
 };
-

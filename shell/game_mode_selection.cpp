@@ -54,9 +54,12 @@ void GameModeSelection::unlockCarouselWeapon() {
 }
 
 void GameModeSelection::IzAS_OdgledaoVideo(std::string) {
-  eng::Log::info(std::string("GameModeSelection   unlockWeapon  je  :  ") + (unlockWeapon ? "True" : "False"));
-  if (unlockWeapon) unlockCarouselWeapon();
-  else showRangeRewardPanel();
+  eng::Log::info(std::string("GameModeSelection   unlockWeapon  je  :  ") +
+                 (unlockWeapon ? "True" : "False"));
+  if (unlockWeapon)
+    unlockCarouselWeapon();
+  else
+    showRangeRewardPanel();
   // Cleared also when nothing could be unlocked, so that the next video of
   // the range is not taken for a carousel unlock.
   unlockWeapon = false;

@@ -57,7 +57,9 @@ eng::Routine _initScript_globalVar::showSettingsLater() {
   novoOruzje = false;
 }
 
-void _initScript_globalVar::GivePremissionToCameraFromAS(std::string text) { start_init::cameraPermissionAnswer(text); }
+void _initScript_globalVar::GivePremissionToCameraFromAS(std::string text) {
+  start_init::cameraPermissionAnswer(text);
+}
 
 void _initScript_globalVar::OpenNotifPanel() {
   auto& prefs = eng::Prefs();

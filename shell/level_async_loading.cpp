@@ -32,8 +32,10 @@ void LevelAsyncLoading::Update() {
 
 void LevelAsyncLoading::nastaviContinueIzAS(std::string) {
   if (eng::Object* c = ContinueBtn.get()) c->SetActive(false);
-  if (async) async->allowSceneActivation = true;
-  else continueAsked_ = true;  // honoured when the load begins
+  if (async)
+    async->allowSceneActivation = true;
+  else
+    continueAsked_ = true;  // honoured when the load begins
 }
 
 void LevelAsyncLoading::zoviAS() {

@@ -28,7 +28,9 @@ constexpr float kWideAspect = 1.55f;
 
 float cameraSizeForScreen() { return screenAspect() >= kWideAspect ? 5.f : 4.2f; }
 
-std::shared_ptr<eng::Sprite> menuSprite(const std::string& name) { return eng::Res().load<eng::Sprite>(kSprites + name); }
+std::shared_ptr<eng::Sprite> menuSprite(const std::string& name) {
+  return eng::Res().load<eng::Sprite>(kSprites + name);
+}
 
 // The first active object with the tag that is not on its way out (a weapon
 // destroyed this frame is still found until the frame ends).
@@ -100,7 +102,8 @@ eng::Routine main_init::Init() {
 
   int position = eng::Prefs().getInt("menu_pozicija", 0);
   if (position < 0 || position >= save_load_GlobalSettings::kPositions) {
-    eng::Log::error("Stored carousel position " + std::to_string(position) + " is outside 0..27; showing position 0");
+    eng::Log::error("Stored carousel position " + std::to_string(position) +
+                    " is outside 0..27; showing position 0");
     position = 0;
   }
   izabrano_oruzje = catalogue::safeRow(save_load_GlobalSettings::rowAt(position));
@@ -114,7 +117,8 @@ eng::Routine main_init::Init() {
   mirror::mirorBool = SettingsFlags::load()[Flag::kMirror];
   if (static_cast<size_t>(izabrano_oruzje) >= oruzja.size())
     throw eng::MissingReference("no weapon template for row " + std::to_string(izabrano_oruzje));
-  eng::Object* gun = eng::Instantiate(oruzja[static_cast<size_t>(izabrano_oruzje)], {0, 0, -1}, glm::quat(1, 0, 0, 0));
+  eng::Object* gun =
+      eng::Instantiate(oruzja[static_cast<size_t>(izabrano_oruzje)], {0, 0, -1}, glm::quat(1, 0, 0, 0));
   if (!gun) throw eng::MissingReference("weapon template " + oruzja[static_cast<size_t>(izabrano_oruzje)]);
   go_GUN = gun;
   std::string name = gun->name();
@@ -128,10 +132,14 @@ eng::Routine main_init::Init() {
   const auto& screen = eng::E().screen();
   float a = static_cast<float>(screen.width) / static_cast<float>(screen.height);
   weaponHolder.setLocalScale(glm::vec3(a - 1.7777778f + 1.f));
-  if (a > 1.79f && a < 2.f) gun->setLocalScale({0.87f * s, 0.85f * s, 1});
-  else if (a < 1.4f) gun->setLocalScale({1.12f * s, 1.13f * s, 1});
-  else if (a >= 2.f && a < 2.3f) gun->setLocalScale({0.8f * s, 0.8f * s, 1});
-  else if (a >= 2.3f) gun->setLocalScale({0.69f * s, 0.68f * s, 1});
+  if (a > 1.79f && a < 2.f)
+    gun->setLocalScale({0.87f * s, 0.85f * s, 1});
+  else if (a < 1.4f)
+    gun->setLocalScale({1.12f * s, 1.13f * s, 1});
+  else if (a >= 2.f && a < 2.3f)
+    gun->setLocalScale({0.8f * s, 0.8f * s, 1});
+  else if (a >= 2.3f)
+    gun->setLocalScale({0.69f * s, 0.68f * s, 1});
 
   panel_gun_meny = eng::Find("panel_gun_menu");
   eng::Object* title = panel_gun_meny.require("panel_gun_menu").findChild("txt_gun_name");
@@ -202,8 +210,10 @@ eng::Routine main_init::HideBanner() {
 
 void main_init::ToggleTips() {
   eng::Object& tips = Tips.require("Tips");
-  if (!ShowTipsOnStart) tips.SetActive(false);
-  else if (!tips.activeSelf()) tips.SetActive(true);
+  if (!ShowTipsOnStart)
+    tips.SetActive(false);
+  else if (!tips.activeSelf())
+    tips.SetActive(true);
 }
 
 // ---- settings ----
@@ -216,7 +226,7 @@ void main_init::init_obj_after_settings() {
   eng::Object* backdrop = cam.gameObject().child(0);
   if (!backdrop) throw eng::MissingReference("the main camera's background child");
   backdrop->RequireComponent<eng::SpriteRenderer>().setSprite(f[Flag::kForest] ? menuSprite("blur")
-                                                             : f[Flag::kCity]  ? menuSprite("blur2")
+                                                              : f[Flag::kCity] ? menuSprite("blur2")
                                                                                : nullptr);
 
   const std::array<size_t, 5> loopFlags{Flag::kAmbience0, Flag::kAmbience0 + 1, Flag::kAmbience0 + 2,
@@ -247,7 +257,8 @@ void main_init::init_obj_after_settings() {
 
   const std::array<size_t, 3> effectFlags{Flag::kParticles0, Flag::kParticles1, Flag::kParticles2};
   for (size_t i = 0; i < effectFlags.size() && i < Particle_Media_Effect.size(); ++i)
-    if (eng::Object* effect = Particle_Media_Effect[i].get()) effect->SetActive(checkKontrole_b[effectFlags[i]]);
+    if (eng::Object* effect = Particle_Media_Effect[i].get())
+      effect->SetActive(checkKontrole_b[effectFlags[i]]);
   _unlimitAmmo = checkKontrole_b[Flag::kUnlimitedAmmo];
   StartRoutine("IE_init_obj_after_settings", IE_init_obj_after_settings());
 }
@@ -318,14 +329,16 @@ void main_init::BackKey() {
 void main_init::btn_menu_back() {
   eng::Time::setTimeScale(1);
   ShowTipsOnStart = false;
-  if (eng::Object& weaponHolder = holder(); weaponHolder.childCount() > 0) eng::Destroy(weaponHolder.child(0));
+  if (eng::Object& weaponHolder = holder(); weaponHolder.childCount() > 0)
+    eng::Destroy(weaponHolder.child(0));
   mainCamera().orthographicSize = cameraSizeForScreen();
   destroyClones();
   for (auto* group : {Init1.get(), InitMenu.get()})
     if (group) group->SetActive(true);
   for (auto* group : {InitMain.get(), InitMenuMain.get()})
     if (group) group->SetActive(false);
-  Ads::FlurryStackedEvent("skinComb : ", std::to_string(m) + "_" + std::to_string(p) + "_" + std::to_string(c));
+  Ads::FlurryStackedEvent("skinComb : ",
+                          std::to_string(m) + "_" + std::to_string(p) + "_" + std::to_string(c));
 }
 
 // ---- particles and advertisements ----
@@ -350,23 +363,38 @@ struct AspectBand {
 // Tested top to bottom; the first band that holds acts, and inside it the
 // first size row that holds.
 const std::array<AspectBand, 5> kParticleBands{{
-    {1.7, 1.87, true, true,
+    {1.7,
+     1.87,
+     true,
+     true,
      {{{SizeTest::Above, 4.8f, {1.3f, 0.37f, 1.3f}, 6.51f, -6.51f, 4.37f, true},
        {SizeTest::Exactly, 4.f, {1.1f, 0.3f, 0.8f}, 5.225f, -5.225f, 3.5f, true},
        {SizeTest::Below, 2.2f, {0.5f, 0.15f, 0.5f}, 2.61f, -2.61f, 1.74f, false}}}},
-    {1.57, 1.69, true, false,
+    {1.57,
+     1.69,
+     true,
+     false,
      {{{SizeTest::Above, 4.f, {1.1f, 0.33f, 1.1f}, 5.9f, -5.9f, 4.45f, true},
        {SizeTest::Exactly, 4.f, {1.f, 0.26f, 1.f}, 4.72f, -4.72f, 3.57f, false},
        {SizeTest::Below, 2.2f, {0.5f, 0.14f, 0.5f}, 2.36f, -2.36f, 1.787f, false}}}},
-    {1.3, 1.55, true, false,
+    {1.3,
+     1.55,
+     true,
+     false,
      {{{SizeTest::Above, 3.8f, {0.8f, 0.25f, 0.8f}, 4.119f, -4.119f, 3.705f, true},
        {SizeTest::Exactly, 3.f, {0.5f, 0.17f, 0.5f}, 2.947f, -2.947f, 2.71f, false},
        {SizeTest::Below, 1.9f, {0.4f, 0.1f, 0.4f}, 1.578f, -1.578f, 1.446f, false}}}},
-    {1.87, 2.0, false, false,
+    {1.87,
+     2.0,
+     false,
+     false,
      {{{SizeTest::Above, 4.8f, {1.f, 0.3f, 1.3f}, 7.4f, -7.4f, 4.3f, true},
        {SizeTest::Exactly, 4.f, {1.f, 0.25f, 0.8f}, 5.92f, -5.92f, 3.5f, true},
        {SizeTest::Below, 2.2f, {0.5f, 0.12f, 0.5f}, 2.94f, -2.94f, 1.74f, false}}}},
-    {2.0, 1e9, true, false,
+    {2.0,
+     1e9,
+     true,
+     false,
      {{{SizeTest::Above, 4.8f, {1.f, 0.3f, 2.f}, 7.753f, -7.75f, 4.18f, true},
        {SizeTest::Exactly, 4.f, {1.f, 0.25f, 0.8f}, 6.21f, -6.21f, 3.38f, true},
        {SizeTest::Below, 2.2f, {0.55f, 0.12f, 0.5f}, 3.1f, -3.1f, 1.7f, false}}}},
@@ -374,9 +402,12 @@ const std::array<AspectBand, 5> kParticleBands{{
 
 bool sizeHolds(const SizeRow& r, float size) {
   switch (r.test) {
-    case SizeTest::Above: return size > r.size;
-    case SizeTest::Exactly: return size == r.size;
-    case SizeTest::Below: return size < r.size;
+    case SizeTest::Above:
+      return size > r.size;
+    case SizeTest::Exactly:
+      return size == r.size;
+    case SizeTest::Below:
+      return size < r.size;
   }
   return false;
 }

@@ -30,10 +30,10 @@ class main_init : public eng::Component {
   ENG_COMPONENT(main_init)
  public:
   // ---- set in the scene ----
-  std::vector<std::string> oruzja;  // the weapon template of each catalogue row
-  std::vector<std::shared_ptr<eng::AudioClip>> Sound_Effects;  // the five ambience loops
+  std::vector<std::string> oruzja;                               // the weapon template of each catalogue row
+  std::vector<std::shared_ptr<eng::AudioClip>> Sound_Effects;    // the five ambience loops
   std::vector<eng::Ref<eng::AudioSource>> source_Sound_Effects;  // made at the first show
-  std::vector<eng::Ref<eng::Object>> Particle_Media_Effect;     // three ambience effects
+  std::vector<eng::Ref<eng::Object>> Particle_Media_Effect;      // three ambience effects
   eng::Ref<eng::Object> Init1, InitMenu, InitMain, InitMenuMain;
   eng::Ref<eng::Object> PanelMediaMenu, PanelSettings, MasterParent, MasterParentDrag;
   eng::Ref<eng::Object> efekti3, Tips, ZombiePanel, MParentDrag;
@@ -116,8 +116,8 @@ class main_init : public eng::Component {
   void layoutToolButtons();
   void storeSkin();
   void stepGroup(int& index, const std::vector<eng::Ref<eng::MeshRenderer>>& group);
-  void collectGroup(const std::vector<eng::Ref<eng::Object>>& objects, std::vector<eng::Ref<eng::MeshRenderer>>& meshes,
-                    int& collected, int index);
+  void collectGroup(const std::vector<eng::Ref<eng::Object>>& objects,
+                    std::vector<eng::Ref<eng::MeshRenderer>>& meshes, int& collected, int index);
   std::shared_ptr<eng::Texture> textureAt(int index) const;
   void destroyClones();
   eng::Object& holder();

@@ -31,18 +31,19 @@ std::vector<std::optional<int>> skinPieces(const std::string& text) {
     std::string_view piece(text.data() + start, (end == std::string::npos ? text.size() : end) - start);
     int v = 0;
     auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), v);
-    out.push_back(ec == std::errc() && ptr == piece.data() + piece.size() && !piece.empty() ? std::optional<int>(v)
-                                                                                              : std::nullopt);
+    out.push_back(ec == std::errc() && ptr == piece.data() + piece.size() && !piece.empty()
+                      ? std::optional<int>(v)
+                      : std::nullopt);
     if (end == std::string::npos) return out;
     start = end + 1;
   }
 }
 
-
 }  // namespace
 
 std::shared_ptr<eng::Texture> main_init::textureAt(int index) const {
-  return index >= 0 && static_cast<size_t>(index) < textures.size() ? textures[static_cast<size_t>(index)] : nullptr;
+  return index >= 0 && static_cast<size_t>(index) < textures.size() ? textures[static_cast<size_t>(index)]
+                                                                    : nullptr;
 }
 
 void main_init::ChangeSkinAtStart() {
@@ -55,8 +56,10 @@ void main_init::ChangeSkinAtStart() {
   int* groups[3] = {&m, &p, &c};
   for (size_t g = 0; g < 3; ++g) {
     std::optional<int> v = g < pieces.size() ? pieces[g] : std::nullopt;
-    if (v && *v >= 0 && *v <= last) *groups[g] = *v;
-    else eng::Log::warning("Stored skin " + key + " has no texture for group " + std::to_string(g + 1));
+    if (v && *v >= 0 && *v <= last)
+      *groups[g] = *v;
+    else
+      eng::Log::warning("Stored skin " + key + " has no texture for group " + std::to_string(g + 1));
   }
 }
 

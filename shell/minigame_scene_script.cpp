@@ -22,7 +22,8 @@ constexpr std::array<Launch, 7> kLaunches{{{2, "5.Precision", false},
                                            {6, "BallJump", true},
                                            {7, "SnakeVBlock", true},
                                            {8, "FoodSorting", true}}};
-constexpr const char* kStoreKeys[] = {"CorvaneW", "HalvenorW", "VornachW", "TarneskW", "PindrelW", "QuorvelW"};
+constexpr const char* kStoreKeys[] = {"CorvaneW", "HalvenorW", "VornachW",
+                                      "TarneskW", "PindrelW",  "QuorvelW"};
 constexpr int kHiddenTaps = 20;
 
 }  // namespace

@@ -24,7 +24,7 @@ class MiniGameSceneScript : public eng::Component {
   // ---- set in the scene ----
   bool appAlreadyStarted = false;  // set: the auto-open check also runs at creation
   eng::Ref<eng::Object> circleParticleS;
-  eng::Ref<eng::Object> holdGO;     // burst places: 0..6 launches of scenes 2..8, 7..12 store buttons
+  eng::Ref<eng::Object> holdGO;      // burst places: 0..6 launches of scenes 2..8, 7..12 store buttons
   eng::Ref<eng::Object> MiniGames1;  // the panel itself
   std::vector<eng::Ref<eng::Button>> buttons;  // the launch buttons
   eng::Ref<eng::AudioSource> audSrc;

@@ -13,7 +13,8 @@ void mirror::OnPreCull(eng::Camera&) {
   if (!cam) return;
   cam->resetWorldToCameraMatrix();
   cam->resetProjectionMatrix();
-  cam->setProjectionMatrix(cam->projectionMatrix() * glm::scale(glm::mat4(1.f), glm::vec3(static_cast<float>(mir), 1, 1)));
+  cam->setProjectionMatrix(cam->projectionMatrix() *
+                           glm::scale(glm::mat4(1.f), glm::vec3(static_cast<float>(mir), 1, 1)));
 }
 
 // A mirrored projection reverses the winding of every face.

@@ -1,5 +1,5 @@
-#include "shell/object_switch.h"
 #include "shell/panel_main_menu2.h"
+#include "shell/object_switch.h"
 
 #include <algorithm>
 
@@ -64,8 +64,10 @@ eng::OpTable Panel_Main_Menu2::MakeOps() {
 
 bool Panel_Main_Menu2::stillLocked(int position) {
   auto& prefs = eng::Prefs();
-  if (position >= 0 && position <= kLastReward) return prefs.getInt("reward" + std::to_string(position), 0) == 0;
-  if (position >= kFirstLocked && position <= kLast) return prefs.getInt("weaponUnlocked" + std::to_string(position), 0) != 1;
+  if (position >= 0 && position <= kLastReward)
+    return prefs.getInt("reward" + std::to_string(position), 0) == 0;
+  if (position >= kFirstLocked && position <= kLast)
+    return prefs.getInt("weaponUnlocked" + std::to_string(position), 0) != 1;
   return false;
 }
 
@@ -74,7 +76,8 @@ bool Panel_Main_Menu2::stillLocked(int position) {
 void Panel_Main_Menu2::Awake() {
   Instance = this;
   auto& prefs = eng::Prefs();
-  if (prefs.getInt("rated", 0) == 0 && prefs.getInt("dontRate", 0) == 0 && prefs.getInt("totalStarts", 0) > 2) {
+  if (prefs.getInt("rated", 0) == 0 && prefs.getInt("dontRate", 0) == 0 &&
+      prefs.getInt("totalStarts", 0) > 2) {
     setActive(rateMenu, true);
     prefs.setInt("totalStarts", 0);
   }
@@ -84,7 +87,8 @@ void Panel_Main_Menu2::OnEnable() {
   hidden(eng::Find("Panel_main-menu1"), true);
   pozicija = eng::Prefs().getInt("menu_pozicija", 0);
   if (pozicija < 0 || pozicija > kLast) {
-    eng::Log::error("Stored carousel position " + std::to_string(pozicija) + " is outside 0..27; showing position 0");
+    eng::Log::error("Stored carousel position " + std::to_string(pozicija) +
+                    " is outside 0..27; showing position 0");
     pozicija = 0;
   }
   pozicija_vr = catalogue::safeRow(save_load_GlobalSettings::rowAt(pozicija));
@@ -207,8 +211,10 @@ void Panel_Main_Menu2::IzmeniImena(std::string) {
   const std::string noName = TextManager::GetText(kNoName);
   // The stored name is one blank and the name, however often it is edited.
   std::string name = shown.substr(std::min(shown.find_first_not_of(' '), shown.size()));
-  if (name.empty() || name == noName) eng::Prefs().deleteKey(nameKey());
-  else eng::Prefs().setString(nameKey(), " " + name);
+  if (name.empty() || name == noName)
+    eng::Prefs().deleteKey(nameKey());
+  else
+    eng::Prefs().setString(nameKey(), " " + name);
   setActive(EditNamePencil, shown == noName);
   if (!eng::IsEditor()) eng::HostBridge::call(host_method::callFlurry_2, "GunNames***Name***" + shown);
 }
@@ -220,8 +226,10 @@ void Panel_Main_Menu2::btn_Oruzje() { StartRoutine("IE_btn_Oruzje", IE_btn_Oruzj
 eng::Routine Panel_Main_Menu2::IE_btn_Oruzje() {
   co_await eng::EndOfFrame();
   if (_swipe::length < -kSwipe || _swipe::length > kSwipe) {
-    if (_swipe::length > 0) nextWPN();
-    else prevWPN();
+    if (_swipe::length > 0)
+      nextWPN();
+    else
+      prevWPN();
     co_return;
   }
   if (stillLocked(pozicija)) {
@@ -380,9 +388,13 @@ void _swipe::Update() {
       SW = false;
       startpos = at;
       break;
-    case eng::PointerPhase::Moved: SW = true; break;
+    case eng::PointerPhase::Moved:
+      SW = true;
+      break;
     case eng::PointerPhase::Stationary:
-    case eng::PointerPhase::Cancelled: SW = false; break;
+    case eng::PointerPhase::Cancelled:
+      SW = false;
+      break;
     case eng::PointerPhase::Ended:
       eng::Log::info("Touch ended");
       if (!SW) break;
@@ -390,6 +402,7 @@ void _swipe::Update() {
       final = endpos - startpos;
       length = glm::length(final) * (startpos.x > endpos.x ? -1.f : 1.f);
       break;
-    default: break;
+    default:
+      break;
   }
 }

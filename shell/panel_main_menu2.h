@@ -22,11 +22,12 @@ class Panel_Main_Menu2 : public eng::Component {
 
   // ---- set in the scene ----
   std::vector<std::shared_ptr<eng::Sprite>> Menu_Oruzja;  // the picture of each catalogue row
-  eng::Ref<eng::Object> oruzje;  // "btn_Oruzje", found at every refresh
-  eng::Ref<eng::Object> Init1, InitMenu, InitMain, InitMenuMain, Panel, banerCanvas, NaziviOruzja, NativeAdObj,
-      ImeOruzja, EditNamePencil, rewardlocked, rateMenu, freeOffers, freeOffersButton, offerVideo, offerLike, offerRate,
-      offerShare, offerCouponBuy, NoVideo, NoCoupon, efekti, efekti2, raysPart;
-  std::string likeUsAddress;  // the maker's social-network page
+  eng::Ref<eng::Object> oruzje;                           // "btn_Oruzje", found at every refresh
+  eng::Ref<eng::Object> Init1, InitMenu, InitMain, InitMenuMain, Panel, banerCanvas, NaziviOruzja,
+      NativeAdObj, ImeOruzja, EditNamePencil, rewardlocked, rateMenu, freeOffers, freeOffersButton,
+      offerVideo, offerLike, offerRate, offerShare, offerCouponBuy, NoVideo, NoCoupon, efekti, efekti2,
+      raysPart;
+  std::string likeUsAddress;       // the maker's social-network page
   std::vector<int> lockedWeapons;  // still-locked positions as position - 23
 
   int dayOutOfSeven = 0;

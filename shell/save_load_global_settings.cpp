@@ -63,7 +63,8 @@ void countLaunchDay() {
 }  // namespace
 
 int save_load_GlobalSettings::rowAt(int position) {
-  if (position < 0 || position >= kPositions || static_cast<size_t>(position) >= vr_Oruzja.size()) position = 0;
+  if (position < 0 || position >= kPositions || static_cast<size_t>(position) >= vr_Oruzja.size())
+    position = 0;
   return vr_Oruzja.empty() ? 1 : vr_Oruzja[static_cast<size_t>(position)];
 }
 
@@ -107,8 +108,10 @@ void save_load_GlobalSettings::OnDisable() {
   if (eng::Slider* s = slider.get()) prefs.setFloat(kSliderKey, s->value());
   eng::Object* menu = initMenuGO.get();
   eng::Object* gunView = initGO.get();
-  if (menu && menu->activeInHierarchy()) eng::SendMessage(menu, "init_obj_after_settings");
-  else if (gunView && gunView->activeInHierarchy()) eng::SendMessage(gunView, "init_obj_after_settings");
+  if (menu && menu->activeInHierarchy())
+    eng::SendMessage(menu, "init_obj_after_settings");
+  else if (gunView && gunView->activeInHierarchy())
+    eng::SendMessage(gunView, "init_obj_after_settings");
   if (start_init* m = start_init::Instance.get()) m->FlashTurnedOn = prefs.getInt("FlashUkljucen", 0);
 }
 

@@ -117,7 +117,9 @@ void ScrollSnapRect::setUpIcons() {
   _pageSelectionImages.clear();
   for (size_t i = 0; i < holder->childCount(); ++i) {
     auto* image = holder->child(i)->GetComponent<eng::Image>();
-    if (!image) eng::Log::warning("Page selection icon at position " + std::to_string(i) + " is missing Image component");
+    if (!image)
+      eng::Log::warning("Page selection icon at position " + std::to_string(i) +
+                        " is missing Image component");
     _pageSelectionImages.emplace_back(image);
   }
 }
@@ -219,8 +221,10 @@ void ScrollSnapRect::OnDragEnd(const eng::PointerEvent&) {
   float size = std::abs(d);
   if (quick && size > static_cast<float>(fastSwipeThresholdDistance) &&
       size < static_cast<float>(_fastSwipeThresholdMaxLimit)) {
-    if (d > 0) NextScreen();
-    else PreviousScreen();
+    if (d > 0)
+      NextScreen();
+    else
+      PreviousScreen();
   } else {
     LerpToPage(nearestPage());
     StartRoutine(SettleAfterDrag());

@@ -1,5 +1,5 @@
-#include "shell/object_switch.h"
 #include "shell/start_init.h"
+#include "shell/object_switch.h"
 
 #include <algorithm>
 #include <cctype>
@@ -159,8 +159,10 @@ eng::Routine start_init::MenuMusic() {
   if (!flags[Flag::kMenuMusic] && music) music->stop();
   co_await eng::Seconds(1.2);
   if (!music) co_return;
-  if (!flags[Flag::kMenuMusic] && !firstRun()) music->stop();
-  else if (!music->isPlaying()) music->play();
+  if (!flags[Flag::kMenuMusic] && !firstRun())
+    music->stop();
+  else if (!music->isPlaying())
+    music->play();
 }
 
 eng::Routine start_init::BannerLater() {
@@ -217,8 +219,10 @@ void start_init::provereZaFlash() {
   FlashTurnedOn = prefs.getInt("FlashUkljucen", 0);
   if (!eng::IsEditor()) hasCameraPremission = eng::HostBridge::callBool(host_method::HasCameraaPremission);
   if (hasCameraPremission) {
-    if (FlashTurnedOn == 1) showFlashMarks(true);
-    else if (FlashTurnedOn == 0) showFlashMarks(false);
+    if (FlashTurnedOn == 1)
+      showFlashMarks(true);
+    else if (FlashTurnedOn == 0)
+      showFlashMarks(false);
     return;
   }
   showFlashMarks(false);
@@ -358,7 +362,8 @@ void start_init::OpenURL(std::string link) { eng::E().need<eng::Network>().openU
 void start_init::houseIcon(const char* page, int icon) {
   NativeADControl::ShowInterstitialNativeAD();
   StartRoutine(PageLater(page));
-  if (!eng::IsEditor()) eng::HostBridge::call(host_method::callFlurry_single, "btn_icon_click " + std::to_string(icon));
+  if (!eng::IsEditor())
+    eng::HostBridge::call(host_method::callFlurry_single, "btn_icon_click " + std::to_string(icon));
 }
 
 eng::Routine start_init::PageLater(std::string message) {
@@ -371,7 +376,8 @@ void start_init::ClickZombiFun2() { houseIcon("PozStr2", randomIcon2); }
 
 namespace {
 void interstitialClick(const char* number) {
-  if (!eng::IsEditor()) eng::HostBridge::call(host_method::callFlurry_single, std::string("interstitial_click ") + number);
+  if (!eng::IsEditor())
+    eng::HostBridge::call(host_method::callFlurry_single, std::string("interstitial_click ") + number);
 }
 }  // namespace
 

@@ -29,11 +29,11 @@ class start_init : public eng::Component {
   static inline int StillLockedWeapons = 0;  // locked positions 23..27 still locked
 
   // ---- the menu (set in the scene) ----
-  eng::Ref<eng::Object> DailyBtn, PanelEXIT, PanelINFO, PanelMediaMenu, PanelSettings, PanelMenu2, freeOffers, rateMenu,
-      ZombiePanel, zombiIkona, zombiIkona2, efekti, efekti2, raysPart, Panel_main_menu1, txt_description, CS_button,
-      check1, check2, Video, miniGamesButton;
+  eng::Ref<eng::Object> DailyBtn, PanelEXIT, PanelINFO, PanelMediaMenu, PanelSettings, PanelMenu2, freeOffers,
+      rateMenu, ZombiePanel, zombiIkona, zombiIkona2, efekti, efekti2, raysPart, Panel_main_menu1,
+      txt_description, CS_button, check1, check2, Video, miniGamesButton;
   std::shared_ptr<eng::AudioClip> btn_Short, btn_Long, explSound, emitterSound;
-  int P = 1;  // menu enables toward the next menu-return interstitial
+  int P = 1;              // menu enables toward the next menu-return interstitial
   int FlashTurnedOn = 0;  // camera-light setting: 1 on, 0 off; mirrors "FlashUkljucen"
   bool pustenVideo = false;
 

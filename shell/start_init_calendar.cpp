@@ -6,8 +6,8 @@
 #include "engine/animator.h"
 #include "services/ads.h"
 #include "services/native_ad_control.h"
-#include "shell/object_switch.h"
 #include "shell/minigame_scene_script.h"
+#include "shell/object_switch.h"
 #include "shell/panel_main_menu2.h"
 #include "shell/start_init.h"
 #include "shell/text_manager.h"
@@ -149,8 +149,10 @@ eng::Routine start_init::SetSpriteLater(double seconds, bool locked) {
   co_await eng::Seconds(seconds);
   eng::Log::info("Prodje liiiii!!!!");
   Panel_Main_Menu2& carousel = Panel_Main_Menu2::Instance.require("the weapon carousel");
-  if (locked) carousel.setLockedWeapon();
-  else carousel.setRewardWeapon();
+  if (locked)
+    carousel.setLockedWeapon();
+  else
+    carousel.setRewardWeapon();
 }
 
 void start_init::claimFunction() {

@@ -139,7 +139,8 @@ std::vector<int32_t> readInts(const std::string& key, int32_t def, size_t size) 
   }
   std::vector<int32_t> out;
   out.reserve((bytes->size() - 1) / 4);
-  for (size_t at = 1; at + 4 <= bytes->size(); at += 4) out.push_back(static_cast<int32_t>(getInt(*bytes, at)));
+  for (size_t at = 1; at + 4 <= bytes->size(); at += 4)
+    out.push_back(static_cast<int32_t>(getInt(*bytes, at)));
   return out;
 }
 

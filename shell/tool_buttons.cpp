@@ -17,7 +17,8 @@ struct ButtonMessages {
 
 ButtonMessages messagesOf(const std::string& button) {
   using eng::Receiver;
-  const std::string n = button.rfind(kButtonPrefix, 0) == 0 ? button.substr(std::string(kButtonPrefix).size()) : "";
+  const std::string n =
+      button.rfind(kButtonPrefix, 0) == 0 ? button.substr(std::string(kButtonPrefix).size()) : "";
   if (n == "1") return {TouchHandler::kHold, Receiver::Required, TouchHandler::kRelease, Receiver::Optional};
   if (n == "2") return {"ReloadBack", Receiver::Required, "ReloadFwd", Receiver::Required};
   if (n == "3") return {"LockState", Receiver::Required, TouchHandler::kRelease, Receiver::Optional};
@@ -39,7 +40,8 @@ void _toolScript::Start() { panel_gun_menu = eng::Find("panel_gun_menu"); }
 void _toolScript::bind(int button, const eng::Ref<eng::Object>& part) {
   eng::Object& panel = panel_gun_menu.require("panel_gun_menu");
   eng::Object* b = panel.findChild(kButtonPrefix + std::to_string(button));
-  if (!b) throw eng::MissingReference("no tool button " + std::string(kButtonPrefix) + std::to_string(button));
+  if (!b)
+    throw eng::MissingReference("no tool button " + std::string(kButtonPrefix) + std::to_string(button));
   b->RequireComponent<_toolScript_ButtonsReflection>().button = part;
 }
 

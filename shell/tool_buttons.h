@@ -72,7 +72,9 @@ class _toolScript : public eng::Component {
 };
 
 // On each tool button: forwards its pointer to the bound part.
-class _toolScript_ButtonsReflection : public eng::Component, public eng::HoverHandler, public eng::PressHandler {
+class _toolScript_ButtonsReflection : public eng::Component,
+                                      public eng::HoverHandler,
+                                      public eng::PressHandler {
   ENG_COMPONENT(_toolScript_ButtonsReflection)
  public:
   float lastScale = 0;
@@ -101,7 +103,9 @@ class main_panel_gun_menu : public eng::Component {
   void SET_cekaj_smanji_alpha();
 
   void Start() override;
-  static eng::OpTable MakeOps() { return {{"SET_cekaj_smanji_alpha", &main_panel_gun_menu::SET_cekaj_smanji_alpha}}; }
+  static eng::OpTable MakeOps() {
+    return {{"SET_cekaj_smanji_alpha", &main_panel_gun_menu::SET_cekaj_smanji_alpha}};
+  }
 
  private:
   eng::Routine fade();

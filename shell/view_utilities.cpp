@@ -69,7 +69,9 @@ eng::Routine RenderOrder::apply() {
 void ScrollUV::LateUpdate() {
   uvOffset += uvAnimationRate * eng::Time::deltaTime();
   auto* mesh = gameObject().GetComponent<eng::MeshRenderer>();
-  if (!mesh || !mesh->enabled() || materialIndex < 0 || static_cast<size_t>(materialIndex) >= mesh->materialCount()) return;
+  if (!mesh || !mesh->enabled() || materialIndex < 0 ||
+      static_cast<size_t>(materialIndex) >= mesh->materialCount())
+    return;
   mesh->material(static_cast<size_t>(materialIndex))->setTextureOffset(textureName, uvOffset);
 }
 

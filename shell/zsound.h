@@ -15,8 +15,8 @@ class ZSound : public eng::Component {
   std::shared_ptr<eng::AudioClip> Anim_1, Anim_2;
   eng::Ref<eng::AudioSource> _audioSrc;
   float pitch1 = 1, pitch2 = 1;
-  std::vector<std::string> AppsByPackages;  // the package id of each promotion button
-  std::vector<std::string> Apps;            // the installed packages last reported
+  std::vector<std::string> AppsByPackages;    // the package id of each promotion button
+  std::vector<std::string> Apps;              // the installed packages last reported
   std::vector<eng::Ref<eng::Object>> Promos;  // the promotion buttons, paired with AppsByPackages
 
   void ZSoundClick1() { click(Anim_1, pitch1); }

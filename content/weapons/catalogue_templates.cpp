@@ -16,10 +16,11 @@ using Builder = std::function<eng::Object*(int row, const std::string& name)>;
 
 // One entry a row, in catalogue order.
 const std::array<Builder, catalogue::kRows> kBuilders = {
-    buildStandIn, buildStandIn,    buildStandIn,    buildStandIn,    buildStandIn, buildStandIn,    buildStandIn,
-    buildStandIn, buildStandIn,    buildStandIn,    buildStandIn,    buildStandIn, buildStandIn,    buildStandIn,
-    buildStandIn, buildModularRow, buildStandIn,    buildStandIn,    buildStandIn, buildStandIn,    buildStandIn,
-    buildStandIn, buildStandIn,    buildModularRow, buildModularRow, buildModularRow, buildStandIn, buildModularRow,
+    buildStandIn,    buildStandIn,    buildStandIn, buildStandIn,    buildStandIn, buildStandIn,
+    buildStandIn,    buildStandIn,    buildStandIn, buildStandIn,    buildStandIn, buildStandIn,
+    buildStandIn,    buildStandIn,    buildStandIn, buildModularRow, buildStandIn, buildStandIn,
+    buildStandIn,    buildStandIn,    buildStandIn, buildStandIn,    buildStandIn, buildModularRow,
+    buildModularRow, buildModularRow, buildStandIn, buildModularRow,
 };
 
 }  // namespace

@@ -62,19 +62,19 @@ struct Layout {
 };
 
 const Layout kPistolFrame{
-    {4.f, 1.f, 0.4f},          {-1.2f, -1.1f, 0},         {0.8f, 1.4f, 0.4f},        {0.2f, 0.75f, -0.3f},
-    {3.4f, 0.45f, 0.2f},       {-0.5f, -0.7f, -0.3f},     {-1.2f, -1.35f, -0.32f},   {-1.2f, -2.3f, -0.32f},
-    {-1.2f, -3.3f, -0.32f},    {0.6f, 1.4f, 0.2f},        {-1.65f, 0.3f, -0.35f},    {-1.75f, 0.85f, -0.36f},
-    {0.1f, 0.35f, -0.35f},     {0.9f, 0.75f, -0.45f},     {2.1f, 0.6f, 0},           {1.5f, 0.3f, -0.35f},
-    {-3.f, 0.f, -0.3f},        {1.2f, 0.6f, 0.2f},        {1.f, -0.8f, -0.3f},       {2.6f, -2.6f, -0.3f},
+    {4.f, 1.f, 0.4f},       {-1.2f, -1.1f, 0},     {0.8f, 1.4f, 0.4f},      {0.2f, 0.75f, -0.3f},
+    {3.4f, 0.45f, 0.2f},    {-0.5f, -0.7f, -0.3f}, {-1.2f, -1.35f, -0.32f}, {-1.2f, -2.3f, -0.32f},
+    {-1.2f, -3.3f, -0.32f}, {0.6f, 1.4f, 0.2f},    {-1.65f, 0.3f, -0.35f},  {-1.75f, 0.85f, -0.36f},
+    {0.1f, 0.35f, -0.35f},  {0.9f, 0.75f, -0.45f}, {2.1f, 0.6f, 0},         {1.5f, 0.3f, -0.35f},
+    {-3.f, 0.f, -0.3f},     {1.2f, 0.6f, 0.2f},    {1.f, -0.8f, -0.3f},     {2.6f, -2.6f, -0.3f},
 };
 
 const Layout kRifleFrame{
-    {7.f, 1.f, 0.4f},          {-1.6f, -1.f, 0},          {0.7f, 1.2f, 0.4f},        {-0.6f, 0.75f, -0.3f},
-    {0.9f, 0.35f, 0.2f},       {-0.9f, -0.7f, -0.3f},     {0.4f, -1.45f, -0.32f},    {0.4f, -2.4f, -0.32f},
-    {0.4f, -3.4f, -0.32f},     {0.8f, 1.6f, 0.2f},        {-2.1f, -0.1f, -0.35f},    {-2.3f, 0.5f, -0.36f},
-    {-0.2f, 0.2f, -0.35f},     {0.9f, 0.3f, -0.45f},      {3.6f, 0.2f, 0},           {1.7f, 0.3f, -0.35f},
-    {-4.3f, -0.1f, -0.3f},     {1.6f, 0.8f, 0.2f},        {2.2f, -0.8f, -0.3f},      {3.2f, -2.6f, -0.3f},
+    {7.f, 1.f, 0.4f},      {-1.6f, -1.f, 0},      {0.7f, 1.2f, 0.4f},     {-0.6f, 0.75f, -0.3f},
+    {0.9f, 0.35f, 0.2f},   {-0.9f, -0.7f, -0.3f}, {0.4f, -1.45f, -0.32f}, {0.4f, -2.4f, -0.32f},
+    {0.4f, -3.4f, -0.32f}, {0.8f, 1.6f, 0.2f},    {-2.1f, -0.1f, -0.35f}, {-2.3f, 0.5f, -0.36f},
+    {-0.2f, 0.2f, -0.35f}, {0.9f, 0.3f, -0.45f},  {3.6f, 0.2f, 0},        {1.7f, 0.3f, -0.35f},
+    {-4.3f, -0.1f, -0.3f}, {1.6f, 0.8f, 0.2f},    {2.2f, -0.8f, -0.3f},   {3.2f, -2.6f, -0.3f},
 };
 
 eng::MeshRenderer* box(eng::Object* o, vec3 size, PartKind kind, Color color) {
@@ -92,7 +92,8 @@ eng::Object* part(const std::string& name, eng::Object* parent, vec3 at) {
 }
 
 // A touchable box part.
-eng::Object* touchPart(const std::string& name, eng::Object* parent, vec3 at, vec3 size, PartKind kind, Color color) {
+eng::Object* touchPart(const std::string& name, eng::Object* parent, vec3 at, vec3 size, PartKind kind,
+                       Color color) {
   eng::Object* o = part(name, parent, at);
   box(o, size, kind, color);
   o->AddComponent<eng::BoxCollider>(vec3(0), size);
@@ -141,13 +142,16 @@ void addClips(eng::Animation* a, std::initializer_list<ClipPtr> clips) {
 // ---- the parts ----
 
 mguntrigger* buildTrigger(eng::Object* body, const Layout& l, const ModularModel& m) {
-  eng::Object* o = touchPart("trigger", body, l.triggerAt, {0.4f, 0.5f, 0.2f}, PartKind::Metal, colour::trigger);
+  eng::Object* o =
+      touchPart("trigger", body, l.triggerAt, {0.4f, 0.5f, 0.2f}, PartKind::Metal, colour::trigger);
   auto* anim = o->AddComponent<eng::Animation>();
   const float half = 12, full = 25;
-  addClips(anim, {turnClip("triggerDoPola", 0.1f, "", 0, half), turnClip("triggerOdPola", 0.1f, "", half, 0),
-                  turnClip("triggerOdPolaDoKraja", 0.08f, "", half, full), turnClip("trigger_back", 0.1f, "", 0, full),
-                  turnClip("trigger_lil", 0.06f, "", half, full), turnClip("trigger_idle", 0.1f, "", full, 0),
-                  turnClip("trigger_idle_half", 0.1f, "", full, half), turnClip("trigger_lil_back", 0.1f, "", full, half)});
+  addClips(anim,
+           {turnClip("triggerDoPola", 0.1f, "", 0, half), turnClip("triggerOdPola", 0.1f, "", half, 0),
+            turnClip("triggerOdPolaDoKraja", 0.08f, "", half, full),
+            turnClip("trigger_back", 0.1f, "", 0, full), turnClip("trigger_lil", 0.06f, "", half, full),
+            turnClip("trigger_idle", 0.1f, "", full, 0), turnClip("trigger_idle_half", 0.1f, "", full, half),
+            turnClip("trigger_lil_back", 0.1f, "", full, half)});
   o->AddComponent<eng::AudioSource>();
   auto* t = o->AddComponent<mguntrigger>();
   t->fireRate = m.fireRate;
@@ -158,8 +162,7 @@ mguntrigger* buildTrigger(eng::Object* body, const Layout& l, const ModularModel
   t->Shells_falls = sound("Shells_falls", 0.5);
   t->Locked = sound("Locked", 0.15);
   t->LockedReleased = sound("LockedReleased", 0.1);
-  for (const char* name : {"eff_pucaj", "eff_pucaj_2", "smoke", "smoke2"})
-    emitter(name, body, l.muzzleAt);
+  for (const char* name : {"eff_pucaj", "eff_pucaj_2", "smoke", "smoke2"}) emitter(name, body, l.muzzleAt);
   return t;
 }
 
@@ -175,7 +178,8 @@ gizmo* buildHandle(eng::Object* root, const Layout& l, const ModularModel& m) {
   states->addState("rel_part_back", hold("rel_part_back", back));
   states->addState("rel_part_fwd", moveClip("rel_part_fwd", 0.12f, "", back, rest));
   auto* clips = o->AddComponent<eng::Animation>();
-  addClips(clips, {moveClip("rel_part_back2", 0.06f, "", rest, back), moveClip("rel_part_fwd2", 0.08f, "", back, rest),
+  addClips(clips, {moveClip("rel_part_back2", 0.06f, "", rest, back),
+                   moveClip("rel_part_fwd2", 0.08f, "", back, rest),
                    moveClip("UbaciMetak", 0.2f, "Round", {-0.3f, -0.1f, -0.1f}, {0.3f, 0, -0.1f})});
   eng::Object* round = part("Round", o, {0, 0, -0.1f});
   sprite(round, {0.25f, 0.1f}, PartKind::Round, colour::round, false);
@@ -223,7 +227,8 @@ clip_script* buildMagazine(eng::Object* root, const Layout& l, const ModularMode
   if (m.transparent) {
     // The rounds seen through the magazine, 1 at the top, and its spring.
     for (int k = 1; k <= 30; ++k) {
-      eng::Object* r = part("MetakT" + std::to_string(k), o, {0.1f, 0.65f - 0.043f * static_cast<float>(k - 1), -0.12f});
+      eng::Object* r =
+          part("MetakT" + std::to_string(k), o, {0.1f, 0.65f - 0.043f * static_cast<float>(k - 1), -0.12f});
       sprite(r, {0.4f, 0.035f}, PartKind::Round, colour::round, true);
     }
     eng::Object* spring = part("Opruga", o, {-0.25f, 0, -0.12f});
@@ -236,8 +241,9 @@ clip_script* buildMagazine(eng::Object* root, const Layout& l, const ModularMode
 void buildLever(eng::Object* root, const Layout& l, const ModularModel& m) {
   eng::Object* o = touchPart("lock", root, l.leverAt, {0.4f, 0.4f, 0.2f}, PartKind::Metal, colour::lever);
   auto* anim = o->AddComponent<eng::Animation>();
-  addClips(anim, {turnClip("locked_auto", 0.12f, "", 0, 45), turnClip("semi_auto", 0.12f, "", 45, 90),
-                  turnClip("fullauto_semi", 0.12f, "", 90, 45), turnClip("fullauto_locked", 0.18f, "", 90, 0)});
+  addClips(anim,
+           {turnClip("locked_auto", 0.12f, "", 0, 45), turnClip("semi_auto", 0.12f, "", 45, 90),
+            turnClip("fullauto_semi", 0.12f, "", 90, 45), turnClip("fullauto_locked", 0.18f, "", 90, 0)});
   o->AddComponent<eng::AudioSource>();
   auto* lever = o->AddComponent<swipeHoriz>();
   lever->lockFree = m.leverLockFree;
@@ -250,7 +256,8 @@ void buildLever(eng::Object* root, const Layout& l, const ModularModel& m) {
 }
 
 void buildHammer(eng::Object* root, const Layout& l) {
-  eng::Object* o = touchPart("Oroz", root, l.hammerAt, {0.3f, 0.4f, 0.2f}, PartKind::Metal, colour::darkMetal);
+  eng::Object* o =
+      touchPart("Oroz", root, l.hammerAt, {0.3f, 0.4f, 0.2f}, PartKind::Metal, colour::darkMetal);
   auto* states = o->AddComponent<eng::Animator>();
   const float down = 0, up = 40;
   states->addState("orozIdle", turnClip("orozIdle", 0.05f, "", down, down));
@@ -263,7 +270,8 @@ void buildHammer(eng::Object* root, const Layout& l) {
 }
 
 void buildSlideStop(eng::Object* root, const Layout& l) {
-  eng::Object* o = touchPart("slideRel", root, l.slideStopAt, {0.5f, 0.2f, 0.2f}, PartKind::Metal, colour::darkMetal);
+  eng::Object* o =
+      touchPart("slideRel", root, l.slideStopAt, {0.5f, 0.2f, 0.2f}, PartKind::Metal, colour::darkMetal);
   auto* anim = o->AddComponent<eng::Animation>();
   addClips(anim, {moveClip("slideUp", 0.08f, "", l.slideStopAt, l.slideStopAt + vec3(0, 0.1f, 0)),
                   moveClip("slideDown", 0.08f, "", l.slideStopAt + vec3(0, 0.1f, 0), l.slideStopAt)});
@@ -285,7 +293,8 @@ eng::Object* buildSilencer(eng::Object* root, const Layout& l) {
                              colour::darkMetal);
   auto* anim = o->AddComponent<eng::Animation>();
   addClips(anim, {moveClip("sil", 1.6f, "", fitted + vec3(0.4f, 0, 0), fitted),
-                  moveClip("sil2", 2.5f, "", l.silencerRest, fitted), moveClip("sil_off", 1.6f, "", fitted, l.silencerRest),
+                  moveClip("sil2", 2.5f, "", l.silencerRest, fitted),
+                  moveClip("sil_off", 1.6f, "", fitted, l.silencerRest),
                   moveClip("silIdle", 0.2f, "", l.silencerRest, l.silencerRest)});
   o->AddComponent<eng::AudioSource>();
   auto* s = o->AddComponent<dragGO>();
@@ -304,7 +313,8 @@ eng::Object* foldingPiece(const std::string& name, eng::Object* root, vec3 at, v
 }
 
 void buildDustCover(eng::Object* root, const Layout& l) {
-  eng::Object* closed = touchPart("PanelUp", root, l.coverAt, {0.8f, 0.25f, 0.2f}, PartKind::Metal, colour::darkMetal);
+  eng::Object* closed =
+      touchPart("PanelUp", root, l.coverAt, {0.8f, 0.25f, 0.2f}, PartKind::Metal, colour::darkMetal);
   sprite(closed, {0.8f, 0.25f}, PartKind::Metal, colour::darkMetal, true);
   closed->AddComponent<PanelUp>()->on = sound("PanelSnd", 0.15);
   eng::Object* open = part("PanelDown", root, l.coverAt + vec3(0, -0.3f, 0));
@@ -361,7 +371,8 @@ eng::Object* buildModular(const ModularModel& m, const std::string& rootName) {
     tools->scrFireGranade = stock;
   }
   if (m.frontHandle) {
-    eng::Object* grip = foldingPiece("FrontHandle", root, l.handleGripAt, {0.35f, 0.7f, 0.2f}, "handleAnimIn", 90);
+    eng::Object* grip =
+        foldingPiece("FrontHandle", root, l.handleGripAt, {0.35f, 0.7f, 0.2f}, "handleAnimIn", 90);
     grip->AddComponent<kundak2>();
     tools->scrFrontHandle = grip;
   }
@@ -379,8 +390,10 @@ eng::Object* buildModular(const ModularModel& m, const std::string& rootName) {
   tools->scrFIRE = &t->gameObject();
   tools->scrRELOAD = &handle->gameObject();
   tools->scrCLIP = &magazine->gameObject();
-  if (eng::Object* lever = root->findChild("lock")) tools->scrLOCK = lever;
-  else if (eng::Object* hammer = root->findChild("Oroz")) tools->scrLOCK = hammer;
+  if (eng::Object* lever = root->findChild("lock"))
+    tools->scrLOCK = lever;
+  else if (eng::Object* hammer = root->findChild("Oroz"))
+    tools->scrLOCK = hammer;
   return root;
 }
 

@@ -44,7 +44,7 @@ struct ModularModel {
   bool hammer = false;  // "Oroz" with orozS
   bool slideStop = false;
   bool dustCover = false;
-  bool transparent = false;  // 30 round sprites and the spring in the magazine
+  bool transparent = false;        // 30 round sprites and the spring in the magazine
   bool magazineNeedsPush = false;  // seating needs a second action (shake hints)
   bool silencer = false;
   bool stock = false;

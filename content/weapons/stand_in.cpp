@@ -12,11 +12,11 @@
 namespace content::weapons {
 
 eng::OpTable StandInPart::MakeOps() {
-  return {{"OnTouchDown", &StandInPart::OnTouchDown}, {"OnTouchOver", &StandInPart::OnTouchOver},
-          {"OnTouchUp", &StandInPart::OnTouchUp},     {"ReloadBack", &StandInPart::ReloadBack},
-          {"ReloadFwd", &StandInPart::ReloadFwd},     {"LockState", &StandInPart::LockState},
-          {"SarzerF", &StandInPart::SarzerF},         {"DodajMetak", &StandInPart::DodajMetak},
-          {"DodajMoon", &StandInPart::DodajMoon},     {"PrstGore", &StandInPart::PrstGore},
+  return {{"OnTouchDown", &StandInPart::OnTouchDown},   {"OnTouchOver", &StandInPart::OnTouchOver},
+          {"OnTouchUp", &StandInPart::OnTouchUp},       {"ReloadBack", &StandInPart::ReloadBack},
+          {"ReloadFwd", &StandInPart::ReloadFwd},       {"LockState", &StandInPart::LockState},
+          {"SarzerF", &StandInPart::SarzerF},           {"DodajMetak", &StandInPart::DodajMetak},
+          {"DodajMoon", &StandInPart::DodajMoon},       {"PrstGore", &StandInPart::PrstGore},
           {"StaviKapislu", &StandInPart::StaviKapislu}, {"DodajBarut", &StandInPart::DodajBarut},
           {"GunStock", &StandInPart::GunStock}};
 }
@@ -85,9 +85,10 @@ eng::Object* buildStandIn(int row, const std::string& name) {
   grip->setLocalPosition({-1.25f, -1.2f, 0});
   box(grip, {0.8f, 1.6f, 0.4f}, eng::PartKind::Grip, {0.35f, 0.25f, 0.2f, 1});
 
-  std::array<eng::Ref<eng::Object>*, 9> fields{&tools->scrFIRE,      &tools->scrRELOAD,   &tools->scrLOCK,
-                                               &tools->scrCLIP,      &tools->scrAttGrenade, &tools->scrSilencer,
-                                               &tools->scrGunStock,  &tools->scrFrontHandle, &tools->scrFireGranade};
+  std::array<eng::Ref<eng::Object>*, 9> fields{
+      &tools->scrFIRE,     &tools->scrRELOAD,      &tools->scrLOCK,
+      &tools->scrCLIP,     &tools->scrAttGrenade,  &tools->scrSilencer,
+      &tools->scrGunStock, &tools->scrFrontHandle, &tools->scrFireGranade};
   for (int k = 1; k <= catalogue::kButtons; ++k) {
     if (!catalogue::showsButton(row, k)) continue;
     const PartShape& shape = kParts[static_cast<size_t>(k - 1)];

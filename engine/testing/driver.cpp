@@ -21,7 +21,8 @@ TestDriver::TestDriver(Content content, uint64_t seed) {
   store_ = store.get();
   Log::clear();
   engine_ = std::make_unique<Engine>(std::move(host), std::move(store), seed);
-  dataDir_ = (std::filesystem::temp_directory_path() / ("armsim-test-" + std::to_string(::getpid()))).string();
+  dataDir_ =
+      (std::filesystem::temp_directory_path() / ("armsim-test-" + std::to_string(::getpid()))).string();
   engine_->setDataDir(dataDir_);
   if (content) content(*engine_);
 }
@@ -67,7 +68,8 @@ void TestDriver::drag(const std::vector<glm::vec2>& path, int frameCount, int po
   for (size_t i = 1; i < path.size(); ++i) at.push_back(at.back() + glm::length(path[i] - path[i - 1]));
   auto pointAt = [&](float d) {
     for (size_t i = 1; i < path.size(); ++i)
-      if (d <= at[i] && at[i] > at[i - 1]) return glm::mix(path[i - 1], path[i], (d - at[i - 1]) / (at[i] - at[i - 1]));
+      if (d <= at[i] && at[i] > at[i - 1])
+        return glm::mix(path[i - 1], path[i], (d - at[i - 1]) / (at[i] - at[i - 1]));
     return path.back();
   };
   press(path.front(), pointer);

@@ -101,7 +101,9 @@ TEST_F(Drawing, HiddenAndTransparentPartsAreNotDrawn) {
 
 TEST_F(Drawing, PartsFlungOutOfReachAreLeftOutAndTheRestIsDrawn) {
   sprite("far", {1e30f, 0, 0}, {0, 0, 1, 1});
-  sprite("endless", {0, 1, 0}, {0, 0, 1, 1})->gameObject().setLocalScale(glm::vec3(std::numeric_limits<float>::infinity()));
+  sprite("endless", {0, 1, 0}, {0, 0, 1, 1})
+      ->gameObject()
+      .setLocalScale(glm::vec3(std::numeric_limits<float>::infinity()));
   sprite("undefined", {0, -1, 0}, {0, 0, 1, 1})->gameObject().setLocalScale(glm::vec3(std::nanf("")));
   sprite("part", {-2, 0, 0}, {1, 0, 0, 1});
   Texture t = shot();
@@ -126,12 +128,14 @@ TEST_P(PartShapes, EachKindOfPartHasItsOwnShape) {
   EXPECT_EQ(at(t, 303, 153) == kRed, GetParam().cornerFilled);  // 3 pixels inside the top-left corner
 }
 
-INSTANTIATE_TEST_SUITE_P(Drawing, PartShapes,
-                         ::testing::Values(KindCase{"Metal", PartKind::Metal, true}, KindCase{"Magazine", PartKind::Magazine, true},
-                                           KindCase{"Plain", PartKind::Plain, true}, KindCase{"Grip", PartKind::Grip, false},
-                                           KindCase{"Round", PartKind::Round, false}, KindCase{"Case", PartKind::Case, false},
-                                           KindCase{"Flash", PartKind::Flash, false}, KindCase{"Smoke", PartKind::Smoke, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Drawing, PartShapes,
+    ::testing::Values(KindCase{"Metal", PartKind::Metal, true},
+                      KindCase{"Magazine", PartKind::Magazine, true},
+                      KindCase{"Plain", PartKind::Plain, true}, KindCase{"Grip", PartKind::Grip, false},
+                      KindCase{"Round", PartKind::Round, false}, KindCase{"Case", PartKind::Case, false},
+                      KindCase{"Flash", PartKind::Flash, false}, KindCase{"Smoke", PartKind::Smoke, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Drawing, APartLeftWithoutAPlaceholderColourShowsItsSpritesColour) {
   Object* o = CreateObject("part");
@@ -155,7 +159,9 @@ TEST_F(Drawing, APictureWithPixelsIsDrawnAndAFlipMirrorsIt) {
   auto picture = std::make_shared<Texture>();  // red on the left, green on the right
   picture->width = 20;
   picture->height = 10;
-  for (int i = 0; i < 200; ++i) picture->rgba.insert(picture->rgba.end(), {uint8_t(i % 20 < 10 ? 255 : 0), uint8_t(i % 20 < 10 ? 0 : 255), 0, 255});
+  for (int i = 0; i < 200; ++i)
+    picture->rgba.insert(picture->rgba.end(),
+                         {uint8_t(i % 20 < 10 ? 255 : 0), uint8_t(i % 20 < 10 ? 0 : 255), 0, 255});
   Object* o = CreateObject("badge");
   auto* r = o->AddComponent<SpriteRenderer>(std::make_shared<Sprite>(Sprite{"badge", picture, {200, 100}}));
   Texture t = shot();

@@ -44,8 +44,8 @@ Object* label(const std::string& name, Object* parent, glm::vec2 at, const std::
   return o;
 }
 
-Object* button(const std::string& name, Object* parent, glm::vec2 at, const std::string& caption, Color colour,
-               std::function<void()> click) {
+Object* button(const std::string& name, Object* parent, glm::vec2 at, const std::string& caption,
+               Color colour, std::function<void()> click) {
   Object* o = CreateObject(name, parent);
   auto* rt = o->AddComponent<RectTransform>();
   rt->setSize({300, 90});
@@ -56,7 +56,8 @@ Object* button(const std::string& name, Object* parent, glm::vec2 at, const std:
   return o;
 }
 
-Object* part(const std::string& name, Object* parent, glm::vec3 at, glm::vec2 size, PartKind kind, Color colour) {
+Object* part(const std::string& name, Object* parent, glm::vec3 at, glm::vec2 size, PartKind kind,
+             Color colour) {
   Object* o = CreateObject(name, parent);
   o->setLocalPosition(at);
   auto* r = o->AddComponent<SpriteRenderer>(makeSolidSprite(name, size, colour));
@@ -106,7 +107,9 @@ class FollowFinger : public Component {
   }
 
  private:
-  static float finger() { return Camera::main()->screenToWorldPoint(glm::vec3(Input::pointerPosition(), 10.f)).x; }
+  static float finger() {
+    return Camera::main()->screenToWorldPoint(glm::vec3(Input::pointerPosition(), 10.f)).x;
+  }
 };
 
 class Language : public Component {
@@ -122,14 +125,18 @@ Object* weapon(float length, Color metal) {
   Object* root = CreateObject("weapon");
   part("slide", root, {0, 0.6f, 0}, {length, 1.f}, PartKind::Metal, metal);
   part("grip", root, {length * 0.3f, -0.7f, 0}, {1.f, 2.f}, PartKind::Grip, {0.45f, 0.28f, 0.15f, 1});
-  part("magazine", root, {length * 0.3f, -1.9f, 0.1f}, {0.8f, 1.2f}, PartKind::Magazine, {0.2f, 0.2f, 0.25f, 1});
-  Object* trigger = part("trigger", root, {0, -0.4f, -0.1f}, {0.4f, 0.6f}, PartKind::Metal, {0.8f, 0.8f, 0.85f, 1});
+  part("magazine", root, {length * 0.3f, -1.9f, 0.1f}, {0.8f, 1.2f}, PartKind::Magazine,
+       {0.2f, 0.2f, 0.25f, 1});
+  Object* trigger =
+      part("trigger", root, {0, -0.4f, -0.1f}, {0.4f, 0.6f}, PartKind::Metal, {0.8f, 0.8f, 0.85f, 1});
   trigger->AddComponent<BoxCollider>(glm::vec3(0.f), glm::vec3(0.8f, 0.8f, 1.f));
   trigger->AddComponent<FixtureTrigger>();
-  Object* handle = part("rel_button", root, {length / 2 - 0.3f, 0.6f, -0.2f}, {0.5f, 0.8f}, PartKind::Grip, {0.7f, 0.7f, 0.75f, 1});
+  Object* handle = part("rel_button", root, {length / 2 - 0.3f, 0.6f, -0.2f}, {0.5f, 0.8f}, PartKind::Grip,
+                        {0.7f, 0.7f, 0.75f, 1});
   handle->AddComponent<BoxCollider>(glm::vec3(0.f), glm::vec3(0.5f, 0.8f, 1.f));
   handle->AddComponent<FollowFinger>();
-  Object* flash = part("flash", root, {-length / 2 - 0.8f, 0.6f, -0.2f}, {1.6f, 1.6f}, PartKind::Flash, {1, 0.85f, 0.2f, 1});
+  Object* flash = part("flash", root, {-length / 2 - 0.8f, 0.6f, -0.2f}, {1.6f, 1.6f}, PartKind::Flash,
+                       {1, 0.85f, 0.2f, 1});
   flash->GetComponent<SpriteRenderer>()->setEnabled(false);
   return root;
 }
@@ -145,7 +152,8 @@ void mainScene() {
   label("txt_bullets_num", ui, {760, 440}, "30/30");
   label("txt_language", ui, {0, -440}, "local_en");
   button("btn_back", ui, {-760, 440}, "Back", {0.9f, 0.9f, 0.95f, 1}, [] { E().loadScene(0); });
-  button("btn_video", ui, {760, -440}, "Video", {0.9f, 0.7f, 0.3f, 1}, [] { HostBridge::call("ShowVideo", "menu"); });
+  button("btn_video", ui, {760, -440}, "Video", {0.9f, 0.7f, 0.3f, 1},
+         [] { HostBridge::call("ShowVideo", "menu"); });
   CreateObject("_LNG")->AddComponent<Language>();
   (void)gun;
 }

@@ -76,8 +76,9 @@ class Examples : public ::testing::TestWithParam<std::string> {
   // The program as a newcomer runs it, in a folder of its own with a fresh store.
   Outcome example(const std::string& name, const std::string& more = "") const {
     fs::path script = fs::path(ARMSIM_SOURCE_DIR) / "examples" / (name + ".txt");
-    std::string command = "cd " + shellQuoted(dir.string()) + " && " + shellQuoted(ARMSIM_PROGRAM) + " --script " +
-                          shellQuoted(script.string()) + " --data-dir data " + more + " > out.txt 2> err.txt";
+    std::string command = "cd " + shellQuoted(dir.string()) + " && " + shellQuoted(ARMSIM_PROGRAM) +
+                          " --script " + shellQuoted(script.string()) + " --data-dir data " + more +
+                          " > out.txt 2> err.txt";
     int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir / "out.txt"), slurp(dir / "err.txt")};
   }

@@ -25,16 +25,17 @@ TEST_P(RefusedOptions, SayWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, RefusedOptions,
-    ::testing::Values(Refused{{"--fly"}, "unknown option '--fly'"}, Refused{{"game.txt"}, "unknown option 'game.txt'"},
-                      Refused{{"--script"}, "--script needs a value"}, Refused{{"--script", ""}, "--script needs a file"},
-                      Refused{{"--seed", "-1"}, "--seed takes a whole number from 0 to 18446744073709551615, not '-1'"},
-                      Refused{{"--seed", "12x"}, "--seed takes a whole number from 0 to 18446744073709551615, not '12x'"},
-                      Refused{{"--frames", "-5"}, "--frames takes a whole number from 0 to 10000000, not '-5'"},
-                      Refused{{"--frames", "1e3"}, "--frames takes a whole number from 0 to 10000000, not '1e3'"},
-                      Refused{{"--frames", "1", "--frames", "2"}, "--frames is given twice"},
-                      Refused{{"--script", "a.txt", "--frames", "2"}, "--script and --frames do not go together"},
-                      Refused{{"--data-dir", ""}, "--data-dir needs a folder"},
-                      Refused{{"--template", ""}, "--template needs a name"}));
+    ::testing::Values(
+        Refused{{"--fly"}, "unknown option '--fly'"}, Refused{{"game.txt"}, "unknown option 'game.txt'"},
+        Refused{{"--script"}, "--script needs a value"}, Refused{{"--script", ""}, "--script needs a file"},
+        Refused{{"--seed", "-1"}, "--seed takes a whole number from 0 to 18446744073709551615, not '-1'"},
+        Refused{{"--seed", "12x"}, "--seed takes a whole number from 0 to 18446744073709551615, not '12x'"},
+        Refused{{"--frames", "-5"}, "--frames takes a whole number from 0 to 10000000, not '-5'"},
+        Refused{{"--frames", "1e3"}, "--frames takes a whole number from 0 to 10000000, not '1e3'"},
+        Refused{{"--frames", "1", "--frames", "2"}, "--frames is given twice"},
+        Refused{{"--script", "a.txt", "--frames", "2"}, "--script and --frames do not go together"},
+        Refused{{"--data-dir", ""}, "--data-dir needs a folder"},
+        Refused{{"--template", ""}, "--template needs a name"}));
 
 TEST(Options, NothingOpensTheWindowWithTheDefaults) {
   Options o = std::get<Options>(parseOptions({}));
@@ -45,8 +46,8 @@ TEST(Options, NothingOpensTheWindowWithTheDefaults) {
 }
 
 TEST(Options, EveryValueIsTaken) {
-  Options o = std::get<Options>(parseOptions(
-      {"--script", "s.txt", "--data-dir", "/tmp/x", "--seed", "18446744073709551615", "--template", "weapons/sp"}));
+  Options o = std::get<Options>(parseOptions({"--script", "s.txt", "--data-dir", "/tmp/x", "--seed",
+                                              "18446744073709551615", "--template", "weapons/sp"}));
   EXPECT_EQ(o.mode, Mode::Script);
   EXPECT_EQ(o.script, "s.txt");
   EXPECT_EQ(o.dataDir, "/tmp/x");

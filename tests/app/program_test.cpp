@@ -22,7 +22,8 @@ shot shot.png
 )";
 
 TEST_F(ProgramTest, AScriptFromTheLoaderToAShotPassesAndWritesAPicture) {
-  kit::Result r = script(std::string(kFirstShot).replace(std::string(kFirstShot).find("shot.png"), 8, path("shot.png")));
+  kit::Result r =
+      script(std::string(kFirstShot).replace(std::string(kFirstShot).find("shot.png"), 8, path("shot.png")));
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   auto picture = kit::readPng(path("shot.png"));
@@ -58,23 +59,32 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"MissingObject", "frames 1\ntap nowhere\n", 1, "line 2: no active object named 'nowhere'"},
         Failing{"TextMismatch", "tap btn_continue\nframes 1\nexpect text txt_bullets_num 12/30\n", 1,
                 "line 3: expect text txt_bullets_num: expected \"12/30\", the game shows \"30/30\""},
-        Failing{"EmptyExpectedText", "expect text txt_loading\n", 1, "line 1: expect text txt_loading: expected \"\", the game shows \"Loading\""},
-        Failing{"MissingObjectToTap", "tap txt_loading_missing\n", 1, "line 1: no active object named 'txt_loading_missing'"},
-        Failing{"NameWithBlanksUnquoted", "tap Main Camera\n", 1, "line 1: tap: one object name or an x y point"},
-        Failing{"ObjectWithNothingToTap", "tap \"Main Camera\"\n", 1, "line 1: 'Main Camera' is neither a UI control nor a collider"},
-        Failing{"PointOffTheScreen", "tap 5000 20\n", 1, "line 1: the point (5000, 20) is off the 1920 x 1080 screen"},
+        Failing{"EmptyExpectedText", "expect text txt_loading\n", 1,
+                "line 1: expect text txt_loading: expected \"\", the game shows \"Loading\""},
+        Failing{"MissingObjectToTap", "tap txt_loading_missing\n", 1,
+                "line 1: no active object named 'txt_loading_missing'"},
+        Failing{"NameWithBlanksUnquoted", "tap Main Camera\n", 1,
+                "line 1: tap: one object name or an x y point"},
+        Failing{"ObjectWithNothingToTap", "tap \"Main Camera\"\n", 1,
+                "line 1: 'Main Camera' is neither a UI control nor a collider"},
+        Failing{"PointOffTheScreen", "tap 5000 20\n", 1,
+                "line 1: the point (5000, 20) is off the 1920 x 1080 screen"},
         Failing{"ReleaseWithoutPress", "release\n", 1, "line 1: release: no finger is down"},
         Failing{"HoldWithoutPress", "hold 3\n", 1, "line 1: hold: no finger is down; press first"},
-        Failing{"SecondPress", "press btn_continue\npress btn_continue\n", 1, "line 2: a finger is already down; release it first"},
-        Failing{"HostAnswerToNobody", "host nobody SetLanguage local_de\n", 1, "line 1: no active object named 'nobody'"},
+        Failing{"SecondPress", "press btn_continue\npress btn_continue\n", 1,
+                "line 2: a finger is already down; release it first"},
+        Failing{"HostAnswerToNobody", "host nobody SetLanguage local_de\n", 1,
+                "line 1: no active object named 'nobody'"},
         Failing{"ShotNotPng", "shot picture.jpg\n", 1, "line 1: shot: the file's name must end in .png"},
-        Failing{"ShotIntoMissingFolder", "shot missing/folder/a.png\n", 1, "line 1: shot: cannot write missing/folder/a.png"}),
+        Failing{"ShotIntoMissingFolder", "shot missing/folder/a.png\n", 1,
+                "line 1: shot: cannot write missing/folder/a.png"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramTest, AFaultInTheScriptsWordsStopsItBeforeTheGameStarts) {
   kit::Result r = script("frames 1\nwait forever\n");
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("line 2: wait: the seconds must be a number, not 'forever'"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("line 2: wait: the seconds must be a number, not 'forever'"), std::string::npos)
+      << r.err;
   EXPECT_FALSE(std::filesystem::exists(path("data/settings.db")));  // no engine was made
 }
 
@@ -86,7 +96,8 @@ TEST_F(ProgramTest, AButtonsTextIsItsLabels) {
 }
 
 TEST_F(ProgramTest, AnAnswerFromThePhoneReachesItsObject) {
-  kit::Result r = script("tap btn_continue\nframes 1\nhost _LNG SetLanguage local_de\nexpect text txt_language local_de\n");
+  kit::Result r = script(
+      "tap btn_continue\nframes 1\nhost _LNG SetLanguage local_de\nexpect text txt_language local_de\n");
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
@@ -101,11 +112,13 @@ TEST_F(ProgramTest, ThePhoneAnswersLaterAndEveryHostCallIsLoggedOnALine) {
 TEST_F(ProgramTest, DumpShowsTheSceneItsObjectsTextsAndTheNewLogLines) {
   kit::Result r = script("tap btn_continue\nframes 1\ntap trigger\ndump\ndump\n");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("scene 1 \"main\"\nobjects:\n  Main Camera (0, 0, -10)\n  MasterParent (0, 0, -3)\n    pistol(Clone) (0, 0, -1)\n"),
+  EXPECT_NE(r.out.find("scene 1 \"main\"\nobjects:\n  Main Camera (0, 0, -10)\n  MasterParent (0, 0, -3)\n   "
+                       " pistol(Clone) (0, 0, -1)\n"),
             std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("      trigger (0, -0.4, -1.1)\n"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("texts:\n  txt_gun_name \"pistol\"\n  txt_bullets_num \"29/30\"\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("texts:\n  txt_gun_name \"pistol\"\n  txt_bullets_num \"29/30\"\n"), std::string::npos)
+      << r.out;
   size_t first = r.out.find("log:\n  [Log] bang\n");
   EXPECT_NE(first, std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("[Log] bang", first + 12), std::string::npos) << "a second dump shows only new lines";
@@ -120,7 +133,8 @@ TEST_F(ProgramTest, ADragMovesThePartByAWorldOffset) {
 }
 
 TEST_F(ProgramTest, TheTemplateOptionShowsAnotherWeaponInRowZero) {
-  kit::Result r = script("tap btn_continue\nframes 1\nexpect text txt_gun_name rifle\n", {"--template", "weapons/rifle"});
+  kit::Result r =
+      script("tap btn_continue\nframes 1\nexpect text txt_gun_name rifle\n", {"--template", "weapons/rifle"});
   EXPECT_EQ(r.status, 0) << r.err;
   r = script("frames 1\n", {"--template", "weapons/cannon"});
   EXPECT_EQ(r.status, 2);

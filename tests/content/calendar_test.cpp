@@ -46,10 +46,11 @@ TEST(Calendar, ADayIsDue24HoursAfterTheLastGrantOrWhenTheClockWentBack) {
     int claimedAfter;
   };
   const char* lastGrant = "2026-03-04T10:00:00";
-  for (const Case& c : {Case{"23 hours later", "2026-03-05T09:00:00", 2}, Case{"24 hours later", "2026-03-05T10:00:00", 3},
-                        Case{"three days later", "2026-03-07T12:00:00", 3},
-                        Case{"the clock set back a day", "2026-03-03T10:00:00", 3},
-                        Case{"the clock set back 23 hours", "2026-03-03T11:00:00", 2}}) {
+  for (const Case& c :
+       {Case{"23 hours later", "2026-03-05T09:00:00", 2}, Case{"24 hours later", "2026-03-05T10:00:00", 3},
+        Case{"three days later", "2026-03-07T12:00:00", 3},
+        Case{"the clock set back a day", "2026-03-03T10:00:00", 3},
+        Case{"the clock set back 23 hours", "2026-03-03T11:00:00", 2}}) {
     kit::MenuStage t;
     t.now = at(c.now);
     t.d.store().setString("LastPlayDate", lastGrant);
@@ -146,7 +147,8 @@ TEST(LockedWeapons, TheScanCountsTheStillLockedAndOpensThePanelOnlyForSome) {
     kit::MenuStage t;
     t.startMenu();
     for (int p : c.unlocked) t.d.store().setInt("weaponUnlocked" + std::to_string(p), 1);
-    for (auto* panel : {&t.menu().PanelINFO, &t.menu().rateMenu, &t.menu().DailyPanel}) (*panel)->SetActive(true);
+    for (auto* panel : {&t.menu().PanelINFO, &t.menu().rateMenu, &t.menu().DailyPanel})
+      (*panel)->SetActive(true);
     t.menu().Panel_main_menu1->SetActive(false);
     t.menu().OpenLockedWeaponsPanel("");
     EXPECT_EQ(persistedInt(t.d, "StillLockedWeapons"), c.stillLocked);

@@ -23,7 +23,9 @@ struct Carousel : kit::Menu {
     openCarousel();
   }
   InputField& nameField() { return d.require("gun_name_rw").RequireComponent<InputField>(); }
-  glm::vec2 weaponCentre() { return d.require("btn_Oruzje").RequireComponent<RectTransform>().screenRect().center(); }
+  glm::vec2 weaponCentre() {
+    return d.require("btn_Oruzje").RequireComponent<RectTransform>().screenRect().center();
+  }
 };
 
 TEST(CarouselSteps, StepsSkipTheUnclaimedRewardDaysAndWrapAround) {
@@ -32,9 +34,10 @@ TEST(CarouselSteps, StepsSkipTheUnclaimedRewardDaysAndWrapAround) {
     const char* steps;  // 'n' next, 'p' previous
     std::vector<int> positions;
   };
-  for (const Case& c : {Case{3, 2, "n", {7}}, Case{3, 7, "p", {2}}, Case{3, 0, "p", {27}}, Case{3, 27, "n", {0}},
-                        Case{0, 7, "p", {27}}, Case{0, 27, "nnnnnnn", {0, 1, 2, 3, 4, 5, 6}}, Case{7, 6, "n", {7}},
-                        Case{7, 7, "p", {6}}, Case{3, 22, "nnnnnn", {23, 24, 25, 26, 27, 0}}}) {
+  for (const Case& c :
+       {Case{3, 2, "n", {7}}, Case{3, 7, "p", {2}}, Case{3, 0, "p", {27}}, Case{3, 27, "n", {0}},
+        Case{0, 7, "p", {27}}, Case{0, 27, "nnnnnnn", {0, 1, 2, 3, 4, 5, 6}}, Case{7, 6, "n", {7}},
+        Case{7, 7, "p", {6}}, Case{3, 22, "nnnnnn", {23, 24, 25, 26, 27, 0}}}) {
     kit::MenuStage t;
     t.startMenu();
     t.d.store().setInt("redniDan", c.claimed);
@@ -46,7 +49,8 @@ TEST(CarouselSteps, StepsSkipTheUnclaimedRewardDaysAndWrapAround) {
       t.d.clickUI(*s == 'n' ? "btn_next" : "btn_prev");
       seen.push_back(Panel_Main_Menu2::pozicija);
       bool unclaimed = Panel_Main_Menu2::pozicija <= 6 && Panel_Main_Menu2::pozicija >= c.claimed;
-      EXPECT_EQ(t.active(t.carousel().rewardlocked), unclaimed) << c.claimed << " " << c.from << " at " << seen.back();
+      EXPECT_EQ(t.active(t.carousel().rewardlocked), unclaimed)
+          << c.claimed << " " << c.from << " at " << seen.back();
       EXPECT_EQ(t.active(t.carousel().freeOffersButton), seen.back() >= 23) << seen.back();
       EXPECT_EQ(t.d.store().getInt("menu_pozicija"), seen.back());
     }
@@ -101,8 +105,9 @@ TEST(CarouselSwipe, ASwipeAcrossTheWeaponStepsAndARestingFingerChooses) {
     bool rests;
     int position;  // after the release; -1: chosen
   };
-  for (const Case& c : {Case{"left", {75, 0}, {-75, 0}, false, 9}, Case{"up", {0, -75}, {0, 75}, false, 11},
-                        Case{"right, resting", {-75, 0}, {75, 0}, true, -1}, Case{"short", {-40, 0}, {40, 0}, false, -1}}) {
+  for (const Case& c :
+       {Case{"left", {75, 0}, {-75, 0}, false, 9}, Case{"up", {0, -75}, {0, 75}, false, 11},
+        Case{"right, resting", {-75, 0}, {75, 0}, true, -1}, Case{"short", {-40, 0}, {40, 0}, false, -1}}) {
     kit::MenuStage t;
     t.startMenu();
     t.d.store().setInt("menu_pozicija", 10);
@@ -132,12 +137,14 @@ TEST_F(Carousel, APlayersNameForAWeaponIsStoredWithOneBlankInFront) {
     const char* typed;
     std::optional<std::string> stored;
   };
-  for (const Case& c : {Case{"Rex", " Rex"}, Case{" Rex", " Rex"}, Case{"   Rex", " Rex"}, Case{"", std::nullopt},
-                        Case{"ADD GUN NAME", std::nullopt}, Case{"Old Faithful", " Old Faithful"}}) {
+  for (const Case& c :
+       {Case{"Rex", " Rex"}, Case{" Rex", " Rex"}, Case{"   Rex", " Rex"}, Case{"", std::nullopt},
+        Case{"ADD GUN NAME", std::nullopt}, Case{"Old Faithful", " Old Faithful"}}) {
     d.host().clear();
     nameField().text = c.typed;
     nameField().endEdit();
-    EXPECT_EQ(d.store().hasKey("VirPozAr9") ? std::optional(d.store().getString("VirPozAr9")) : std::nullopt, c.stored)
+    EXPECT_EQ(d.store().hasKey("VirPozAr9") ? std::optional(d.store().getString("VirPozAr9")) : std::nullopt,
+              c.stored)
         << c.typed;
     EXPECT_EQ(active(carousel().EditNamePencil), std::string(c.typed) == "ADD GUN NAME") << c.typed;
     EXPECT_EQ(d.host().callsOf(host_method::callFlurry_2),
@@ -189,7 +196,7 @@ TEST_F(Carousel, AWatchedVideoUnlocksTheWeaponItWasAskedFor) {
   d.host().clear();
   Ads::IHaveWW = true;
   d.clickUI("freeOffersButton");
-  d.clickUI("offerVideo") ;
+  d.clickUI("offerVideo");
   EXPECT_TRUE(GameModeSelection::unlockWeapon);
   EXPECT_EQ(d.host().callsOf(host_method::ShowVideo), (std::vector<Call>{{host_method::ShowVideo, ""}}));
   EXPECT_EQ(d.host().callsOf(host_method::callFlurry_single),
@@ -209,7 +216,8 @@ TEST_F(Carousel, TheOffersShowWhatThePlayerHasNotDoneYet) {
     Ads::IHaveWW = c.video;
     d.store().setInt("rated", c.rated);
     d.store().setInt("liked", c.liked);
-    for (auto* o : {&carousel().offerRate, &carousel().offerLike, &carousel().offerShare}) (*o)->SetActive(true);
+    for (auto* o : {&carousel().offerRate, &carousel().offerLike, &carousel().offerShare})
+      (*o)->SetActive(true);
     carousel().ShowOffers();
     EXPECT_EQ(carousel().offerVideo->activeSelf(), c.video);
     EXPECT_EQ(carousel().NoVideo->activeSelf(), !c.video);
@@ -228,7 +236,8 @@ TEST(CarouselRating, ThePromptShowsWhenTheCarouselIsMadeAfterThreeStarts) {
     int starts, rated, dontRate;
     bool shown;
   };
-  for (const Case& c : {Case{3, 0, 0, true}, Case{2, 0, 0, false}, Case{5, 1, 0, false}, Case{5, 0, 1, false}}) {
+  for (const Case& c :
+       {Case{3, 0, 0, true}, Case{2, 0, 0, false}, Case{5, 1, 0, false}, Case{5, 0, 1, false}}) {
     kit::MenuStage t;
     t.d.store().setInt("totalStarts", c.starts);
     t.d.store().setInt("rated", c.rated);

@@ -63,13 +63,16 @@ TEST(GunViewAspect, TheHolderAndTheWeaponFollowTheScreensAspect) {
     glm::vec2 weaponScale;  // of a template scaled (1.5, 1.7, 2)
     float cameraSize;
   };
-  for (const Case& c : {Case{1920, 1080, 1.f, {1.5f, 1.7f}, 5}, Case{1440, 1080, 0.5555556f, {1.68f, 1.695f}, 4.2f},
-                        Case{2160, 1080, 1.2222222f, {1.2f, 1.2f}, 5}, Case{1998, 1080, 1.0722222f, {1.305f, 1.275f}, 5},
-                        Case{2592, 1080, 1.6222222f, {1.035f, 1.02f}, 5}, Case{1550, 1000, 0.7722222f, {1.5f, 1.7f}, 5}}) {
+  for (const Case& c :
+       {Case{1920, 1080, 1.f, {1.5f, 1.7f}, 5}, Case{1440, 1080, 0.5555556f, {1.68f, 1.695f}, 4.2f},
+        Case{2160, 1080, 1.2222222f, {1.2f, 1.2f}, 5}, Case{1998, 1080, 1.0722222f, {1.305f, 1.275f}, 5},
+        Case{2592, 1080, 1.6222222f, {1.035f, 1.02f}, 5}, Case{1550, 1000, 0.7722222f, {1.5f, 1.7f}, 5}}) {
     kit::Stage t;
     t.start();
     t.d.setScreen(c.width, c.height);
-    t.d.engine().setTemplateValue("Weapons/Type99", "scale", [](Object& o) { o.setLocalScale({1.5f, 1.7f, 2}); });
+    t.d.engine().setTemplateValue("Weapons/Type99", "scale", [](Object& o) {
+      o.setLocalScale({1.5f, 1.7f, 2});
+    });
     t.show(3);
     const std::string at = std::to_string(c.width) + "x" + std::to_string(c.height);
     EXPECT_NEAR(t.holder().localScale().x, c.holderScale, 1e-5) << at;
@@ -82,7 +85,7 @@ TEST(GunViewAspect, TheHolderAndTheWeaponFollowTheScreensAspect) {
 TEST_F(GunView, ShowingAgainLeavesOneWeaponAndNoSpawnedObjects) {
   show(3);
   Instantiate("Weapons/AK7", {0, 0, 0}, glm::quat(1, 0, 0, 0), weapon());  // something the weapon spawned
-  Instantiate("Weapons/Uzi");                                             // and something loose
+  Instantiate("Weapons/Uzi");                                              // and something loose
   EXPECT_EQ(activeClones().size(), 2u);
   root("InitMain")->SetActive(false);
   show(3);
@@ -99,8 +102,9 @@ TEST(GunViewSpeed, TheSpeedSliderSetsTheGamesSpeedAndSlowMotion) {
     double scale;
     bool slow;
   };
-  for (const Case& c : {Case{"half", 10, 0.5, true}, Case{"just not slow", 11, 0.55, false}, Case{"absent", -1, 1, false},
-                        Case{"full", 20, 1, false}, Case{"lowest step", 1, 0.05, true}, Case{"zero", 0, 0.05, true}}) {
+  for (const Case& c :
+       {Case{"half", 10, 0.5, true}, Case{"just not slow", 11, 0.55, false}, Case{"absent", -1, 1, false},
+        Case{"full", 20, 1, false}, Case{"lowest step", 1, 0.05, true}, Case{"zero", 0, 0.05, true}}) {
     kit::Stage t;
     t.start();
     if (c.slider >= 0) t.d.store().setFloat("slider", c.slider);
@@ -115,8 +119,8 @@ TEST(GunViewSpeed, TheSpeedSliderSetsTheGamesSpeedAndSlowMotion) {
 }
 
 TEST_F(GunView, SettingsPickTheBackgroundAmbienceAmmunitionAndMirroredView) {
-  storeFlags({Flag::kForest, Flag::kCity, Flag::kAmbience0 + 1, Flag::kAmbience4, Flag::kUnlimitedAmmo, Flag::kMirror,
-              Flag::kParticles1});
+  storeFlags({Flag::kForest, Flag::kCity, Flag::kAmbience0 + 1, Flag::kAmbience4, Flag::kUnlimitedAmmo,
+              Flag::kMirror, Flag::kParticles1});
   show(0);
   auto* backdrop = Camera::main()->gameObject().child(0)->GetComponent<SpriteRenderer>();
   ASSERT_NE(backdrop->sprite(), nullptr);
@@ -207,8 +211,9 @@ TEST_F(GunView, TheWeaponsAdvertisementEntryAsksForTheInterstitialOnly) {
   d.host().clear();
   d.engine().sendMessage(d.find("_init"), "SarzerReklama");
   main_init::SarzerReklama();
-  EXPECT_EQ(d.host().calls(), (std::vector<RecordingHost::Call>{{host_method::ShowInterstitial_NoAdmob, std::nullopt},
-                                                                {host_method::ShowInterstitial_NoAdmob, std::nullopt}}));
+  EXPECT_EQ(d.host().calls(),
+            (std::vector<RecordingHost::Call>{{host_method::ShowInterstitial_NoAdmob, std::nullopt},
+                                              {host_method::ShowInterstitial_NoAdmob, std::nullopt}}));
 }
 
 TEST_F(GunView, TheHouseIconOpensItsPanelPagesTheScrollerAndCountsTheClick) {

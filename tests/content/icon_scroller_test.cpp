@@ -21,15 +21,23 @@ struct Scroller : kit::Menu {
   }
   float x() { return content->anchoredPosition().x; }
   float pageX(int page) { return snap->pagePositions()[static_cast<size_t>(page)].x; }
-  glm::vec2 centre() { return d.require("Scroll snap").RequireComponent<RectTransform>().screenRect().center(); }
+  glm::vec2 centre() {
+    return d.require("Scroll snap").RequireComponent<RectTransform>().screenRect().center();
+  }
   // A drag across the view by `units`, leftward for a positive number, over `frames` frames.
-  void dragBy(float units, int frames) { d.drag({centre() + glm::vec2(units / 2, 0), centre() - glm::vec2(units / 2, 0)}, frames); }
+  void dragBy(float units, int frames) {
+    d.drag({centre() + glm::vec2(units / 2, 0), centre() - glm::vec2(units / 2, 0)}, frames);
+  }
 };
 
 TEST_F(Scroller, SevenPagesAreLaidOutEdgeToEdgeInWholeUnits) {
   std::vector<float> pages, positions;
   for (int i = 0; i < 7; ++i) {
-    pages.push_back(content->gameObject().child(static_cast<size_t>(i))->GetComponent<RectTransform>()->anchoredPosition().x);
+    pages.push_back(content->gameObject()
+                        .child(static_cast<size_t>(i))
+                        ->GetComponent<RectTransform>()
+                        ->anchoredPosition()
+                        .x);
     positions.push_back(pageX(i));
   }
   EXPECT_EQ(pages, (std::vector<float>{-1200, -800, -400, 0, 400, 800, 1200}));
@@ -97,7 +105,8 @@ TEST_F(Scroller, EachOpeningHidesTheBanner) {
     menu().ZombiePanel->SetActive(false);
     menu().ZombiePanel->SetActive(true);
   }
-  EXPECT_EQ(d.host().callsOf(host_method::HideBanner), std::vector<RecordingHost::Call>(2, {host_method::HideBanner, ""}));
+  EXPECT_EQ(d.host().callsOf(host_method::HideBanner),
+            std::vector<RecordingHost::Call>(2, {host_method::HideBanner, ""}));
 }
 
 TEST(ScrollerIcons, SixIconsForSevenPagesMarkNothing) {
@@ -114,7 +123,8 @@ TEST(ScrollerIcons, SixIconsForSevenPagesMarkNothing) {
   EXPECT_EQ(snap.markedIcon(), -1);
   size_t warnings = 0;
   for (const auto& e : Log::entries())
-    if (e.message == "Different count of pages and selection icons - will not show page selection") ++warnings;
+    if (e.message == "Different count of pages and selection icons - will not show page selection")
+      ++warnings;
   EXPECT_EQ(warnings, 1u);
 }
 

@@ -239,7 +239,8 @@ TEST_F(Menu, ACrossPromotionLinkOpensAndReportsItsPackage) {
     menu().Otvori_URL(c.link);
     EXPECT_EQ(network->opened().back(), c.link);
     EXPECT_EQ(d.host().callsOf(host_method::FlurryCall2),
-              (std::vector<Call>{{host_method::FlurryCall2, std::string("CrossPromoOnButtons : ***") + c.reported}}));
+              (std::vector<Call>{
+                  {host_method::FlurryCall2, std::string("CrossPromoOnButtons : ***") + c.reported}}));
   }
 }
 

@@ -74,9 +74,10 @@ TEST_F(MiniGames, LaunchingBallShootCountsPreparesAndLoadsItsScene) {
   EXPECT_EQ(std::get<int32_t>(saved.at("prviUlazStanje")), 1);
   EXPECT_TRUE(MiniGameSceneScript::prviUlazUIgru);
   EXPECT_EQ(d.store().getInt("brojacReklama", -1), 0);
-  EXPECT_EQ(d.host().calls(), (std::vector<Call>{{host_method::HideBanner, ""},
-                                                 {host_method::ShowInterstitial, "MiniGame Start : BallShoot"},
-                                                 {host_method::FlurryCall2, "MiniGameStarted***BallShoot"}}));
+  EXPECT_EQ(d.host().calls(),
+            (std::vector<Call>{{host_method::HideBanner, ""},
+                               {host_method::ShowInterstitial, "MiniGame Start : BallShoot"},
+                               {host_method::FlurryCall2, "MiniGameStarted***BallShoot"}}));
   d.clickUI("btn_game_5");  // a second launch, and a store link, do nothing
   d.clickUI("btn_VornachW");
   EXPECT_EQ(d.host().calls().size(), 3u);
@@ -116,8 +117,9 @@ TEST_F(MiniGames, AStoreButtonOpensItsGamesPageAfterABurst) {
   EXPECT_TRUE(network->opened().empty());
   d.seconds(0.1);
   EXPECT_EQ(network->opened(), (std::vector<std::string>{"market://details?id=armsim.promo.vornach"}));
-  EXPECT_EQ(d.host().callsOf(host_method::FlurryCall2),
-            (std::vector<Call>{{host_method::FlurryCall2, "AppsOpened_MiniGamesPanel : ***armsim.promo.vornach"}}));
+  EXPECT_EQ(
+      d.host().callsOf(host_method::FlurryCall2),
+      (std::vector<Call>{{host_method::FlurryCall2, "AppsOpened_MiniGamesPanel : ***armsim.promo.vornach"}}));
 }
 
 TEST_F(MiniGames, ALaunchOfNoMiniGameAndTheHiddenTapsChangeNothing) {

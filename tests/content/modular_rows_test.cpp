@@ -28,7 +28,9 @@ TEST_P(ModularRows, ShownChargedFiredEmptyAndPacedByMagazines) {
   showBound(r.row);
   ASSERT_EQ(weapon()->name(), std::string(catalogue::titleKey(r.row)));
   for (int k = 1; k <= 4; ++k)
-    EXPECT_EQ(d.require("panel_gun_menu").findChild(button(k))->activeSelf(), catalogue::showsButton(r.row, k)) << k;
+    EXPECT_EQ(d.require("panel_gun_menu").findChild(button(k))->activeSelf(),
+              catalogue::showsButton(r.row, k))
+        << k;
   const std::string full = std::to_string(r.capacity) + "/" + std::to_string(r.capacity);
   const std::string empty = "0/" + std::to_string(r.capacity);
 
@@ -60,8 +62,9 @@ TEST_P(ModularRows, ShownChargedFiredEmptyAndPacedByMagazines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ModularRows,
-                         ::testing::Values(Row{15, 12, false, true}, Row{23, 15, false, true}, Row{24, 30, true, true},
-                                           Row{25, 5, false, false}, Row{27, 10, true, true}),
+                         ::testing::Values(Row{15, 12, false, true}, Row{23, 15, false, true},
+                                           Row{24, 30, true, true}, Row{25, 5, false, false},
+                                           Row{27, 10, true, true}),
                          [](const auto& info) { return "Row" + std::to_string(info.param.row); });
 
 TEST(ModularRowsTable, EveryModularRowHasItsModel) {

@@ -30,12 +30,16 @@ struct Skins : kit::GunView {
     });
     view().oruzja[static_cast<size_t>(row)] = path;
   }
-  MeshRenderer& mesh(const std::string& name) { return weapon()->findChild(name)->RequireComponent<MeshRenderer>(); }
+  MeshRenderer& mesh(const std::string& name) {
+    return weapon()->findChild(name)->RequireComponent<MeshRenderer>();
+  }
   std::string texture(const std::string& name) {
     auto& t = mesh(name).material()->mainTexture;
     return t ? t->name : "";
   }
-  bool shown(int skinButton) { return view().SwapMatButtons[static_cast<size_t>(skinButton - 1)]->activeInHierarchy(); }
+  bool shown(int skinButton) {
+    return view().SwapMatButtons[static_cast<size_t>(skinButton - 1)]->activeInHierarchy();
+  }
   std::string stored(int row) {
     auto it = d.store().persisted().find("skin" + std::to_string(row));
     return it == d.store().persisted().end() ? "" : std::get<std::string>(it->second);
@@ -127,8 +131,9 @@ TEST_F(Skins, AnUnreadableOrOutOfRangeStoredSkinGivesThatGroupThePlainLook) {
     int m, p, c;
   };
   useSkinnedWeapon(9, 1, 1, 1);
-  for (const Case& c : {Case{"9*x", 0, 0, 0}, Case{"2*x*1", 2, 0, 1}, Case{"x", 0, 0, 0}, Case{"1*2", 1, 2, 0},
-                        Case{"-1*1*1", 0, 1, 1}, Case{"1*2*3*4", 1, 2, 3}, Case{"", 0, 0, 0}, Case{"3*4*0", 3, 0, 0}}) {
+  for (const Case& c :
+       {Case{"9*x", 0, 0, 0}, Case{"2*x*1", 2, 0, 1}, Case{"x", 0, 0, 0}, Case{"1*2", 1, 2, 0},
+        Case{"-1*1*1", 0, 1, 1}, Case{"1*2*3*4", 1, 2, 3}, Case{"", 0, 0, 0}, Case{"3*4*0", 3, 0, 0}}) {
     Log::clear();
     d.store().setString("skin9", c.stored);
     show(9);

@@ -13,20 +13,24 @@ using content::weapons::StandInPart;
 namespace {
 
 struct ToolButtons : kit::GunView {
-  Object& button(int k) { return *d.require("panel_gun_menu").findChild("btn_gun_meny_" + std::to_string(k)); }
+  Object& button(int k) {
+    return *d.require("panel_gun_menu").findChild("btn_gun_meny_" + std::to_string(k));
+  }
   std::string sprite(int k) {
     auto& s = button(k).RequireComponent<Image>().sprite;
     return s ? s->name : "";
   }
-  StandInPart& part(const std::string& name) { return weapon()->findChild(name)->RequireComponent<StandInPart>(); }
+  StandInPart& part(const std::string& name) {
+    return weapon()->findChild(name)->RequireComponent<StandInPart>();
+  }
   // A weapon with a stand-in part on every one of the nine buttons.
   void useNinePartWeapon(int row) {
     d.engine().registerTemplate("Weapons/NineParts", [] {
       Object* r = CreateObject("NineParts");
       auto* tools = r->AddComponent<_toolScript>();
-      std::array<Ref<Object>*, 9> fields{&tools->scrFIRE,       &tools->scrRELOAD,     &tools->scrLOCK,
-                                         &tools->scrCLIP,       &tools->scrAttGrenade, &tools->scrSilencer,
-                                         &tools->scrGunStock,   &tools->scrFrontHandle, &tools->scrFireGranade};
+      std::array<Ref<Object>*, 9> fields{&tools->scrFIRE,     &tools->scrRELOAD,      &tools->scrLOCK,
+                                         &tools->scrCLIP,     &tools->scrAttGrenade,  &tools->scrSilencer,
+                                         &tools->scrGunStock, &tools->scrFrontHandle, &tools->scrFireGranade};
       for (int k = 1; k <= 9; ++k) {
         Object* p = CreateObject("part" + std::to_string(k), r);
         p->AddComponent<StandInPart>(k == 1);
@@ -70,7 +74,8 @@ TEST_F(ToolButtons, TheFireButtonReachesTheTriggerFromItsBindingAndHoldsEveryFra
   d.frames(10);
   d.release();
   d.frame();
-  std::vector<std::string> expected(11, "OnTouchOver");  // the press, again in its frame, then each held frame
+  std::vector<std::string> expected(11,
+                                    "OnTouchOver");  // the press, again in its frame, then each held frame
   expected.push_back("OnTouchUp");
   EXPECT_EQ(part("trigger").received, expected);
   EXPECT_EQ(part("trigger").shots, 1);
@@ -87,14 +92,15 @@ TEST_F(ToolButtons, EachButtonSendsItsPressAndReleaseMessages) {
   for (int k = 1; k <= 9; ++k) button(k).SetActive(true);  // the row hides 8 and 9
   for (const Case& c : {Case{2, {"ReloadBack", "ReloadFwd"}}, Case{3, {"LockState", "OnTouchUp"}},
                         Case{4, {"SarzerF", "OnTouchUp"}}, Case{5, {"DodajMetak", "PrstGore"}},
-                        Case{6, {"DodajMoon", "PrstGore"}}, Case{7, {"StaviKapislu"}}, Case{8, {"DodajBarut"}},
-                        Case{9, {"GunStock", "OnTouchUp"}}}) {
+                        Case{6, {"DodajMoon", "PrstGore"}}, Case{7, {"StaviKapislu"}},
+                        Case{8, {"DodajBarut"}}, Case{9, {"GunStock", "OnTouchUp"}}}) {
     d.clickUI("btn_gun_meny_" + std::to_string(c.k));
     EXPECT_EQ(part("part" + std::to_string(c.k)).received, c.received) << c.k;
   }
   button(3).setName("btn_extra");  // any other name: press and release handlers
   d.clickUI("btn_extra");
-  EXPECT_EQ(part("part3").received, (std::vector<std::string>{"LockState", "OnTouchUp", "OnTouchDown", "OnTouchUp"}));
+  EXPECT_EQ(part("part3").received,
+            (std::vector<std::string>{"LockState", "OnTouchUp", "OnTouchDown", "OnTouchUp"}));
   EXPECT_EQ(d.errors(), 0u);
 }
 

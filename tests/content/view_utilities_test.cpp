@@ -82,7 +82,8 @@ TEST_F(GunView, TheMirroredViewFlipsThePictureAndTheTouchesButCullsOnlyItsOwnRen
   auto* touched = part->AddComponent<Touched>();
   glm::vec2 drawn = Camera::main()->worldToScreenPoint(part->position());
   std::vector<bool> cullingWhileDrawing;
-  d.engine().need<CameraModule>().addPainter([&](Camera&) { cullingWhileDrawing.push_back(Camera::invertCulling()); });
+  d.engine().need<CameraModule>().addPainter(
+      [&](Camera&) { cullingWhileDrawing.push_back(Camera::invertCulling()); });
 
   mirror::mirorBool = true;
   d.frame();
@@ -173,7 +174,9 @@ struct Magazine : Component {
   std::vector<std::string> got;
   void SarzerF() { got.emplace_back("SarzerF"); }
   void CallMouseUp() { got.emplace_back("CallMouseUp"); }
-  static OpTable MakeOps() { return {{"SarzerF", &Magazine::SarzerF}, {"CallMouseUp", &Magazine::CallMouseUp}}; }
+  static OpTable MakeOps() {
+    return {{"SarzerF", &Magazine::SarzerF}, {"CallMouseUp", &Magazine::CallMouseUp}};
+  }
 };
 
 TEST_F(GunView, AProxyColliderWorksTheMagazine) {

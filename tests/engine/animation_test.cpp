@@ -76,7 +76,11 @@ TEST(ClipPlayer, EventsFireOnceEachInTheOrderTimePassesThem) {
       {"from the middle, fast", WrapMode::Once, 0.5, 2, 40, {"half", "three", "end"}},
       {"from the middle, slowly back", WrapMode::Once, 0.5, -0.5, 80, {"half", "quarter", "start"}},
       {"held at the end", WrapMode::Clamp, 0.6, 1, 80, {"three", "end"}},
-      {"looping", WrapMode::Loop, 0, 1, 130,
+      {"looping",
+       WrapMode::Loop,
+       0,
+       1,
+       130,
        {"start", "quarter", "half", "three", "end", "start", "quarter", "half", "three", "end", "start"}},
   };
   for (const Case& c : cases) {
@@ -139,7 +143,8 @@ TEST(ClipPlayer, PoseAtATimeInterpolatesPositionRotationAndScaleOfAPath) {
     float scale;
   };
   const Case cases[] = {
-      {0, {0, 0, 0}, 0, 1}, {0.25, {0.5f, 1, 0}, 22.5f, 1.5f}, {0.5, {1, 2, 0}, 45, 2}, {1, {2, 4, 0}, 90, 3},
+      {0, {0, 0, 0}, 0, 1},    {0.25, {0.5f, 1, 0}, 22.5f, 1.5f},
+      {0.5, {1, 2, 0}, 45, 2}, {1, {2, 4, 0}, 90, 3},
       {2, {2, 4, 0}, 90, 3},  // past the end: the last key
   };
   TestDriver d(stage::emptyScene());
@@ -167,7 +172,7 @@ TEST(ClipPlayer, FlagCurvesSwitchADescendantAndASpriteRenderer) {
     bool flashActive;
     bool caseShown;
   };
-  const Case cases[] = {{0, true, false}, {0.29, true, false}, {0.3, false, false},
+  const Case cases[] = {{0, true, false},   {0.29, true, false}, {0.3, false, false},
                         {0.5, false, true}, {0.59, false, true}, {0.7, true, true}};
   TestDriver d(stage::emptyScene());
   d.load(0);
@@ -175,7 +180,8 @@ TEST(ClipPlayer, FlagCurvesSwitchADescendantAndASpriteRenderer) {
   Object* flash = CreateObject("flash", gun);
   auto* caseSprite = CreateObject("case", gun)->AddComponent<SpriteRenderer>();
   auto clip = std::make_shared<AnimationClip>("shot", 1.f);
-  clip->active("flash", {{0, true}, {0.3f, false}, {0.6f, true}}).spriteEnabled("case", {{0, false}, {0.5f, true}});
+  clip->active("flash", {{0, true}, {0.3f, false}, {0.6f, true}})
+      .spriteEnabled("case", {{0, false}, {0.5f, true}});
   auto* anim = gun->AddComponent<Animation>();
   anim->addClip(clip);
   for (const Case& c : cases) {
@@ -220,7 +226,8 @@ struct EventParts : Component {
   void UnistiME() { Destroy(&gameObject()); }
   void Mark(std::string text) { heard().push_back(std::move(text)); }
   static OpTable MakeOps() {
-    return {{"Reload", &EventParts::Reload}, {"UnistiME", &EventParts::UnistiME}, {"Mark", &EventParts::Mark}};
+    return {
+        {"Reload", &EventParts::Reload}, {"UnistiME", &EventParts::UnistiME}, {"Mark", &EventParts::Mark}};
   }
 };
 
@@ -251,7 +258,8 @@ TEST(ClipPlayer, AMissingClipOrPathIsLoggedOnceAndSkipped) {
   Object* o = CreateObject("lock");
   auto* anim = o->AddComponent<Animation>();
   auto clip = std::make_shared<AnimationClip>("open", 1.f);
-  clip->position("no/such/part", {{0, {0, 0, 0}}, {1, {1, 1, 1}}}).position("", {{0, {0, 0, 0}}, {1, {1, 0, 0}}});
+  clip->position("no/such/part", {{0, {0, 0, 0}}, {1, {1, 1, 1}}})
+      .position("", {{0, {0, 0, 0}}, {1, {1, 0, 0}}});
   anim->addClip(clip);
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(anim->play("gone"));
   EXPECT_EQ(Log::count(LogType::Error), 1u);

@@ -19,17 +19,15 @@ void expectNear(glm::vec3 a, glm::vec3 b, const std::string& what) {
 
 TEST(Camera, WorldToScreenAndBackOnAnOrthographicAndAPerspectiveCamera) {
   auto d = kit::emptyScene();
-  kit::start(d);  // 800 x 500
+  kit::start(d);                       // 800 x 500
   Camera* cam = kit::mainCamera(5.f);  // at z = -10: 50 pixels a unit
   struct Case {
     bool ortho;
     glm::vec3 world, screen;
   };
   std::vector<Case> cases = {
-      {true, {0, 0, 0}, {400, 250, 10}},
-      {true, {2, 1, 5}, {500, 300, 15}},
-      {true, {-8, -5, 0}, {0, 0, 10}},
-      {false, {0, 0, 0}, {400, 250, 10}},
+      {true, {0, 0, 0}, {400, 250, 10}},     {true, {2, 1, 5}, {500, 300, 15}},
+      {true, {-8, -5, 0}, {0, 0, 10}},       {false, {0, 0, 0}, {400, 250, 10}},
       {false, {16, 10, 0}, {800, 500, 10}},  // 90 degrees: the view's corner at depth 10
       {false, {16, 10, 10}, {600, 375, 20}},
   };
@@ -80,7 +78,8 @@ TEST(Camera, AspectIsTheScreensWidthOverHeight) {
     int w, h;
     float aspect;
   };
-  for (Case c : std::vector<Case>{{800, 500, 1.6f}, {1920, 1080, 1920.f / 1080.f}, {1024, 768, 4.f / 3.f}, {1550, 1000, 1.55f}}) {
+  for (Case c : std::vector<Case>{
+           {800, 500, 1.6f}, {1920, 1080, 1920.f / 1080.f}, {1024, 768, 4.f / 3.f}, {1550, 1000, 1.55f}}) {
     d.setScreen(c.w, c.h);
     EXPECT_EQ(cam->aspect(), c.aspect) << c.w << "x" << c.h;
     EXPECT_EQ(cam->pixelWidth(), c.w);
@@ -118,8 +117,8 @@ TEST(Camera, EachEnabledCameraRendersInDepthOrderWithItsObjectsStepsAroundThePai
     kit::journal().push_back(c.name() + ":paint" + (Camera::invertCulling() ? " inverted" : ""));
   });
   d.frame();
-  EXPECT_EQ(take(), (V{"back:cull", "back:render", "back:paint inverted", "back:after", "front:cull", "front:render",
-                       "front:paint inverted", "front:after"}));
+  EXPECT_EQ(take(), (V{"back:cull", "back:render", "back:paint inverted", "back:after", "front:cull",
+                       "front:render", "front:paint inverted", "front:after"}));
   EXPECT_FALSE(Camera::invertCulling());
 }
 
@@ -148,8 +147,8 @@ TEST(Camera, InTheMirroredViewATouchAtTheLeftHitsThePartDrawnAtTheLeft) {
   d.frame();
   d.release();
   d.frame();
-  EXPECT_EQ(take(), (V{"right part:enter", "right part:down", "right part:over", "right part:up", "right part:button",
-                       "right part:exit"}));
+  EXPECT_EQ(take(), (V{"right part:enter", "right part:down", "right part:over", "right part:up",
+                       "right part:button", "right part:exit"}));
 }
 
 }  // namespace

@@ -35,15 +35,47 @@ TEST(BoxCollider, ItsWorldBoxFollowsTheWholeTransformTurnsAndUnevenScalesInclude
     b.setLocalEulerAngles({0, 0, 90});
   };
   std::vector<Case> cases = {
-      {"stretched along x, inside", [](Object& b) { b.setLocalScale({4, 1, 1}); }, {1.5f, 0}, true},
-      {"stretched along x, past its end", [](Object& b) { b.setLocalScale({4, 1, 1}); }, {2.5f, 0}, false},
-      {"stretched then turned, off the old axis", [](Object& b) { b.setLocalScale({4, 1, 1}); b.setLocalEulerAngles({0, 0, 90}); }, {1.5f, 0}, false},
-      {"stretched then turned, along the new axis", [](Object& b) { b.setLocalScale({4, 1, 1}); b.setLocalEulerAngles({0, 0, 90}); }, {0, 1.5f}, true},
+      {"stretched along x, inside",
+       [](Object& b) {
+         b.setLocalScale({4, 1, 1});
+       },
+       {1.5f, 0},
+       true},
+      {"stretched along x, past its end",
+       [](Object& b) {
+         b.setLocalScale({4, 1, 1});
+       },
+       {2.5f, 0},
+       false},
+      {"stretched then turned, off the old axis",
+       [](Object& b) {
+         b.setLocalScale({4, 1, 1});
+         b.setLocalEulerAngles({0, 0, 90});
+       },
+       {1.5f, 0},
+       false},
+      {"stretched then turned, along the new axis",
+       [](Object& b) {
+         b.setLocalScale({4, 1, 1});
+         b.setLocalEulerAngles({0, 0, 90});
+       },
+       {0, 1.5f},
+       true},
       {"under an unevenly scaled parent, inside", underTallParent, {0, 2.9f}, true},
       {"under an unevenly scaled parent, past its end", underTallParent, {0, 3.1f}, false},
       {"under an unevenly scaled parent, beside it", underTallParent, {0.6f, 0}, false},
-      {"off centre", [](Object& b) { b.GetComponent<BoxCollider>()->center = {5, 0, 0}; }, {5.4f, 0}, true},
-      {"flattened to nothing", [](Object& b) { b.setLocalScale({0, 1, 1}); }, {0, 0}, false},
+      {"off centre",
+       [](Object& b) {
+         b.GetComponent<BoxCollider>()->center = {5, 0, 0};
+       },
+       {5.4f, 0},
+       true},
+      {"flattened to nothing",
+       [](Object& b) {
+         b.setLocalScale({0, 1, 1});
+       },
+       {0, 0},
+       false},
   };
   for (const Case& c : cases) {
     auto d = kit::emptyScene();
@@ -63,7 +95,8 @@ TEST(BoxCollider, TheNearestTouchableBoxTakesTheRay) {
   std::vector<Case> cases = {
       {"both touchable", [](Object&) {}, "front"},
       {"front is a trigger zone", [](Object& f) { f.GetComponent<BoxCollider>()->isTrigger = true; }, "back"},
-      {"front collider disabled", [](Object& f) { f.GetComponent<BoxCollider>()->setEnabled(false); }, "back"},
+      {"front collider disabled", [](Object& f) { f.GetComponent<BoxCollider>()->setEnabled(false); },
+       "back"},
       {"front object inactive", [](Object& f) { f.SetActive(false); }, "back"},
   };
   for (const Case& c : cases) {
@@ -95,9 +128,12 @@ struct Dragged : Component {
     offset = gameObject().position() - cam->screenToWorldPoint(glm::vec3(Input::pointerPosition(), depth));
   }
   void OnTouchDrag() {
-    gameObject().setPosition(Camera::main()->screenToWorldPoint(glm::vec3(Input::pointerPosition(), depth)) + offset);
+    gameObject().setPosition(Camera::main()->screenToWorldPoint(glm::vec3(Input::pointerPosition(), depth)) +
+                             offset);
   }
-  static OpTable MakeOps() { return {{"OnTouchDown", &Dragged::OnTouchDown}, {"OnTouchDrag", &Dragged::OnTouchDrag}}; }
+  static OpTable MakeOps() {
+    return {{"OnTouchDown", &Dragged::OnTouchDown}, {"OnTouchDrag", &Dragged::OnTouchDrag}};
+  }
 };
 
 // Notes each enter and exit with the other object's tag; counts the stays.
@@ -105,9 +141,13 @@ struct Contact : Component {
   ENG_COMPONENT(Contact)
  public:
   int stays = 0;
-  void OnTriggerEnter(Collider& other) override { kit::journal().push_back(name() + ":enter " + other.gameObject().tag()); }
+  void OnTriggerEnter(Collider& other) override {
+    kit::journal().push_back(name() + ":enter " + other.gameObject().tag());
+  }
   void OnTriggerStay(Collider&) override { ++stays; }
-  void OnTriggerExit(Collider& other) override { kit::journal().push_back(name() + ":exit " + other.gameObject().tag()); }
+  void OnTriggerExit(Collider& other) override {
+    kit::journal().push_back(name() + ":exit " + other.gameObject().tag());
+  }
 };
 
 struct DropZone : ::testing::Test {
@@ -224,11 +264,16 @@ TEST(TriggerZones, TurnedAndStretchedBoxesTouchOnlyWhereTheyReallyOverlap) {
       {"apart", box({0, 0, 0}, {}, {1, 1, 1}), box({1.1f, 0, 0}, {}, {1, 1, 1}), false},
       {"faces touching", box({0, 0, 0}, {}, {1, 1, 1}), box({1, 0, 0}, {}, {1, 1, 1}), true},
       {"a long bar reaches", box({0, 0, 0}, {}, {4, 0.2f, 0.2f}), box({1.8f, 0, 0}, {}, {1, 1, 1}), true},
-      {"the bar turned away", box({0, 0, 0}, {0, 0, 90}, {4, 0.2f, 0.2f}), box({1.8f, 0, 0}, {}, {1, 1, 1}), false},
-      {"diamond corner short of a face", box({0, 0, 0}, {0, 0, 45}, {1, 1, 1}), box({1.25f, 0, 0}, {}, {1, 1, 1}), false},
-      {"diamond corner into a face", box({0, 0, 0}, {0, 0, 45}, {1, 1, 1}), box({1.15f, 0, 0}, {}, {1, 1, 1}), true},
-      {"a flat zone crossed", box({0, 0, 0}, {}, {1, 1, 1}, {2, 2, 0}), box({0, 0, 0.4f}, {}, {1, 1, 1}), true},
-      {"a flat zone missed", box({0, 0, 0}, {}, {1, 1, 1}, {2, 2, 0}), box({0, 0, 0.6f}, {}, {1, 1, 1}), false},
+      {"the bar turned away", box({0, 0, 0}, {0, 0, 90}, {4, 0.2f, 0.2f}), box({1.8f, 0, 0}, {}, {1, 1, 1}),
+       false},
+      {"diamond corner short of a face", box({0, 0, 0}, {0, 0, 45}, {1, 1, 1}),
+       box({1.25f, 0, 0}, {}, {1, 1, 1}), false},
+      {"diamond corner into a face", box({0, 0, 0}, {0, 0, 45}, {1, 1, 1}), box({1.15f, 0, 0}, {}, {1, 1, 1}),
+       true},
+      {"a flat zone crossed", box({0, 0, 0}, {}, {1, 1, 1}, {2, 2, 0}), box({0, 0, 0.4f}, {}, {1, 1, 1}),
+       true},
+      {"a flat zone missed", box({0, 0, 0}, {}, {1, 1, 1}, {2, 2, 0}), box({0, 0, 0.6f}, {}, {1, 1, 1}),
+       false},
       {"a box squashed to nothing", box({0, 0, 0}, {}, {1, 1, 0}), box({0, 0, 0}, {}, {1, 1, 1}), false},
   };
   for (const Case& c : cases) EXPECT_EQ(overlaps(c.a, c.b), c.touch) << c.what;

@@ -26,10 +26,12 @@ TEST(Files, FoldersAndFilesInTheDataFolderAreMadeReadReplacedAndDeleted) {
 
   EXPECT_TRUE(Files::write("Com1.png", std::string("first")));
   EXPECT_TRUE(Files::write("Com1.png", std::string("second, longer")));
-  EXPECT_EQ(Files::read("Com1.png"), (std::vector<uint8_t>{'s', 'e', 'c', 'o', 'n', 'd', ',', ' ', 'l', 'o', 'n', 'g', 'e', 'r'}));
+  EXPECT_EQ(Files::read("Com1.png"),
+            (std::vector<uint8_t>{'s', 'e', 'c', 'o', 'n', 'd', ',', ' ', 'l', 'o', 'n', 'g', 'e', 'r'}));
   EXPECT_TRUE(Files::write("NativeAds/deep/empty.png", std::string()));  // folders are made on the way
   EXPECT_EQ(Files::read("NativeAds/deep/empty.png"), std::vector<uint8_t>{});
-  EXPECT_EQ(listing(d.engine().dataDir()), (std::vector<std::string>{"Com1.png", "NativeAds", "UserIcon"}));  // no temporaries left
+  EXPECT_EQ(listing(d.engine().dataDir()),
+            (std::vector<std::string>{"Com1.png", "NativeAds", "UserIcon"}));  // no temporaries left
 
   EXPECT_TRUE(Files::remove("Com1.png"));
   EXPECT_FALSE(Files::exists("Com1.png"));
@@ -42,8 +44,8 @@ TEST(Files, NamesThatLeaveTheDataFolderAreRefusedWithALoggedError) {
   TestDriver d;
   fs::path outside = fs::path(d.engine().dataDir()).parent_path() / "armsim-outside.txt";
   for (std::string name : {std::string("/tmp/armsim-outside.txt"), std::string("../armsim-outside.txt"),
-                           std::string("UserIcon/../../armsim-outside.txt"), std::string("a\0b", 3), std::string(""),
-                           std::string("UserIcon/"), std::string(".")}) {
+                           std::string("UserIcon/../../armsim-outside.txt"), std::string("a\0b", 3),
+                           std::string(""), std::string("UserIcon/"), std::string(".")}) {
     Log::clear();
     EXPECT_FALSE(Files::write(name, std::string("x"))) << name;
     EXPECT_FALSE(Files::read(name)) << name;

@@ -52,9 +52,15 @@ void mutate(Seq& s, std::mt19937& rng, const std::vector<Seq>& pieces) {
   int n = 1 + static_cast<int>(rng() % 8);
   for (int k = 0; k < n && !s.empty(); ++k) {
     switch (rng() % 6) {
-      case 0: s[pick(s.size())] ^= static_cast<typename Seq::value_type>(1u << (rng() % 8)); break;
-      case 1: s[pick(s.size())] = static_cast<typename Seq::value_type>(rng()); break;
-      case 2: s.resize(pick(s.size())); break;
+      case 0:
+        s[pick(s.size())] ^= static_cast<typename Seq::value_type>(1u << (rng() % 8));
+        break;
+      case 1:
+        s[pick(s.size())] = static_cast<typename Seq::value_type>(rng());
+        break;
+      case 2:
+        s.resize(pick(s.size()));
+        break;
       case 3: {
         const Seq& p = pieces[pick(pieces.size())];
         s.insert(s.begin() + static_cast<long>(pick(s.size() + 1)), p.begin(), p.end());
@@ -76,9 +82,12 @@ void mutate(Seq& s, std::mt19937& rng, const std::vector<Seq>& pieces) {
 
 TEST(Fuzz, ThePngDecoderAnswersEveryMutatedOrRandomInput) {
   std::mt19937 rng(20261226);
-  std::vector<Bytes> seeds = {writePng(1, 1, PNG_FORMAT_RGBA, rng),         writePng(16, 9, PNG_FORMAT_RGB, rng),
-                              writePng(7, 33, PNG_FORMAT_GRAY, rng),        writePng(5, 5, PNG_FORMAT_GA, rng),
-                              writePng(12, 4, PNG_FORMAT_LINEAR_RGB_ALPHA, rng), writePng(64, 64, PNG_FORMAT_RGBA, rng)};
+  std::vector<Bytes> seeds = {writePng(1, 1, PNG_FORMAT_RGBA, rng),
+                              writePng(16, 9, PNG_FORMAT_RGB, rng),
+                              writePng(7, 33, PNG_FORMAT_GRAY, rng),
+                              writePng(5, 5, PNG_FORMAT_GA, rng),
+                              writePng(12, 4, PNG_FORMAT_LINEAR_RGB_ALPHA, rng),
+                              writePng(64, 64, PNG_FORMAT_RGBA, rng)};
   std::vector<Bytes> pieces = {{0xff, 0xff, 0xff, 0xff}, {0x7f, 0xff, 0xff, 0xff}, {0, 0, 0, 0},
                                {'I', 'D', 'A', 'T'},     {'I', 'E', 'N', 'D'},     {'t', 'R', 'N', 'S'},
                                {'P', 'L', 'T', 'E'},     {'z', 'T', 'X', 't'},     {0x78, 0x9c}};
@@ -134,12 +143,14 @@ TEST(Fuzz, TheXmlReaderAnswersEveryMutatedOrRandomInput) {
   std::mt19937 rng(6101);
   std::vector<std::string> seeds = {
       "<?xml version=\"1.0\"?>\n<levels>\n  <pistolLevel>\n    <!-- 1 -->\n    <d>10</d>\n    <s>5</s>\n"
-      "    <r>40</r>\n    <t>True</t>\n    <sec>30</sec>\n  </pistolLevel>\n  <rifleLevel><![CDATA[x]]></rifleLevel>\n"
+      "    <r>40</r>\n    <t>True</t>\n    <sec>30</sec>\n  </pistolLevel>\n  "
+      "<rifleLevel><![CDATA[x]]></rifleLevel>\n"
       "</levels>\n",
       "<a b=\"1\" c='2'><a>x&amp;y&#65;&#x42;</a><?pi data?><a/></a>",
       "<!DOCTYPE a [<!ENTITY e \"v\">]><a>&e;</a>"};
-  std::vector<std::string> pieces = {"<", ">", "</", "/>", "<!--", "-->", "<![CDATA[", "]]>", "<?", "?>", "&", "&#x",
-                                     ";", "=", "\"", "'", "<a>", "</a>", std::string(1, '\0'), "\xff", "\xc3", " "};
+  std::vector<std::string> pieces = {
+      "<", ">", "</", "/>", "<!--", "-->",  "<![CDATA[",          "]]>",  "<?",   "?>", "&", "&#x",
+      ";", "=", "\"", "'",  "<a>",  "</a>", std::string(1, '\0'), "\xff", "\xc3", " "};
   const std::string alphabet = "<>/!?-[]&;#=\"' \nabxCDATA01";
   int parsed = 0;
   for (int i = 0; i < 4000; ++i) {

@@ -53,7 +53,9 @@ class TestHttpServer {
     std::lock_guard lock(m_);
     routes_[path] = std::move(r);
   }
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
 
  private:
   void run() {
@@ -92,7 +94,8 @@ class TestHttpServer {
       std::lock_guard lock(m_);
       if (auto it = routes_.find(path); it != routes_.end()) r = it->second;
     }
-    std::string head = "HTTP/1.1 " + std::to_string(r.status) + (r.status == 200 ? " OK" : " Not OK") + "\r\n";
+    std::string head =
+        "HTTP/1.1 " + std::to_string(r.status) + (r.status == 200 ? " OK" : " Not OK") + "\r\n";
     if (r.sendLength) head += "Content-Length: " + std::to_string(r.body.size()) + "\r\n";
     if (!r.location.empty()) head += "Location: " + r.location + "\r\n";
     head += "Connection: close\r\n\r\n";

@@ -37,8 +37,9 @@ TEST(Input, WhatAFrameReadsIsStableFromItsPhysicsStepsToItsUpdates) {
   d.frame();
   d.release();
   d.frame();
-  EXPECT_EQ(w->seen, (std::vector<std::string>{"fixed:DH-", "fixed:DH-", "update:DH-", "fixed:-H-", "fixed:-H-",
-                                               "update:-H-", "fixed:--U", "fixed:--U", "update:--U"}));
+  EXPECT_EQ(w->seen,
+            (std::vector<std::string>{"fixed:DH-", "fixed:DH-", "update:DH-", "fixed:-H-", "fixed:-H-",
+                                      "update:-H-", "fixed:--U", "fixed:--U", "update:--U"}));
 }
 
 TEST(Input, ATapQueuedBetweenTwoFramesGoesDownInOneAndUpInTheNext) {
@@ -68,10 +69,22 @@ TEST(Input, TouchPhasesAndDeltas) {
     glm::vec2 delta;
   };
   std::vector<Step> steps = {
-      {[&] { d.press({50, 50}); }, PointerPhase::Began, {0, 0}},
+      {[&] {
+         d.press({50, 50});
+       },
+       PointerPhase::Began,
+       {0, 0}},
       {[] {}, PointerPhase::Stationary, {0, 0}},
-      {[&] { d.move({60, 45}); }, PointerPhase::Moved, {10, -5}},
-      {[&] { d.release({70, 45}); }, PointerPhase::Ended, {10, 0}},
+      {[&] {
+         d.move({60, 45});
+       },
+       PointerPhase::Moved,
+       {10, -5}},
+      {[&] {
+         d.release({70, 45});
+       },
+       PointerPhase::Ended,
+       {10, 0}},
   };
   for (size_t i = 0; i < steps.size(); ++i) {
     steps[i].act();

@@ -23,8 +23,8 @@ TEST(Lifecycle, TreeActivatesDepthFirstParentBeforeChildrenComponentsInOrder) {
     });
   });
   d.load(0);
-  EXPECT_EQ(take(), (std::vector<std::string>{"r1:awake", "r1:enable", "r2:awake", "r2:enable", "a:awake", "a:enable",
-                                              "b:awake", "b:enable", "c:awake", "c:enable"}));
+  EXPECT_EQ(take(), (std::vector<std::string>{"r1:awake", "r1:enable", "r2:awake", "r2:enable", "a:awake",
+                                              "a:enable", "b:awake", "b:enable", "c:awake", "c:enable"}));
   d.frame();
   EXPECT_EQ(take(), (std::vector<std::string>{"r1:start", "r2:start", "a:start", "b:start", "c:start"}));
 }
@@ -103,7 +103,8 @@ TEST(Lifecycle, DestroyedObjectIsFoundUntilTheEndOfTheFrameThenHandlesReadEmpty)
 }
 
 TEST(Lifecycle, AnObjectMarkedForDestructionIsNotEnabledAgain) {
-  TestDriver d([](Engine& e) { e.registerScene(0, "s", [] { CreateObject("doomed")->AddComponent<Probe>("x"); }); });
+  TestDriver d(
+      [](Engine& e) { e.registerScene(0, "s", [] { CreateObject("doomed")->AddComponent<Probe>("x"); }); });
   d.load(0);
   Object* o = d.find("doomed");
   take();
@@ -158,7 +159,8 @@ TEST(Lifecycle, RuntimeAddedComponentWakesAtOnce) {
 }
 
 TEST(Lifecycle, DestroyingAComponentKeepsItsObject) {
-  TestDriver d([](Engine& e) { e.registerScene(0, "s", [] { CreateObject("host")->AddComponent<Probe>("c"); }); });
+  TestDriver d(
+      [](Engine& e) { e.registerScene(0, "s", [] { CreateObject("host")->AddComponent<Probe>("c"); }); });
   d.load(0);
   Object* h = d.find("host");
   Destroy(h->GetComponent<Probe>());

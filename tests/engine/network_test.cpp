@@ -20,27 +20,27 @@ TEST(Network, TheDesktopOpensOnlyWebAndStoreAddressesAndStorePagesOnTheWeb) {
   };
   const std::string store = "https://store.example/details?id=";
   DesktopNetwork::setStoreDetailsPage(store);
-  for (const Case& c : std::vector<Case>{
-           {"https://example.com/privacy?x=1&y=2", "https://example.com/privacy?x=1&y=2"},
-           {"http://example.com", "http://example.com"},
-           {"HTTPS://example.com/", "HTTPS://example.com/"},
-           {"market://details?id=com.example.armsim", store + "com.example.armsim"},
-           {"market://details?id=com.example_2.game3", store + "com.example_2.game3"},
-           {"market://details?id=com.example.game&referrer=x", std::nullopt},
-           {"market://details?id=com.example.game\n", std::nullopt},
-           {"market://details?id=single", std::nullopt},
-           {"market://details?id=com..game", std::nullopt},
-           {"market://details?id=", std::nullopt},
-           {"market://search?q=guns", std::nullopt},
-           {"https://", std::nullopt},
-           {"https:///etc/passwd", std::nullopt},
-           {"https://example.com/a b", std::nullopt},
-           {"https://example.com/\r\nx", std::nullopt},
-           {"file:///etc/passwd", std::nullopt},
-           {"javascript:alert(1)", std::nullopt},
-           {"intent://scan/#Intent;scheme=zxing;end", std::nullopt},
-           {"--help", std::nullopt},
-           {"", std::nullopt}}) {
+  for (const Case& c :
+       std::vector<Case>{{"https://example.com/privacy?x=1&y=2", "https://example.com/privacy?x=1&y=2"},
+                         {"http://example.com", "http://example.com"},
+                         {"HTTPS://example.com/", "HTTPS://example.com/"},
+                         {"market://details?id=com.example.armsim", store + "com.example.armsim"},
+                         {"market://details?id=com.example_2.game3", store + "com.example_2.game3"},
+                         {"market://details?id=com.example.game&referrer=x", std::nullopt},
+                         {"market://details?id=com.example.game\n", std::nullopt},
+                         {"market://details?id=single", std::nullopt},
+                         {"market://details?id=com..game", std::nullopt},
+                         {"market://details?id=", std::nullopt},
+                         {"market://search?q=guns", std::nullopt},
+                         {"https://", std::nullopt},
+                         {"https:///etc/passwd", std::nullopt},
+                         {"https://example.com/a b", std::nullopt},
+                         {"https://example.com/\r\nx", std::nullopt},
+                         {"file:///etc/passwd", std::nullopt},
+                         {"javascript:alert(1)", std::nullopt},
+                         {"intent://scan/#Intent;scheme=zxing;end", std::nullopt},
+                         {"--help", std::nullopt},
+                         {"", std::nullopt}}) {
     EXPECT_EQ(DesktopNetwork::browserAddress(c.url), c.opens) << c.url;
   }
 }
@@ -99,7 +99,8 @@ TEST(Network, TheGameAsksTheModuleAndATestInstallsAFake) {
   EXPECT_EQ(d.engine().need<Network>().reachability(), Reachability::MobileData);
   EXPECT_TRUE(d.engine().need<Network>().openUrl("market://details?id=com.example.armsim"));
   EXPECT_TRUE(d.engine().need<Network>().openUrl("https://example.com/"));
-  EXPECT_EQ(fake.opened(), (std::vector<std::string>{"market://details?id=com.example.armsim", "https://example.com/"}));
+  EXPECT_EQ(fake.opened(),
+            (std::vector<std::string>{"market://details?id=com.example.armsim", "https://example.com/"}));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST(Bodies, GravityScaleChangeActsOnABodyThatRestedAtZero) {
     w.d.frames(10);
     EXPECT_NEAR(b->velocity().y, c.velocityAfter10, 1e-3f) << c.scale;
     EXPECT_EQ(b->gameObject().position().y > 0, c.scale < 0) << c.scale;
-    EXPECT_EQ(b->gameObject().position().y < 0, c.scale > 0) << c.scale;
+    EXPECT_EQ(b->gameObject().position().y<0, c.scale> 0) << c.scale;
   }
 }
 
@@ -123,7 +123,7 @@ TEST(Bodies, WriteBackTurnsAboutZAndKeepsDepthAndAMirroringTurnAboutX) {
   EXPECT_NEAR(o->position().z, 5.f, 1e-5f);
   glm::vec3 right = o->right(), forward = o->forward();
   EXPECT_NEAR(right.x, 0.f, 1e-2f);
-  EXPECT_NEAR(right.y, 1.f, 1e-2f);  // the drawn x axis turned counter-clockwise with the body
+  EXPECT_NEAR(right.y, 1.f, 1e-2f);     // the drawn x axis turned counter-clockwise with the body
   EXPECT_NEAR(forward.z, -1.f, 1e-4f);  // still facing away: the half turn about x is kept
   EXPECT_NEAR(bar->bounds().extents.x, 0.1f, 1e-2f);
   EXPECT_NEAR(bar->bounds().extents.y, 1.f, 1e-2f);
@@ -150,9 +150,21 @@ TEST(Bodies, ChildShapeFollowsItsParentsScaleAndFlip) {
     float restY;
   };
   for (const Case& c : {Case{"none", [](Object&) {}, 1.6f},
-                        Case{"moved up 2", [](Object& f) { f.setPosition({0, 2, 0}); }, 3.6f},
-                        Case{"vertical scale 3", [](Object& f) { f.setLocalScale({1, 3, 1}); }, 3.8f},
-                        Case{"flipped about x", [](Object& f) { f.setLocalEulerAngles({180, 0, 0}); }, -0.4f}}) {
+                        Case{"moved up 2",
+                             [](Object& f) {
+                               f.setPosition({0, 2, 0});
+                             },
+                             3.6f},
+                        Case{"vertical scale 3",
+                             [](Object& f) {
+                               f.setLocalScale({1, 3, 1});
+                             },
+                             3.8f},
+                        Case{"flipped about x",
+                             [](Object& f) {
+                               f.setLocalEulerAngles({180, 0, 0});
+                             },
+                             -0.4f}}) {
     World w;
     Object* figure = World::place("Figure", {0, 0});
     World::box("Shelf", {0, 1}, {2, 0.2f}, false, figure);
@@ -218,10 +230,14 @@ TEST(Bodies, DegenerateShapesAreNotSolid) {
                   o.setLocalScale({NAN, 1, 1});
                 }},
            Case{"polygon of two points",
-                [](Object& o) { o.AddComponent<PolygonCollider2D>()->setPoints({{-1, 0}, {1, 0}}); }},
+                [](Object& o) {
+                  o.AddComponent<PolygonCollider2D>()->setPoints({{-1, 0}, {1, 0}});
+                }},
            Case{"circle of radius 0", [](Object& o) { o.AddComponent<CircleCollider2D>()->setRadius(0); }},
            Case{"edge through one point twice",
-                [](Object& o) { o.AddComponent<EdgeCollider2D>()->setPoints({{-1, 0}, {-1, 0}}); }},
+                [](Object& o) {
+                  o.AddComponent<EdgeCollider2D>()->setPoints({{-1, 0}, {-1, 0}});
+                }},
        }) {
     World w;
     c.make(*World::place("Thing", {0, 0}));
@@ -236,7 +252,8 @@ TEST(Bodies, DegenerateShapesAreNotSolid) {
 TEST(Bodies, ConcaveOutlineOfManyPointsHoldsABallInItsNotch) {
   World w;
   auto* cup = World::place("Cup", {0, 0})->AddComponent<PolygonCollider2D>();
-  cup->setPoints({{-2, 0}, {-1, 0}, {0, 0}, {1, 0}, {2, 0}, {2, 2}, {1, 2}, {1, 0.5f}, {-1, 0.5f}, {-1, 2}, {-2, 2}});
+  cup->setPoints(
+      {{-2, 0}, {-1, 0}, {0, 0}, {1, 0}, {2, 0}, {2, 2}, {1, 2}, {1, 0.5f}, {-1, 0.5f}, {-1, 2}, {-2, 2}});
   Rigidbody2D* ball = World::ball("Ball", {0, 4}, 0.4f);
   w.d.frames(120);
   EXPECT_NEAR(ball->position().y, 0.9f, 0.03f);

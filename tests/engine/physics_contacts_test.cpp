@@ -21,8 +21,10 @@ TEST(Contacts, BouncingBallTellsBothSidesOnceWithTheOthersNameTagAndImpact) {
   for (int i = 0; i < 100; ++i) {
     w.d.frame();
     float y = ball->position().y;
-    if (journal().empty()) lowest = std::min(lowest, y);
-    else peakAfter = std::max(peakAfter, y);
+    if (journal().empty())
+      lowest = std::min(lowest, y);
+    else
+      peakAfter = std::max(peakAfter, y);
   }
   // Dropped 2 above the floor's top; with bounciness 0.8 it climbs back well over half of that.
   EXPECT_GT(peakAfter - 1.0f, 1.0f);
@@ -120,11 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
     Contacts, WithinHandler,
     testing::Values(
         // The ball's own collider switched off: its one told pair ends at once.
-        HandlerCase{"DisableCollider", [](Rigidbody2D& b) { b.gameObject().GetComponent<Collider2D>()->setEnabled(false); },
+        HandlerCase{"DisableCollider",
+                    [](Rigidbody2D& b) { b.gameObject().GetComponent<Collider2D>()->setEnabled(false); },
                     {"Death>hit>Ball", "Ball>hit>Death", "Death>left>Ball", "Ball>left>Death"}},
-        HandlerCase{"HideObject", [](Rigidbody2D& b) { b.gameObject().SetActive(false); },
+        HandlerCase{"HideObject",
+                    [](Rigidbody2D& b) { b.gameObject().SetActive(false); },
                     {"Death>hit>Ball", "Ball>hit>Death", "Death>left>Ball"}},
-        HandlerCase{"DestroyObject", [](Rigidbody2D& b) { Destroy(&b.gameObject()); },
+        HandlerCase{"DestroyObject",
+                    [](Rigidbody2D& b) { Destroy(&b.gameObject()); },
                     {"Death>hit>Ball", "Ball>hit>Death", "Death>left>Ball"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

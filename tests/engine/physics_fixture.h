@@ -22,7 +22,7 @@ class Recorder : public Component {
   ENG_COMPONENT(Recorder)
  public:
   std::function<void(const Collision2D&)> onCollision;  // at each collision enter
-  std::function<void(Collider2D&)> onTrigger;            // at each trigger enter
+  std::function<void(Collider2D&)> onTrigger;           // at each trigger enter
   int stays = 0;
   Collision2D last;
 
@@ -41,7 +41,9 @@ class Recorder : public Component {
   void OnTriggerExit2D(Collider2D& c) override { note("exit", c.name()); }
 
  private:
-  void note(const char* kind, const std::string& other) { journal().push_back(name() + ">" + kind + ">" + other); }
+  void note(const char* kind, const std::string& other) {
+    journal().push_back(name() + ">" + kind + ">" + other);
+  }
 };
 
 struct World {
@@ -54,8 +56,10 @@ struct World {
 
   static Object* place(const std::string& name, glm::vec2 at, Object* parent = nullptr) {
     Object* o = CreateObject(name, parent);
-    if (parent) o->setLocalPosition({at, 0.f});
-    else o->setPosition({at, 0.f});
+    if (parent)
+      o->setLocalPosition({at, 0.f});
+    else
+      o->setPosition({at, 0.f});
     o->AddComponent<Recorder>();
     return o;
   }
@@ -67,7 +71,8 @@ struct World {
     return c;
   }
   // A dynamic ball of mass 1.
-  static Rigidbody2D* ball(const std::string& name, glm::vec2 at, float radius = 0.5f, float bounciness = 0.f) {
+  static Rigidbody2D* ball(const std::string& name, glm::vec2 at, float radius = 0.5f,
+                           float bounciness = 0.f) {
     Object* o = place(name, at);
     auto* rb = o->AddComponent<Rigidbody2D>();
     auto* c = o->AddComponent<CircleCollider2D>();

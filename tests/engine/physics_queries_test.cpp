@@ -16,14 +16,36 @@ TEST(Queries, OverlapPointFindsWhatIsThereNowAndSkipsWhatIsSwitchedOff) {
     const char* found;
   };
   for (const Case& c : {
-           Case{"a box there", [] { World::box("Target", {0, 0}, {2, 2}); }, "Target"},
-           Case{"nothing there", [] { World::box("Target", {5, 0}, {2, 2}); }, ""},
+           Case{"a box there",
+                [] {
+                  World::box("Target", {0, 0}, {2, 2});
+                },
+                "Target"},
+           Case{"nothing there",
+                [] {
+                  World::box("Target", {5, 0}, {2, 2});
+                },
+                ""},
            Case{"a box on an inactive object",
-                [] { World::box("Target", {0, 0}, {2, 2})->gameObject().SetActive(false); }, ""},
-           Case{"a disabled box", [] { World::box("Target", {0, 0}, {2, 2})->setEnabled(false); }, ""},
+                [] {
+                  World::box("Target", {0, 0}, {2, 2})->gameObject().SetActive(false);
+                },
+                ""},
+           Case{"a disabled box",
+                [] {
+                  World::box("Target", {0, 0}, {2, 2})->setEnabled(false);
+                },
+                ""},
            Case{"a box whose body is not simulated",
-                [] { World::ball("Ball", {0, 0})->setSimulated(false); }, ""},
-           Case{"a trigger zone", [] { World::box("Zone", {0, 0}, {2, 2}, true); }, "Zone"},
+                [] {
+                  World::ball("Ball", {0, 0})->setSimulated(false);
+                },
+                ""},
+           Case{"a trigger zone",
+                [] {
+                  World::box("Zone", {0, 0}, {2, 2}, true);
+                },
+                "Zone"},
            Case{"two overlapping: the newer",
                 [] {
                   World::box("Older", {0, 0}, {2, 2});
@@ -31,7 +53,10 @@ TEST(Queries, OverlapPointFindsWhatIsThereNowAndSkipsWhatIsSwitchedOff) {
                 },
                 "Newer"},
            Case{"an edge line through it",
-                [] { World::place("Line", {0, 0})->AddComponent<EdgeCollider2D>()->setPoints({{-1, 0}, {1, 0}}); }, ""},
+                [] {
+                  World::place("Line", {0, 0})->AddComponent<EdgeCollider2D>()->setPoints({{-1, 0}, {1, 0}});
+                },
+                ""},
        }) {
     World w;
     c.make();  // no step has run since: queries see the transforms as they are

@@ -13,8 +13,8 @@ using Log_ = std::vector<std::string>;
 struct EndCase {
   const char* name;
   std::function<void(BoxCollider2D&)> end;
-  Log_ atOnce;    // journal right after the action
-  Log_ byFrame;   // journal after the next frame as well
+  Log_ atOnce;                               // journal right after the action
+  Log_ byFrame;                              // journal after the next frame as well
   std::function<void(BoxCollider2D&)> undo;  // brings it back while it still overlaps
   friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -49,18 +49,30 @@ TEST_P(TriggerEnds, CodeMovedColliderEntersStaticZoneInTheSameStepAndAlwaysGetsI
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Triggers, TriggerEnds,
-    testing::Values(
-        EndCase{"MovedAway", [](BoxCollider2D& m) { m.gameObject().setPosition({0, 0, 0}); }, {},
-                {"Zone>exit>Mover", "Mover>exit>Zone"}, nullptr},
-        EndCase{"ColliderDisabled", [](BoxCollider2D& m) { m.setEnabled(false); },
-                {"Zone>exit>Mover", "Mover>exit>Zone"}, {}, [](BoxCollider2D& m) { m.setEnabled(true); }},
-        EndCase{"ObjectHidden", [](BoxCollider2D& m) { m.gameObject().SetActive(false); }, {"Zone>exit>Mover"}, {},
-                [](BoxCollider2D& m) { m.gameObject().SetActive(true); }},
-        EndCase{"ObjectDestroyed", [](BoxCollider2D& m) { Destroy(&m.gameObject()); }, {}, {"Zone>exit>Mover"},
-                nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Triggers, TriggerEnds,
+                         testing::Values(EndCase{"MovedAway",
+                                                 [](BoxCollider2D& m) {
+                                                   m.gameObject().setPosition({0, 0, 0});
+                                                 },
+                                                 {},
+                                                 {"Zone>exit>Mover", "Mover>exit>Zone"},
+                                                 nullptr},
+                                         EndCase{"ColliderDisabled",
+                                                 [](BoxCollider2D& m) { m.setEnabled(false); },
+                                                 {"Zone>exit>Mover", "Mover>exit>Zone"},
+                                                 {},
+                                                 [](BoxCollider2D& m) { m.setEnabled(true); }},
+                                         EndCase{"ObjectHidden",
+                                                 [](BoxCollider2D& m) { m.gameObject().SetActive(false); },
+                                                 {"Zone>exit>Mover"},
+                                                 {},
+                                                 [](BoxCollider2D& m) { m.gameObject().SetActive(true); }},
+                                         EndCase{"ObjectDestroyed",
+                                                 [](BoxCollider2D& m) { Destroy(&m.gameObject()); },
+                                                 {},
+                                                 {"Zone>exit>Mover"},
+                                                 nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Triggers, SeveralEnteredInOneStepArriveInTheOrderTheCollidersWereMade) {
   World w;

@@ -11,7 +11,9 @@ Texture picture(int w, int h) {
   Texture t;
   t.width = w;
   t.height = h;
-  for (int i = 0; i < w * h; ++i) t.rgba.insert(t.rgba.end(), {uint8_t(i * 7), uint8_t(255 - i), uint8_t(i * 3), uint8_t(i % 2 ? 255 : 128)});
+  for (int i = 0; i < w * h; ++i)
+    t.rgba.insert(t.rgba.end(),
+                  {uint8_t(i * 7), uint8_t(255 - i), uint8_t(i * 3), uint8_t(i % 2 ? 255 : 128)});
   return t;
 }
 
@@ -43,7 +45,8 @@ TEST(Png, EncodedPixelsDecodeToTheSamePicture) {
 TEST(Png, DamagedTruncatedForgedAndOversizedFilesAreRefusedWithAnError) {
   std::vector<uint8_t> good = encodePng(picture(8, 8));
   std::vector<uint8_t> truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
-  std::vector<uint8_t> forged = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 1, 2, 3};
+  std::vector<uint8_t> forged = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0,
+                                 0,    13,  'I', 'H', 'D',  'R',  1,    2,    3};
   std::vector<uint8_t> damaged = good;
   for (size_t i = 40; i < damaged.size() - 12; ++i) damaged[i] ^= 0x5a;  // the compressed pixels
   std::vector<uint8_t> notPng(good.size(), 'x');
@@ -52,11 +55,12 @@ TEST(Png, DamagedTruncatedForgedAndOversizedFilesAreRefusedWithAnError) {
     std::vector<uint8_t> bytes;
     const char* says;
   };
-  for (const Case& c : {Case{"empty", {}, "no data"}, Case{"truncated", truncated, "PNG"}, Case{"forged", forged, "PNG"},
-                        Case{"damaged", damaged, "PNG"}, Case{"not a PNG", notPng, "PNG"},
-                        Case{"100000 x 100000", claimingSize(100000, 100000), "over the limit of 4096 x 4096"},
-                        Case{"4097 wide", claimingSize(4097, 1), "over the limit"},
-                        Case{"4097 high", claimingSize(1, 4097), "over the limit"}}) {
+  for (const Case& c :
+       {Case{"empty", {}, "no data"}, Case{"truncated", truncated, "PNG"}, Case{"forged", forged, "PNG"},
+        Case{"damaged", damaged, "PNG"}, Case{"not a PNG", notPng, "PNG"},
+        Case{"100000 x 100000", claimingSize(100000, 100000), "over the limit of 4096 x 4096"},
+        Case{"4097 wide", claimingSize(4097, 1), "over the limit"},
+        Case{"4097 high", claimingSize(1, 4097), "over the limit"}}) {
     std::string error;
     EXPECT_FALSE(decodePng(c.bytes, &error)) << c.name;
     EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;

@@ -35,7 +35,10 @@ class Probe : public eng::Component {
   void Fail() { throw std::runtime_error("probe failure"); }
 
   static eng::OpTable MakeOps() {
-    return {{"Ping", &Probe::Ping}, {"TakeInt", &Probe::TakeInt}, {"TakeText", &Probe::TakeText}, {"Fail", &Probe::Fail}};
+    return {{"Ping", &Probe::Ping},
+            {"TakeInt", &Probe::TakeInt},
+            {"TakeText", &Probe::TakeText},
+            {"Fail", &Probe::Fail}};
   }
 
  private:

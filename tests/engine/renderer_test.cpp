@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/renderer.h"
 #include "engine/colors.h"
+#include "engine/renderer.h"
 #include "engine/text_mesh.h"
 #include "stage.h"
 
@@ -26,9 +26,30 @@ TEST(SpriteRenderer, WorldBoundsFollowPositionRotationScaleFlipAndPivot) {
   const Case cases[] = {
       {"centred", {0.5f, 0.5f}, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, false, {-1, -0.5f, 0}, {1, 0.5f, 0}},
       {"moved and scaled", {0.5f, 0.5f}, {3, 0, 2}, {0, 0, 0}, {2, 1, 1}, false, {1, -0.5f, 2}, {5, 0.5f, 2}},
-      {"turned a quarter", {0.5f, 0.5f}, {0, 0, 0}, {0, 0, 90}, {1, 1, 1}, false, {-0.5f, -1, 0}, {0.5f, 1, 0}},
-      {"pivot at the bottom, flipped about x", {0.5f, 0}, {0, 0, 0}, {180, 0, 0}, {1, 1, 1}, false, {-1, -1, 0}, {1, 0, 0}},
-      {"pivot at the left, mirrored", {0, 0.5f}, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, true, {-2, -0.5f, 0}, {0, 0.5f, 0}},
+      {"turned a quarter",
+       {0.5f, 0.5f},
+       {0, 0, 0},
+       {0, 0, 90},
+       {1, 1, 1},
+       false,
+       {-0.5f, -1, 0},
+       {0.5f, 1, 0}},
+      {"pivot at the bottom, flipped about x",
+       {0.5f, 0},
+       {0, 0, 0},
+       {180, 0, 0},
+       {1, 1, 1},
+       false,
+       {-1, -1, 0},
+       {1, 0, 0}},
+      {"pivot at the left, mirrored",
+       {0, 0.5f},
+       {0, 0, 0},
+       {0, 0, 0},
+       {1, 1, 1},
+       true,
+       {-2, -0.5f, 0},
+       {0, 0.5f, 0}},
   };
   TestDriver d(stage::emptyScene());
   d.load(0);

@@ -21,7 +21,9 @@ class Runner : public Component {
       if (l == s) return f;
     return 0;
   }
-  bool has(const std::string& s) const { return at(s) != 0 || std::any_of(marks.begin(), marks.end(), [&](auto& m) { return m.first == s; }); }
+  bool has(const std::string& s) const {
+    return at(s) != 0 || std::any_of(marks.begin(), marks.end(), [&](auto& m) { return m.first == s; });
+  }
 
   void Update() override {
     ++updates;
@@ -100,8 +102,10 @@ TEST(Routines, ScaledWaitFollowsTheTimeScaleAndStopsAtZero) {
       f.d.frame();
       ++frames;
     }
-    if (c.framesUntilDone < 0) EXPECT_FALSE(f.r->has("after"));
-    else EXPECT_EQ(frames, c.framesUntilDone) << "time scale " << c.scale;
+    if (c.framesUntilDone < 0)
+      EXPECT_FALSE(f.r->has("after"));
+    else
+      EXPECT_EQ(frames, c.framesUntilDone) << "time scale " << c.scale;
   }
 }
 
@@ -215,7 +219,8 @@ TEST(Routines, AFailureEndsOnlyThatRoutine) {
   f.d.frames(4);
   EXPECT_TRUE(f.d.logged("routine broke"));
   EXPECT_EQ(Log::count(LogType::Exception), 1u);
-  EXPECT_EQ(std::count_if(f.r->marks.begin(), f.r->marks.end(), [](auto& m) { return m.first == "tick"; }), 3);
+  EXPECT_EQ(std::count_if(f.r->marks.begin(), f.r->marks.end(), [](auto& m) { return m.first == "tick"; }),
+            3);
 }
 
 TEST(DelayedCalls, FireOnceRepeatAndCancelByName) {
@@ -227,7 +232,8 @@ TEST(DelayedCalls, FireOnceRepeatAndCancelByName) {
   f.r->marks.clear();
   f.r->InvokeRepeating("Delayed", 0, 0.25);
   f.d.seconds(1.01);
-  EXPECT_EQ(std::count_if(f.r->marks.begin(), f.r->marks.end(), [](auto& m) { return m.first == "invoked"; }), 5);
+  EXPECT_EQ(std::count_if(f.r->marks.begin(), f.r->marks.end(), [](auto& m) { return m.first == "invoked"; }),
+            5);
   f.r->CancelInvoke("Delayed");
   f.r->marks.clear();
   f.d.seconds(1);

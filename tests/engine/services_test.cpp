@@ -76,7 +76,8 @@ struct Listener : Component {
 };
 
 TEST(Host, NoArgumentAndEmptyTextAreDifferentCallsAndAnswersArriveNextFrame) {
-  TestDriver d([](Engine& e) { e.registerScene(0, "s", [] { CreateObject("Ads")->AddComponent<Listener>(); }); });
+  TestDriver d(
+      [](Engine& e) { e.registerScene(0, "s", [] { CreateObject("Ads")->AddComponent<Listener>(); }); });
   d.load(0);
   HostBridge::call("ShowInterstitial_NoAdmob");
   HostBridge::call("HideBanner", "");
@@ -150,7 +151,8 @@ TEST(Random, TheShortFormsDrawFromTheEnginesSeededSource) {
 TEST(Log, CallbacksSeeEveryEntry) {
   Log::clear();
   std::vector<std::string> seen;
-  int id = Log::subscribe([&](const LogEntry& e) { seen.push_back(std::string(logTypeName(e.type)) + " " + e.message); });
+  int id = Log::subscribe(
+      [&](const LogEntry& e) { seen.push_back(std::string(logTypeName(e.type)) + " " + e.message); });
   Log::info("one");
   Log::error("two");
   Log::unsubscribe(id);

@@ -27,9 +27,12 @@ class TouchProbe : public eng::Component {
   void OnTouchEnter() { note("enter"); }
   void OnTouchExit() { note("exit"); }
   static eng::OpTable MakeOps() {
-    return {{"OnTouchDown", &TouchProbe::OnTouchDown}, {"OnTouchOver", &TouchProbe::OnTouchOver},
-            {"OnTouchDrag", &TouchProbe::OnTouchDrag}, {"OnTouchUp", &TouchProbe::OnTouchUp},
-            {"OnTouchUpAsButton", &TouchProbe::OnTouchUpAsButton}, {"OnTouchEnter", &TouchProbe::OnTouchEnter},
+    return {{"OnTouchDown", &TouchProbe::OnTouchDown},
+            {"OnTouchOver", &TouchProbe::OnTouchOver},
+            {"OnTouchDrag", &TouchProbe::OnTouchDrag},
+            {"OnTouchUp", &TouchProbe::OnTouchUp},
+            {"OnTouchUpAsButton", &TouchProbe::OnTouchUpAsButton},
+            {"OnTouchEnter", &TouchProbe::OnTouchEnter},
             {"OnTouchExit", &TouchProbe::OnTouchExit}};
   }
 
@@ -57,7 +60,9 @@ inline eng::Object* part(const std::string& name, glm::vec3 pos, glm::vec3 size 
 }
 
 // A driver on an 800 x 500 screen with an empty scene loaded.
-inline eng::TestDriver emptyScene() { return eng::TestDriver([](eng::Engine& e) { e.registerScene(0, "s", [] {}); }); }
+inline eng::TestDriver emptyScene() {
+  return eng::TestDriver([](eng::Engine& e) { e.registerScene(0, "s", [] {}); });
+}
 
 inline void start(eng::TestDriver& d) {
   d.setScreen(800, 500);

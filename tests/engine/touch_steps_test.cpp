@@ -52,9 +52,10 @@ TEST_F(TwoParts, ASwipeOffThePartEndsWithItsUpWhereverTheFingerIs) {
   d.frame();
   d.release();
   d.frame();
-  EXPECT_EQ(take(), (V{"A:enter", "A:down", "A:over",          // press
-                       "A:exit", "B:enter", "B:over", "A:drag",  // slid onto B: B's over runs, A keeps the drag
-                       "A:up", "B:exit"}));                      // no up-as-button: released off A
+  EXPECT_EQ(take(),
+            (V{"A:enter", "A:down", "A:over",            // press
+               "A:exit", "B:enter", "B:over", "A:drag",  // slid onto B: B's over runs, A keeps the drag
+               "A:up", "B:exit"}));                      // no up-as-button: released off A
 }
 
 TEST_F(TwoParts, ACancelledTouchGetsItsUpButIsNoButtonPress) {

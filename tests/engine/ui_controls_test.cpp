@@ -17,8 +17,10 @@ struct Settings : Component {
   void SliderText(float v) { calls.push_back("SliderText " + std::to_string(static_cast<int>(v))); }
   void RenamePlayer(std::string name) { calls.push_back("RenamePlayer " + name); }
   static OpTable MakeOps() {
-    return {{"ClickPlay", &Settings::ClickPlay}, {"LoadScene", &Settings::LoadScene},
-            {"VibrationOnOff", &Settings::VibrationOnOff}, {"SliderText", &Settings::SliderText},
+    return {{"ClickPlay", &Settings::ClickPlay},
+            {"LoadScene", &Settings::LoadScene},
+            {"VibrationOnOff", &Settings::VibrationOnOff},
+            {"SliderText", &Settings::SliderText},
             {"RenamePlayer", &Settings::RenamePlayer}};
   }
 };
@@ -90,7 +92,7 @@ TEST_F(Controls, ASliderKeepsItsValueInRangeAndWholeWhenAsked) {
   };
   std::vector<Case> cases = {
       {0, 100, false, 50.5f, 50.5f}, {0, 100, false, 140, 100}, {0, 100, false, -3, 0},
-      {0, 100, true, 50.5f, 51},     {0, 100, true, 49.4f, 49},  {0.5f, 3.7f, true, 0.6f, 1},
+      {0, 100, true, 50.5f, 51},     {0, 100, true, 49.4f, 49}, {0.5f, 3.7f, true, 0.6f, 1},
       {0.5f, 3.7f, true, 9, 3},      {0, 1, false, NAN, 0},
   };
   for (const Case& c : cases) {
@@ -105,7 +107,7 @@ TEST_F(Controls, ASliderReportsRealChangesAlsoFromCodeWithItsValue) {
   slow->onValueChanged.bind(settings, "SliderText");
   slow->setValue(30);
   EXPECT_TRUE(calls().empty());
-  slow->setValue(100);  // the stored 100 ...
+  slow->setValue(100);    // the stored 100 ...
   slow->setMaxValue(80);  // ... limited to a lower maximum
   EXPECT_EQ(calls(), (std::vector<std::string>{"SliderText 100", "SliderText 80"}));
   d.clickUI("sli_slow");  // the middle of the track

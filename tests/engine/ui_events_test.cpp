@@ -22,7 +22,9 @@ void tap(TestDriver& d, glm::vec2 at, int pointer = 0) {
   d.frame();
 }
 
-V tapped(const std::string& name) { return {name + ":enter", name + ":down", name + ":up", name + ":click", name + ":exit"}; }
+V tapped(const std::string& name) {
+  return {name + ":enter", name + ":down", name + ":up", name + ":click", name + ":exit"};
+}
 
 struct Ui : ::testing::Test {
   TestDriver d = kit::emptyScene();
@@ -49,8 +51,8 @@ TEST_F(Ui, UpGoesToWhatGotTheDownAndAClickNeedsTheReleaseOverIt) {
   d.frame();
   d.release();
   d.frame();
-  EXPECT_EQ(take(), (V{"a:enter", "a:down", "a:exit", "b:enter", "a:drag begin", "a:drag 200", "a:up", "a:drag end",
-                       "b:exit"}));  // no click
+  EXPECT_EQ(take(), (V{"a:enter", "a:down", "a:exit", "b:enter", "a:drag begin", "a:drag 200", "a:up",
+                       "a:drag end", "b:exit"}));  // no click
 }
 
 TEST(UiHits, TheTopmostElementTakesThePointer) {
@@ -60,35 +62,56 @@ TEST(UiHits, TheTopmostElementTakesThePointer) {
     const char* taker;
   };
   std::vector<Case> cases = {
-      {"the later sibling", [](Object* r) { probe("under", r, {0, 0}, {100, 100}); probe("over", r, {0, 0}, {50, 50}); }, "over"},
-      {"a child over its parent", [](Object* r) { probe("child", probe("parent", r, {0, 0}, {100, 100}), {0, 0}, {50, 50}); }, "child"},
-      {"a canvas of higher order", [](Object* r) {
+      {"the later sibling",
+       [](Object* r) {
+         probe("under", r, {0, 0}, {100, 100});
+         probe("over", r, {0, 0}, {50, 50});
+       },
+       "over"},
+      {"a child over its parent",
+       [](Object* r) {
+         probe("child", probe("parent", r, {0, 0}, {100, 100}), {0, 0}, {50, 50});
+       },
+       "child"},
+      {"a canvas of higher order",
+       [](Object* r) {
          probe("front", kit::canvas("front canvas", 5), {0, 0}, {50, 50});
          probe("back", r, {0, 0}, {100, 100});
-       }, "front"},
-      {"of equal orders the later canvas", [](Object* r) {
+       },
+       "front"},
+      {"of equal orders the later canvas",
+       [](Object* r) {
          probe("first", r, {0, 0}, {50, 50});
          probe("second", kit::canvas("second canvas"), {0, 0}, {100, 100});
-       }, "second"},
-      {"a hidden panel is not in the way", [](Object* r) {
+       },
+       "second"},
+      {"a hidden panel is not in the way",
+       [](Object* r) {
          probe("behind", r, {0, 0}, {100, 100});
          probe("hidden", r, {0, 0}, {100, 100})->SetActive(false);
-       }, "behind"},
-      {"a control hidden with its panel is not clickable", [](Object* r) {
+       },
+       "behind"},
+      {"a control hidden with its panel is not clickable",
+       [](Object* r) {
          probe("behind", r, {0, 0}, {100, 100});
          Object* panel = CreateObject("panel", r);
          panel->AddComponent<RectTransform>();
          probe("inside", panel, {0, 0}, {100, 100});
          panel->SetActive(false);
-       }, "behind"},
-      {"what is no raycast target lets it through", [](Object* r) {
+       },
+       "behind"},
+      {"what is no raycast target lets it through",
+       [](Object* r) {
          probe("behind", r, {0, 0}, {100, 100});
          probe("glass", r, {0, 0}, {100, 100})->GetComponent<Image>()->raycastTarget = false;
-       }, "behind"},
-      {"an overlay without handlers blocks it", [](Object* r) {
+       },
+       "behind"},
+      {"an overlay without handlers blocks it",
+       [](Object* r) {
          probe("button", r, {0, 0}, {100, 100});
          kit::element("lock", r, {0, 0}, {100, 100});
-       }, nullptr},
+       },
+       nullptr},
   };
   for (const Case& c : cases) {
     auto d = kit::emptyScene();
@@ -118,8 +141,8 @@ TEST_F(Ui, ADragBeginsPastTheThresholdAndCarriesThePointersDelta) {
   d.frame();
   d.release();
   d.frame();
-  EXPECT_EQ(take(), (V{"pad:enter", "pad:down", "pad:drag begin", "pad:drag 15", "pad:drag 30", "pad:up", "pad:click",
-                       "pad:drag end", "pad:exit"}));
+  EXPECT_EQ(take(), (V{"pad:enter", "pad:down", "pad:drag begin", "pad:drag 15", "pad:drag 30", "pad:up",
+                       "pad:click", "pad:drag end", "pad:exit"}));
 }
 
 TEST_F(Ui, AScrollViewMovesItsContentWithTheFingerAndAButtonOnItIsNotClicked) {
@@ -154,9 +177,9 @@ TEST_F(Ui, TheUiDoesNotTakeTheTouchFromTheColliderUnderIt) {
   kit::part("trigger", {0, 0, 0});
   probe("tool button", root, {0, 0}, {100, 100});
   tap({400, 250});
-  EXPECT_EQ(take(), (V{"tool button:enter", "tool button:down", "trigger:enter", "trigger:down", "trigger:over",
-                       "tool button:up", "tool button:click", "tool button:exit", "trigger:up", "trigger:button",
-                       "trigger:exit"}));
+  EXPECT_EQ(take(), (V{"tool button:enter", "tool button:down", "trigger:enter", "trigger:down",
+                       "trigger:over", "tool button:up", "tool button:click", "tool button:exit",
+                       "trigger:up", "trigger:button", "trigger:exit"}));
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ class EventProbe : public eng::Component,
   void OnPointerUp(const eng::PointerEvent&) override { note("up"); }
   void OnPointerClick(const eng::PointerEvent&) override { note("click"); }
   void OnDragBegin(const eng::PointerEvent&) override { note("drag begin"); }
-  void OnDrag(const eng::PointerEvent& e) override { note("drag " + std::to_string(static_cast<int>(e.delta.x))); }
+  void OnDrag(const eng::PointerEvent& e) override {
+    note("drag " + std::to_string(static_cast<int>(e.delta.x)));
+  }
   void OnDragEnd(const eng::PointerEvent&) override { note("drag end"); }
 
  private:

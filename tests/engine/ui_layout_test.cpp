@@ -103,7 +103,8 @@ TEST(Image, FillIsKeptInsideZeroToOneAndNativeSizeIsTheSpritesPixels) {
   auto d = kit::emptyScene();
   kit::start(d);
   auto* img = kit::element("icon", kit::canvas(), {0, 0}, {10, 10})->GetComponent<Image>();
-  for (auto [set, read] : std::vector<std::pair<float, float>>{{0.333333f, 0.333333f}, {1.5f, 1.f}, {-1.f, 0.f}, {NAN, 0.f}}) {
+  for (auto [set, read] :
+       std::vector<std::pair<float, float>>{{0.333333f, 0.333333f}, {1.5f, 1.f}, {-1.f, 0.f}, {NAN, 0.f}}) {
     img->setFillAmount(set);
     EXPECT_FLOAT_EQ(img->fillAmount(), read) << set;
   }

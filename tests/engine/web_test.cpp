@@ -29,7 +29,8 @@ Texture smallPicture() {
   Texture t;
   t.width = 3;
   t.height = 2;
-  for (int i = 0; i < 6; ++i) t.rgba.insert(t.rgba.end(), {uint8_t(40 * i), 200, uint8_t(255 - i), uint8_t(100 + i)});
+  for (int i = 0; i < 6; ++i)
+    t.rgba.insert(t.rgba.end(), {uint8_t(40 * i), 200, uint8_t(255 - i), uint8_t(100 + i)});
   return t;
 }
 
@@ -80,7 +81,9 @@ TEST(Web, DoneChangesOnlyBetweenFramesAndAWaitingRoutineResumesInThatFrame) {
   TestHttpServer server;
   server.serve("/LevelInfo.xml", {200, "<levels/>"});
   TestDriver d([&](Engine& e) {
-    e.registerScene(0, "range", [&] { CreateObject("levels")->AddComponent<Waiter>()->url = server.url("/LevelInfo.xml"); });
+    e.registerScene(0, "range", [&] {
+      CreateObject("levels")->AddComponent<Waiter>()->url = server.url("/LevelInfo.xml");
+    });
   });
   d.load(0);
   d.frame();  // Start: the request goes out
@@ -117,7 +120,8 @@ TEST(Web, ABodyOverTheSizeCapIsAnError) {
   Web& web = d.engine().need<Web>();
   EXPECT_EQ(web.maxBytes(), 8u << 20);
   web.setMaxBytes(1000);
-  for (Case c : {Case{1000, true, true}, Case{1000, false, true}, Case{1001, true, false}, Case{50000, false, false}}) {
+  for (Case c : {Case{1000, true, true}, Case{1000, false, true}, Case{1001, true, false},
+                 Case{50000, false, false}}) {
     std::string path = "/" + std::to_string(c.size) + (c.sendLength ? "L" : "C");
     server.serve(path, {200, std::string(c.size, 'x'), c.sendLength});
     auto r = web.getBytes(server.url(path));
@@ -164,8 +168,8 @@ TEST(Web, OnlyHttpHttpsAndFileAddressesAreRead) {
   server.serve("/moved", {302, "", true, "file:///etc/hostname"});
   TestDriver d;
   Web& web = d.engine().need<Web>();
-  for (std::string url : {std::string("ftp://127.0.0.1/x.txt"), std::string("javascript:alert(1)"), std::string(""),
-                          std::string("gopher://127.0.0.1/"), std::string("nonsense"),
+  for (std::string url : {std::string("ftp://127.0.0.1/x.txt"), std::string("javascript:alert(1)"),
+                          std::string(""), std::string("gopher://127.0.0.1/"), std::string("nonsense"),
                           server.url("/x\n.txt"), server.url("/moved")}) {
     auto r = web.getText(url);
     EXPECT_FALSE(r->done());

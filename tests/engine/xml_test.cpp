@@ -35,12 +35,13 @@ TEST(Xml, ElementsByNameAreInDocumentOrderAndChildrenCountCommentsButNotWhiteSpa
     const char* name;
     const char* text;
   };
-  for (const Case& c : {Case{0, 0, XmlKind::Comment, "", " level 1 "}, Case{0, 1, XmlKind::Element, "distance", "10"},
-                        Case{0, 2, XmlKind::Element, "shots", " 5 "}, Case{0, 3, XmlKind::CData, "", "<raw>"},
-                        Case{0, 4, XmlKind::Text, "", "\n    after & text\n    "},
-                        Case{0, 5, XmlKind::ProcessingInstruction, "", "kept"},
-                        Case{0, 6, XmlKind::None, "", ""}, Case{1, 0, XmlKind::Element, "distance", "25"},
-                        Case{1, 1, XmlKind::Element, "timer", "True"}, Case{1, 2, XmlKind::None, "", ""}}) {
+  for (const Case& c :
+       {Case{0, 0, XmlKind::Comment, "", " level 1 "}, Case{0, 1, XmlKind::Element, "distance", "10"},
+        Case{0, 2, XmlKind::Element, "shots", " 5 "}, Case{0, 3, XmlKind::CData, "", "<raw>"},
+        Case{0, 4, XmlKind::Text, "", "\n    after & text\n    "},
+        Case{0, 5, XmlKind::ProcessingInstruction, "", "kept"}, Case{0, 6, XmlKind::None, "", ""},
+        Case{1, 0, XmlKind::Element, "distance", "25"}, Case{1, 1, XmlKind::Element, "timer", "True"},
+        Case{1, 2, XmlKind::None, "", ""}}) {
     XmlNode n = pistol[c.level].child(c.child);
     EXPECT_EQ(n.kind(), c.kind) << c.level << "/" << c.child;
     EXPECT_EQ(n.valid(), c.kind != XmlKind::None) << c.level << "/" << c.child;
@@ -60,14 +61,16 @@ TEST(Xml, AMalformedDocumentIsReportedWithTheParsersDescriptionAndOffset) {
     const char* says;
     size_t offset;
   };
-  for (const Case& c : {Case{"<levels><pistolLevel></levels>", "Start-end tags mismatch", 23},
-                        Case{"<levels>", "Start-end tags mismatch", 7}, Case{"", "No document element found", 0},
-                        Case{"<!-- only a comment -->", "No document element found", 23},
-                        Case{"<a>&bogus;</a>", "", 0}, Case{"<a b=1/>", "Error parsing element attribute", 5},
-                        Case{"<a></a><b/>", "", 0}, Case{"text", "No document element found", 4}}) {
+  for (const Case& c :
+       {Case{"<levels><pistolLevel></levels>", "Start-end tags mismatch", 23},
+        Case{"<levels>", "Start-end tags mismatch", 7}, Case{"", "No document element found", 0},
+        Case{"<!-- only a comment -->", "No document element found", 23}, Case{"<a>&bogus;</a>", "", 0},
+        Case{"<a b=1/>", "Error parsing element attribute", 5}, Case{"<a></a><b/>", "", 0},
+        Case{"text", "No document element found", 4}}) {
     XmlDocument doc;
     bool ok = doc.parse(c.text);
-    if (std::string(c.says).empty()) {  // lenient cases: unknown entities stay as written, several roots are kept
+    if (std::string(c.says)
+            .empty()) {  // lenient cases: unknown entities stay as written, several roots are kept
       EXPECT_TRUE(ok) << c.text << ": " << doc.error();
       continue;
     }

@@ -84,8 +84,9 @@ TEST_F(Handle, TheStrokeTiltsTheWeaponZoneByZone) {
   d.release();
   d.frame();
   sample();
-  std::vector<std::pair<float, float>> expected{{0.25f, 0.05f}, {0.52f, 0.016f}, {0.88f, 0.016f}, {1.1f, 0.03f},
-                                                {0.88f, 0.016f}, {0.52f, 0.016f}, {0.f, 0.03f},  {0.f, 0.055f}};
+  std::vector<std::pair<float, float>> expected{{0.25f, 0.05f}, {0.52f, 0.016f}, {0.88f, 0.016f},
+                                                {1.1f, 0.03f},  {0.88f, 0.016f}, {0.52f, 0.016f},
+                                                {0.f, 0.03f},   {0.f, 0.055f}};
   EXPECT_EQ(written, expected);
 }
 
@@ -156,7 +157,8 @@ TEST_F(Handle, AHandleThatStaysWhereReleasedTogglesTheChamberByButton) {
     bool charged;
     const char* sound;
   };
-  for (const Step s : {Step{true, "Gun_Reload_Back"}, Step{false, "Gun_Reload_Fwd"}, Step{true, "Gun_Reload_Back"}}) {
+  for (const Step s :
+       {Step{true, "Gun_Reload_Back"}, Step{false, "Gun_Reload_Fwd"}, Step{true, "Gun_Reload_Back"}}) {
     clearRecords();
     tapButton(2);
     EXPECT_EQ(gizmo::OnceReloaded, s.charged);

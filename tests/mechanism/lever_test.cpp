@@ -57,10 +57,10 @@ TEST(TwoPositionLever, SwipesByViewAndPosition) {
     int refused;  // lockedsnd
   };
   const Case cases[] = {
-      {false, false, 180, false, 1, 0},  {false, false, 0, true, 0, 1},    {false, false, 90, true, 0, 1},
-      {false, false, 270, false, 1, 0},  {false, false, 28, true, 0, 2},   {false, false, NAN, true, 0, 0},
-      {true, false, 180, true, 0, 1},    {true, false, 0, false, 1, 0},    {true, false, 90, false, 1, 0},
-      {false, true, 0, true, 1, 0},      {false, true, 180, false, 0, 1},  {true, true, 180, true, 1, 0},
+      {false, false, 180, false, 1, 0}, {false, false, 0, true, 0, 1},   {false, false, 90, true, 0, 1},
+      {false, false, 270, false, 1, 0}, {false, false, 28, true, 0, 2},  {false, false, NAN, true, 0, 0},
+      {true, false, 180, true, 0, 1},   {true, false, 0, false, 1, 0},   {true, false, 90, false, 1, 0},
+      {false, true, 0, true, 1, 0},     {false, true, 180, false, 0, 1}, {true, true, 180, true, 1, 0},
   };
   for (const Case& c : cases) {
     LeverKit w;
@@ -68,10 +68,12 @@ TEST(TwoPositionLever, SwipesByViewAndPosition) {
     ASSERT_EQ(w.lever().invert, !c.mirrored);
     if (c.fromOffSafe) w.buttonThree();
     w.clearRecords();
-    if (std::isnan(c.degrees)) w.tapPart("lock");
-    else w.swipeLever(towards(c.degrees));
-    SCOPED_TRACE(testing::Message() << "mirrored " << c.mirrored << " from off safe " << c.fromOffSafe << " at "
-                                    << c.degrees);
+    if (std::isnan(c.degrees))
+      w.tapPart("lock");
+    else
+      w.swipeLever(towards(c.degrees));
+    SCOPED_TRACE(testing::Message() << "mirrored " << c.mirrored << " from off safe " << c.fromOffSafe
+                                    << " at " << c.degrees);
     EXPECT_EQ(swipeHoriz::locked, c.safeAfter);
     EXPECT_EQ(w.sounds("off") + w.sounds("on"), c.moves);
     EXPECT_EQ(w.sounds("lockedsnd"), c.refused);
@@ -82,8 +84,10 @@ TEST(ThreePositionLever, EverySwipeFromEveryPositionWithAndWithoutXm8) {
   // The position after a swipe right, up, left, down, from safe, semi and full.
   const Pos plain[4][3] = {{Safe, Safe, Semi}, {Safe, Safe, Full}, {Semi, Full, Full}, {Semi, Semi, Semi}};
   const Pos xm8[4][3] = {{Semi, Full, Full}, {Safe, Safe, Semi}, {Safe, Safe, Semi}, {Semi, Full, Full}};
-  const bool refusedPlain[4][3] = {{true, false, false}, {true, false, true}, {false, false, true}, {false, false, false}};
-  const bool refusedXm8[4][3] = {{false, false, true}, {true, false, false}, {true, false, false}, {false, false, true}};
+  const bool refusedPlain[4][3] = {
+      {true, false, false}, {true, false, true}, {false, false, true}, {false, false, false}};
+  const bool refusedXm8[4][3] = {
+      {false, false, true}, {true, false, false}, {true, false, false}, {false, false, true}};
   const float directions[4] = {0, 90, 180, 270};
   for (bool withXm8 : {false, true}) {
     for (int s = 0; s < 4; ++s) {
@@ -95,7 +99,8 @@ TEST(ThreePositionLever, EverySwipeFromEveryPositionWithAndWithoutXm8) {
         ASSERT_EQ(position(), from);
         w.clearRecords();
         w.swipeLever(towards(directions[s]));
-        SCOPED_TRACE(testing::Message() << "xm8 " << withXm8 << " swipe " << directions[s] << " from " << from);
+        SCOPED_TRACE(testing::Message()
+                     << "xm8 " << withXm8 << " swipe " << directions[s] << " from " << from);
         EXPECT_EQ(position(), withXm8 ? xm8[s][from] : plain[s][from]);
         EXPECT_EQ(w.sounds("lockedsnd") == 1, withXm8 ? refusedXm8[s][from] : refusedPlain[s][from]);
       }

@@ -44,7 +44,11 @@ TEST_F(Magazine, SwipesAndTheButtonMoveItOneStepEach) {
   };
   const std::vector<Step> steps{
       {"swipe down when out", [&] { swipeClip(-120); }, true, false, false, "0/30"},
-      {"sideways swipe", [&] { swipeClip(0), swipe("clip", {120, 40}); }, true, false, false, "0/30"},
+      {"sideways swipe",
+       [&] {
+         swipeClip(0), swipe("clip", {120, 40});
+       },
+       true, false, false, "0/30"},
       {"tap", [&] { tapPart("clip"); }, true, false, false, "0/30"},
       {"swipe up", [&] { swipeClip(120); }, false, true, false, "0/30"},
       {"swipe up again", [&] { swipeClip(120); }, false, false, true, "30/30"},

@@ -43,11 +43,13 @@ void registerLeverWeapon(Engine& e, const std::string& name, AddLevers addLevers
     lock->setLocalPosition({0, 0, -0.3f});
     lock->AddComponent<BoxCollider>(glm::vec3(0), glm::vec3(0.6f, 0.6f, 0.2f));
     auto* anim = lock->AddComponent<Animation>();
-    for (const char* c : {"locked_auto", "semi_auto", "fullauto_semi", "fullauto_locked"}) anim->addClip(turn(c));
+    for (const char* c : {"locked_auto", "semi_auto", "fullauto_semi", "fullauto_locked"})
+      anim->addClip(turn(c));
     lock->AddComponent<AudioSource>();
     Object* kocnica = CreateObject("Kocnica", root);
     auto* states = kocnica->AddComponent<Animator>();
-    for (const char* s : {"locked_auto", "auto_semi", "semi_auto", "auto_locked"}) states->addState(s, turn(s));
+    for (const char* s : {"locked_auto", "auto_semi", "semi_auto", "auto_locked"})
+      states->addState(s, turn(s));
     CreateObject("clip", root)->AddComponent<PulseCounter>();
     addLevers(*lock);
     tools->scrLOCK = lock;

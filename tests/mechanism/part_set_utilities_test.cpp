@@ -33,7 +33,8 @@ struct Utilities : kit::WeaponTest {
 
 TEST_F(Utilities, TheGunMovesWithTheFingerOnlyWhileZoomedButBlocksWhileHeld) {
   showDraggable();
-  for (const std::string name : {"a_bullet(Clone)", "b_shell2(Clone)", "c_bullet(Clone)x", "bullet(Clone)", "shell"})
+  for (const std::string name :
+       {"a_bullet(Clone)", "b_shell2(Clone)", "c_bullet(Clone)x", "bullet(Clone)", "shell"})
     CreateObject(name);
   d.require("grip").SetActive(false);
   weapon()->findChild("grip")->SetActive(true);  // enabled again: the loose rounds are swept

@@ -45,8 +45,9 @@ TEST_F(Sequence, DoubleActionCocksAndDropsTheHammerBeforeTheShot) {
   ASSERT_FALSE(orozS::cocked);
   offSafe();
   clearRecords();
-  auto at = firstFrames(10, {[&] { return plays("orozBackSlow", "Oroz") > 0; },
-                             [&] { return plays("orozFwd", "Oroz") > 0; }, [&] { return sounds("GunShot") > 0; }});
+  auto at =
+      firstFrames(10, {[&] { return plays("orozBackSlow", "Oroz") > 0; },
+                       [&] { return plays("orozFwd", "Oroz") > 0; }, [&] { return sounds("GunShot") > 0; }});
   EXPECT_EQ(at, (std::vector<int>{2, 6, 6}));
   EXPECT_EQ(plays("trigger_back", "trigger"), 1);
   EXPECT_EQ(counter(), "14/15");

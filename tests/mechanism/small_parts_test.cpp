@@ -101,8 +101,8 @@ TEST_F(Parts, TheStockFoldsAndUnfoldsByItsSwipesWithThePitchOfEachOutcome) {
     float pitch;
   };
   for (const Step s : {Step{{120, 0}, false, 0.96f}, Step{{120, 0}, false, 1.8f}, Step{{-120, 0}, true, 1.1f},
-                       Step{{-120, 0}, true, 1.8f}, Step{{0, -120}, false, 0.96f}, Step{{0, -120}, true, 1.1f},
-                       Step{{0, 120}, true, 1.1f}}) {
+                       Step{{-120, 0}, true, 1.8f}, Step{{0, -120}, false, 0.96f},
+                       Step{{0, -120}, true, 1.1f}, Step{{0, 120}, true, 1.1f}}) {
     swipe("Stock", s.by);
     EXPECT_EQ(stock.buttOut(), s.outAfter) << s.by.x << "," << s.by.y;
     EXPECT_FLOAT_EQ(lastPitch("StockSnd"), s.pitch) << s.by.x << "," << s.by.y;

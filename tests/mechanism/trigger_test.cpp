@@ -49,8 +49,9 @@ TEST(TriggerModes, FireModeDecidesHowManyShotsAHoldFires) {
     int shots;
     const char* counter;
   };
-  for (const Case c : {Case{Position::Semi, false, 120, 1, "30/30"}, Case{Position::Full, false, 60, 8, "23/30"},
-                       Case{Position::Semi, true, 60, 8, "23/30"}, Case{Position::Full, true, 120, 1, "30/30"}}) {
+  for (const Case c :
+       {Case{Position::Semi, false, 120, 1, "30/30"}, Case{Position::Full, false, 60, 8, "23/30"},
+        Case{Position::Semi, true, 60, 8, "23/30"}, Case{Position::Full, true, 120, 1, "30/30"}}) {
     kit::Weapon w;
     w.showModular("TransparentRifle");
     w.tapButton(4);

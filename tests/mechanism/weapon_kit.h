@@ -68,7 +68,9 @@ class Weapon : public Stage {
     d.frame();
   }
   // World units to pixels along the screen's x.
-  float pixelsPerUnit() { return static_cast<float>(d.engine().screen().height) / (2.f * eng::Camera::main()->orthographicSize); }
+  float pixelsPerUnit() {
+    return static_cast<float>(d.engine().screen().height) / (2.f * eng::Camera::main()->orthographicSize);
+  }
 
   // ---- what is seen and heard ----
   std::string counter() { return d.require("txt_bullets_num").RequireComponent<eng::Text>().text; }

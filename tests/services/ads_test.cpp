@@ -151,7 +151,8 @@ TEST(Ads, AWatchedVideoRewardsTheCarouselOrTheRangeAndAlwaysClearsTheRequestAndR
     EXPECT_FALSE(GameModeSelection::unlockWeapon);
     EXPECT_FALSE(Ads::IHaveWW);
     EXPECT_TRUE(Ads::VideoEnded);
-    EXPECT_EQ(d.host().callsOf(host_method::FlurryCall), (std::vector<RecordingHost::Call>{{"FlurryCall", "Video: x"}}));
+    EXPECT_EQ(d.host().callsOf(host_method::FlurryCall),
+              (std::vector<RecordingHost::Call>{{"FlurryCall", "Video: x"}}));
     EXPECT_EQ(d.errors(), 0u);
   }
 }
@@ -160,7 +161,8 @@ TEST(Ads, AWatchedVideoAfterTheRangeWasLeftFindsNoRange) {
   TestDriver d([](Engine& e) {
     e.registerScene(0, "main", adsObject);
     e.registerScene(2, "5.Precision", [] {
-      CreateObject("LevelManager")->AddComponent<LevelManagerScript>()->afterRewardVideo = CreateObject("afterRewardVideo");
+      CreateObject("LevelManager")->AddComponent<LevelManagerScript>()->afterRewardVideo =
+          CreateObject("afterRewardVideo");
     });
   });
   d.load(0);

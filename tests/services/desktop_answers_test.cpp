@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "engine/engine.h"
 #include "services/ads.h"
 #include "services/desktop_answers.h"
 #include "services/host_names.h"
 #include "services/leader_board.h"
-#include "services_kit.h"
 #include "services/native_ad_control.h"
+#include "services_kit.h"
 
 using namespace eng;
 
@@ -19,7 +19,8 @@ namespace {
 struct Desktop : ::testing::Test {
   DesktopHost* host = nullptr;
   std::unique_ptr<Engine> engine;
-  std::string dir = (std::filesystem::temp_directory_path() / ("armsim-desktop-" + std::to_string(::getpid()))).string();
+  std::string dir =
+      (std::filesystem::temp_directory_path() / ("armsim-desktop-" + std::to_string(::getpid()))).string();
 
   void SetUp() override {
     Log::clear();

@@ -80,7 +80,8 @@ TEST(LeaderBoard, SigningOutShowsTheDefaultsAndStoresTheUntranslatedSignIn) {
 
   EXPECT_TRUE(d.logged("LogOut :  bye"));
   EXPECT_FALSE(LeaderBoard::Login);
-  EXPECT_EQ(_initScript_globalVar::instance->ImageForLeaderboard->sprite, _initScript_globalVar::instance->SpriteDefLeader);
+  EXPECT_EQ(_initScript_globalVar::instance->ImageForLeaderboard->sprite,
+            _initScript_globalVar::instance->SpriteDefLeader);
   EXPECT_EQ(_initScript_globalVar::instance->PlayerName->text, "PRIJAVI SE");
   auto& saved = d.store().persisted();
   EXPECT_EQ(std::get<int32_t>(saved.at("LogInLeader")), 0);

@@ -88,7 +88,8 @@ struct Menu : ::testing::Test {
 
 TEST_F(Menu, CreationTellsTheHostThePictureFolderAndAsksForARefreshOncePerProcess) {
   std::string folder = d.engine().dataDir() + "/NativeAds";
-  EXPECT_EQ(d.host().calls(), (std::vector<Call>{{"SetNativeAdsPath", folder}, {"refresh_Native_AdMob", std::nullopt}}));
+  EXPECT_EQ(d.host().calls(),
+            (std::vector<Call>{{"SetNativeAdsPath", folder}, {"refresh_Native_AdMob", std::nullopt}}));
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   EXPECT_TRUE(d.logged("folderNotFound"));
 
@@ -108,12 +109,8 @@ TEST_F(Menu, ContentFillsTheTextsByPosition) {
     const char* cta;
   };
   const Case cases[] = {
-      {"H*B*C", "H", "B", "C"},
-      {"H**C", "H", "", "C"},  // an empty body stays empty
-      {"H", "H", "", ""},
-      {"", "", "", ""},
-      {"*B", "", "B", ""},
-      {"A*B*C*D", "A", "B", "C"},
+      {"H*B*C", "H", "B", "C"}, {"H**C", "H", "", "C"},  // an empty body stays empty
+      {"H", "H", "", ""},       {"", "", "", ""},       {"*B", "", "B", ""}, {"A*B*C*D", "A", "B", "C"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.content);
@@ -179,7 +176,9 @@ TEST_F(Menu, EachCardLaysOutItsKindOfContent) {
     c.card->ShowAd(nullptr, "h", "b", "c");
     auto& pic = rect(*c.card->nativeAdTexture);
     auto& btn = rect(*c.card->installBtn);
-    auto near = [](glm::vec2 got, glm::vec2 want) { return glm::all(glm::lessThan(glm::abs(got - want), glm::vec2(1e-3f))); };
+    auto near = [](glm::vec2 got, glm::vec2 want) {
+      return glm::all(glm::lessThan(glm::abs(got - want), glm::vec2(1e-3f)));
+    };
     EXPECT_TRUE(near(pic.anchoredPosition(), c.picPos));
     EXPECT_TRUE(near(pic.sizeDelta(), c.picSize));
     EXPECT_TRUE(near(btn.anchoredPosition(), c.btnPos));
@@ -273,8 +272,10 @@ TEST_F(Menu, ABlinkingCardAlternatesUntilItsPanelClosesWhileItIsHidden) {
 
 TEST_F(Menu, TappingANativeCardHidesTheMenuCardsAndWatchesForTheNextAdvertisement) {
   d.host().setBool("IsNativeAdLoaded", true);
-  for (auto* show : {+[] { NativeADControl::ShowWeaponMenuNativeAD(); }, +[] { NativeADControl::ShowDailyPanelNativeAD(); },
-                     +[] { NativeADControl::ShowInterstitialNativeAD(); }, +[] { NativeADControl::ShowExitPanelNativeAD(); }})
+  for (auto* show : {+[] { NativeADControl::ShowWeaponMenuNativeAD(); },
+                     +[] { NativeADControl::ShowDailyPanelNativeAD(); },
+                     +[] { NativeADControl::ShowInterstitialNativeAD(); },
+                     +[] { NativeADControl::ShowExitPanelNativeAD(); }})
     show();
   auto& card = *NativeADControl::interstPanelAd;
   card.autoRefresh = true;

@@ -10,7 +10,9 @@ using namespace eng;
 namespace {
 
 struct Console : ::testing::Test {
-  TestDriver d{[](Engine& e) { e.registerScene(1, "main", [] { CreateObject("console")->AddComponent<UIDebugScript>(); }); }};
+  TestDriver d{[](Engine& e) {
+    e.registerScene(1, "main", [] { CreateObject("console")->AddComponent<UIDebugScript>(); });
+  }};
   UIDebugScript* console = nullptr;
   void SetUp() override {
     d.load(1);

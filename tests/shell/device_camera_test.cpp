@@ -30,7 +30,8 @@ struct Background : ::testing::Test {
   MeshRenderer* plane = nullptr;
   void SetUp() override {
     d.setScreen(1920, 1080);
-    d.engine().need<DeviceCameras>().setDevices({{"front", true, 640, 480, 90}, {"back", false, 480, 640, 0}});
+    d.engine().need<DeviceCameras>().setDevices(
+        {{"front", true, 640, 480, 90}, {"back", false, 480, 640, 0}});
     d.load(1);
     d.frame();
     background = d.require("plane").GetComponent<DeviceCamera>();
@@ -84,8 +85,11 @@ TEST(DeviceKind, APhoneIsADeviceWhoseNaturalOrientationIsPortrait) {
     int rotation, orientation;
     bool phone;
   };
-  for (const Case& c : {Case{1, 2, true}, Case{0, 2, false}, Case{3, 1, false}, Case{2, 1, true}, Case{0, 1, true}}) {
-    TestDriver d{[](Engine& e) { e.registerScene(1, "main", [] { CreateObject("device")->AddComponent<orient>(); }); }};
+  for (const Case& c :
+       {Case{1, 2, true}, Case{0, 2, false}, Case{3, 1, false}, Case{2, 1, true}, Case{0, 1, true}}) {
+    TestDriver d{[](Engine& e) {
+      e.registerScene(1, "main", [] { CreateObject("device")->AddComponent<orient>(); });
+    }};
     d.host().setInt(host_query::DisplayRotation, c.rotation);
     d.host().setInt(host_query::ConfigurationOrientation, c.orientation);
     orient::mobilePhone = orient::tablet = false;
@@ -99,7 +103,8 @@ TEST(DeviceKind, APhoneIsADeviceWhoseNaturalOrientationIsPortrait) {
 }
 
 TEST(DeviceKind, AFailingHostLeavesTheKindAsItWas) {
-  TestDriver d{[](Engine& e) { e.registerScene(1, "main", [] { CreateObject("device")->AddComponent<orient>(); }); }};
+  TestDriver d{
+      [](Engine& e) { e.registerScene(1, "main", [] { CreateObject("device")->AddComponent<orient>(); }); }};
   d.host().fail(host_query::DisplayRotation);
   orient::mobilePhone = orient::tablet = false;
   d.load(1);

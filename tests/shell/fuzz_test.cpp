@@ -26,7 +26,9 @@ TEST(Fuzz, StoredArraysAnswerEveryStoredText) {
   for (int i = 0; i < 3000; ++i) {
     std::string text;
     switch (i % 3) {
-      case 0: text = randomText(rng, b64, 40); break;  // mostly not Base64
+      case 0:
+        text = randomText(rng, b64, 40);
+        break;   // mostly not Base64
       case 1: {  // Base64 of random bytes, often with a valid type byte
         std::vector<uint8_t> bytes(rng() % 24);
         for (auto& b : bytes) b = static_cast<uint8_t>(rng());
@@ -34,7 +36,8 @@ TEST(Fuzz, StoredArraysAnswerEveryStoredText) {
         text = base64::encode(bytes);
         break;
       }
-      default: text = randomText(rng, b64 + std::string("\0 \n-_%", 6), 16);
+      default:
+        text = randomText(rng, b64 + std::string("\0 \n-_%", 6), 16);
     }
     d.store().setString("k", text);
     auto bools = StoredArrays::readBools("k", false, 20);
@@ -42,7 +45,9 @@ TEST(Fuzz, StoredArraysAnswerEveryStoredText) {
     EXPECT_LE(bools.size(), StoredArrays::kMaxBools);
     if (auto bytes = base64::decode(text)) {
       EXPECT_EQ(base64::encode(*bytes).size(), text.size()) << text;
-      EXPECT_EQ(ints.size(), !bytes->empty() && (*bytes)[0] == 1 && (bytes->size() - 1) % 4 == 0 ? (bytes->size() - 1) / 4 : 0);
+      EXPECT_EQ(ints.size(), !bytes->empty() && (*bytes)[0] == 1 && (bytes->size() - 1) % 4 == 0
+                                 ? (bytes->size() - 1) / 4
+                                 : 0);
     } else {
       EXPECT_TRUE(bools.empty() && ints.empty()) << text;
     }
@@ -66,8 +71,9 @@ TEST(Fuzz, ArraysSurviveTheirWayThroughTheStore) {
 
 TEST(Fuzz, TheTextTableParserAnswersEveryText) {
   std::mt19937 rng(99);
-  const std::vector<std::string> pieces = {"msgid \"", "msgstr \"", "\"", "\n", "\r", "\r\n", "", "msgid", "msgstr",
-                                           "a", "Use", "\\", " ", "msgid \"\"", "msgstr \"\""};
+  const std::vector<std::string> pieces = {"msgid \"", "msgstr \"", "\"",    "\n",         "\r",
+                                           "\r\n",     "",          "msgid", "msgstr",     "a",
+                                           "Use",      "\\",        " ",     "msgid \"\"", "msgstr \"\""};
   for (int i = 0; i < 4000; ++i) {
     std::string text;
     for (int n = static_cast<int>(rng() % 30); n > 0; --n) text += pieces[rng() % pieces.size()];

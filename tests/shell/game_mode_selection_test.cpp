@@ -51,7 +51,8 @@ TEST_F(GameMode, TheStateSurvivesSceneLoadsAndACopyInALaterSceneRemovesItself) {
 }
 
 TEST_F(GameMode, TheRewardedVideoIsAvailableOnlyForExactlyIma) {
-  for (auto [text, available] : {std::pair{"ima", true}, {"Ima", false}, {"", false}, {"ima ", false}, {"ima", true}}) {
+  for (auto [text, available] :
+       {std::pair{"ima", true}, {"Ima", false}, {"", false}, {"ima ", false}, {"ima", true}}) {
     answer("IzAS_statusRewardVideo", text);
     EXPECT_EQ(GameModeSelection::imaRewardVideo, available) << text;
     EXPECT_EQ(LevelManagerScript::hasRewardVideo, available) << text;

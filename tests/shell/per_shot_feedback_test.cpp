@@ -42,12 +42,12 @@ TEST(PerShot, EachShotIsCountedThenVibratesAndFlashesAsTheSettingsAllow) {
     bool editor;
     size_t vibrations, flashes;
   };
-  for (const Case& c : {Case{"nothing on", false, 0, false, false, 0, 0}, Case{"vibration", true, 0, false, false, 1, 0},
-                        Case{"light", false, 1, false, false, 0, 1}, Case{"light set to 2", false, 2, false, false, 0, 0},
-                        Case{"both", true, 1, false, false, 1, 1},
-                        Case{"failing vibration", true, 1, true, false, 1, 0},
-                        Case{"flags not loaded", std::nullopt, 1, false, false, 0, 1},
-                        Case{"in the editor", true, 1, false, true, 0, 0}}) {
+  for (const Case& c :
+       {Case{"nothing on", false, 0, false, false, 0, 0}, Case{"vibration", true, 0, false, false, 1, 0},
+        Case{"light", false, 1, false, false, 0, 1}, Case{"light set to 2", false, 2, false, false, 0, 0},
+        Case{"both", true, 1, false, false, 1, 1}, Case{"failing vibration", true, 1, true, false, 1, 0},
+        Case{"flags not loaded", std::nullopt, 1, false, false, 0, 1},
+        Case{"in the editor", true, 1, false, true, 0, 0}}) {
     TestDriver d{menuScene};
     d.load(1);
     d.frame();
@@ -109,8 +109,8 @@ TEST_F(Feedback, TheHostsCameraPermissionAnswerTurnsTheLightOnOnlyWhenGranted) {
     bool permission;
     int flash;  // the setting, 1 once granted
   };
-  for (const Case& c : {Case{"maybe", false, 0}, Case{"false", false, 0}, Case{"TRUE", true, 1}, Case{"false", false, 1},
-                        Case{"true", true, 1}}) {
+  for (const Case& c : {Case{"maybe", false, 0}, Case{"false", false, 0}, Case{"TRUE", true, 1},
+                        Case{"false", false, 1}, Case{"true", true, 1}}) {
     d.answer(host_object::_initScript_globalVar, host_answer::GivePremissionToCameraFromAS, c.text);
     d.frame();
     EXPECT_EQ(start_init::hasCameraPremission, c.permission) << c.text;
@@ -125,7 +125,7 @@ TEST_F(Feedback, TheHostsCameraPermissionAnswerTurnsTheLightOnOnlyWhenGranted) {
 struct ShotTotal : ::testing::TestWithParam<int> {};
 
 TEST_P(ShotTotal, AStartNeverLowersTheStoredTotalAndNoCountedShotIsLost) {
-  const bool storeFirst = GetParam() >= 1;   // the menu stores before the globals' enable step loads
+  const bool storeFirst = GetParam() >= 1;          // the menu stores before the globals' enable step loads
   const int shotsBefore = GetParam() == 2 ? 2 : 0;  // shots counted before anything loaded the total
   TestDriver d;
   d.store().setInt("ukupno_metaka", 100);

@@ -19,17 +19,22 @@ TEST(TextTable, ParsesEntriesThatEndWithASeparatorLine) {
            Case{"a last value line loses it", "msgid \"A\"\nmsgstr \"a\"", {}},
            Case{"so does a last line end", "msgid \"A\"\nmsgstr \"a\"\n", {}},
            Case{"two entries without a blank lose the first",
-                "msgid \"A\"\nmsgstr \"a\"\nmsgid \"B\"\nmsgstr \"b\"\n\n", {{"B", "b"}}},
+                "msgid \"A\"\nmsgstr \"a\"\nmsgid \"B\"\nmsgstr \"b\"\n\n",
+                {{"B", "b"}}},
            Case{"CR, LF and CRLF end lines",
-                "msgid \"A\"\rmsgstr \"a\"\r\rmsgid \"B\"\r\nmsgstr \"b\"\r\n\r\nmsgid \"C\"\nmsgstr \"c\"\n\n",
+                "msgid \"A\"\rmsgstr \"a\"\r\rmsgid \"B\"\r\nmsgstr \"b\"\r\n\r\nmsgid \"C\"\nmsgstr "
+                "\"c\"\n\n",
                 {{"A", "a"}, {"B", "b"}, {"C", "c"}}},
            Case{"an empty value is kept", "msgid \"A\"\nmsgstr \"\"\n\n", {{"A", ""}}},
-           Case{"stray separators are passed over", "\n\nmsgid \"A\"\nmsgstr \"a\"\n\n\n\nmsgid \"B\"\nmsgstr \"b\"\n\n",
+           Case{"stray separators are passed over",
+                "\n\nmsgid \"A\"\nmsgstr \"a\"\n\n\n\nmsgid \"B\"\nmsgstr \"b\"\n\n",
                 {{"A", "a"}, {"B", "b"}}},
            Case{"a separator before the value waits for it", "msgid \"A\"\n\nmsgstr \"a\"\n\n", {{"A", "a"}}},
-           Case{"a key given twice keeps the later value", "msgid \"A\"\nmsgstr \"a\"\n\nmsgid \"A\"\nmsgstr \"b\"\n\n",
+           Case{"a key given twice keeps the later value",
+                "msgid \"A\"\nmsgstr \"a\"\n\nmsgid \"A\"\nmsgstr \"b\"\n\n",
                 {{"A", "b"}}},
-           Case{"nothing inside the quotes is interpreted", "msgid \"say \"hi\"\\n\"\nmsgstr \"x\\\"\"\n\n",
+           Case{"nothing inside the quotes is interpreted",
+                "msgid \"say \"hi\"\\n\"\nmsgstr \"x\\\"\"\n\n",
                 {{"say \"hi\"\\n", "x\\\""}}},
            Case{"a bare prefix gives an empty key", "msgid \"\nmsgstr \"\nfoo\n", {{"", ""}}},
        }) {
@@ -40,7 +45,8 @@ TEST(TextTable, ParsesEntriesThatEndWithASeparatorLine) {
 TEST(TextTable, TableNamesAreLettersDigitsUnderscoreAndHyphenUpTo32) {
   for (const char* good : {"local_en", "local-fr", "ZH2", "abcdefghijklmnopqrstuvwxyz012345"})
     EXPECT_TRUE(isTableName(good)) << good;
-  for (const char* bad : {"", "../x", "a/b", "a b", "local_en.txt", "abcdefghijklmnopqrstuvwxyz0123456", "\xc3\xa9"})
+  for (const char* bad :
+       {"", "../x", "a/b", "a b", "local_en.txt", "abcdefghijklmnopqrstuvwxyz0123456", "\xc3\xa9"})
     EXPECT_FALSE(isTableName(bad)) << bad;
 }
 

@@ -17,7 +17,7 @@ namespace {
 class StandInMiniGame : public eng::Component {
   ENG_COMPONENT(StandInMiniGame)
  public:
-  StandInMiniGame(int scene, bool reopensPanel) : scene(scene), reopensPanel(reopensPanel) {}
+  StandInMiniGame(int scene_, bool reopensPanel_) : scene(scene_), reopensPanel(reopensPanel_) {}
   int scene;
   bool reopensPanel;  // every game's way home but the snake-and-blocks climber's
 

@@ -9,7 +9,7 @@ namespace content {
 class PanelSwitch : public eng::Component {
   ENG_COMPONENT(PanelSwitch)
  public:
-  explicit PanelSwitch(eng::Object* target = nullptr) : target(target) {}
+  explicit PanelSwitch(eng::Object* target_ = nullptr) : target(target_) {}
   eng::Ref<eng::Object> target;
   void Show() {
     if (eng::Object* t = target.get()) t->SetActive(true);

@@ -84,7 +84,7 @@ bool savePng(const std::string& path, const eng::Texture& picture, std::string* 
     return fail(error, "cannot write " + path + ": " + std::strerror(err));
   }
   if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    int err = errno;
+    err = errno;
     ::unlink(temp.c_str());
     return fail(error, "cannot write " + path + ": " + std::strerror(err));
   }

@@ -57,14 +57,14 @@ glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const {
   return viewportToScreenPoint(worldToViewportPoint(world));
 }
 
-glm::vec3 Camera::viewportToView(glm::vec2 viewport, float depth) const {
+glm::vec3 Camera::viewportToView(glm::vec2 viewport, float distance) const {
   glm::mat4 inv = glm::inverse(projectionMatrix());
   glm::vec2 ndc = viewport * 2.f - 1.f;
   glm::vec4 a = inv * glm::vec4(ndc, -1.f, 1.f);
   glm::vec4 b = inv * glm::vec4(ndc, 1.f, 1.f);
   glm::vec3 na = glm::vec3(a) / a.w, nb = glm::vec3(b) / b.w;
   float span = nb.z - na.z;
-  float t = span == 0.f ? 0.f : (-depth - na.z) / span;
+  float t = span == 0.f ? 0.f : (-distance - na.z) / span;
   return na + t * (nb - na);
 }
 

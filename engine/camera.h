@@ -79,7 +79,7 @@ class Camera : public Component {
   void Awake() override;
 
  private:
-  glm::vec3 viewportToView(glm::vec2 viewport, float depth) const;
+  glm::vec3 viewportToView(glm::vec2 viewport, float distance) const;
   std::optional<glm::mat4> projection_;
   std::optional<glm::mat4> worldToCamera_;
 };

@@ -58,7 +58,7 @@ class BoxCollider : public Collider {
   ENG_COMPONENT(BoxCollider)
  public:
   BoxCollider() = default;
-  BoxCollider(glm::vec3 center, glm::vec3 size, bool trigger = false) : center(center), size(size) {
+  BoxCollider(glm::vec3 center_, glm::vec3 size_, bool trigger = false) : center(center_), size(size_) {
     isTrigger = trigger;
   }
   glm::vec3 center{0.f};  // in the object's local space

@@ -18,7 +18,7 @@ inline constexpr std::string_view kMainTexture = "_MainTex";
 class Material {
  public:
   Material() = default;
-  explicit Material(std::string name, Color color = Color(1.f)) : name(std::move(name)), color(color) {}
+  explicit Material(std::string name_, Color color_ = Color(1.f)) : name(std::move(name_)), color(color_) {}
 
   std::string name;
   std::shared_ptr<Texture> mainTexture;  // a picture or a camera feed; may be empty

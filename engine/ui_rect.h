@@ -80,7 +80,7 @@ class RectTransform : public Component {
 class Canvas : public Component {
   ENG_COMPONENT(Canvas)
  public:
-  explicit Canvas(int sortingOrder = 0) : sortingOrder(sortingOrder) {}
+  explicit Canvas(int sortingOrder_ = 0) : sortingOrder(sortingOrder_) {}
   ~Canvas() override;
   int sortingOrder = 0;
   uint64_t wakeOrder() const { return wake_; }

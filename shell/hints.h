@@ -20,7 +20,7 @@ class shakeAnimScr : public eng::Component {
 class help : public eng::Component {
   ENG_COMPONENT(help)
  public:
-  explicit help(bool singleShot = false) : singleShot(singleShot) {}
+  explicit help(bool singleShot_ = false) : singleShot(singleShot_) {}
   bool singleShot;
   void Start() override;
   static eng::OpTable MakeOps() { return {{"startHelp", &help::startHelp}}; }

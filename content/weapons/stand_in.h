@@ -14,7 +14,7 @@ namespace content::weapons {
 class StandInPart : public eng::Component {
   ENG_COMPONENT(StandInPart)
  public:
-  explicit StandInPart(bool trigger = false) : trigger(trigger) {}
+  explicit StandInPart(bool trigger_ = false) : trigger(trigger_) {}
   bool trigger;
   int shots = 0;
   std::vector<std::string> received;

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"Plain", PartKind::Plain, true}, KindCase{"Grip", PartKind::Grip, false},
                       KindCase{"Round", PartKind::Round, false}, KindCase{"Case", PartKind::Case, false},
                       KindCase{"Flash", PartKind::Flash, false}, KindCase{"Smoke", PartKind::Smoke, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Drawing, APartLeftWithoutAPlaceholderColourShowsItsSpritesColour) {
   Object* o = CreateObject("part");

@@ -91,7 +91,7 @@ TEST_P(Examples, RunToTheirEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, Examples, ::testing::ValuesIn(examples()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& p) { return p.param; });
 
 using TheGame = Examples;
 

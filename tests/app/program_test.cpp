@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"ShotNotPng", "shot picture.jpg\n", 1, "line 1: shot: the file's name must end in .png"},
         Failing{"ShotIntoMissingFolder", "shot missing/folder/a.png\n", 1,
                 "line 1: shot: cannot write missing/folder/a.png"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ProgramTest, AFaultInTheScriptsWordsStopsItBeforeTheGameStarts) {
   kit::Result r = script("frames 1\nwait forever\n");

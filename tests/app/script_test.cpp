@@ -136,6 +136,6 @@ INSTANTIATE_TEST_SUITE_P(
             "tap a\x01"
             "b\n",
             "line 1: a control character in the line"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

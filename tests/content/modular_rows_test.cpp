@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, ModularRows,
                          ::testing::Values(Row{15, 12, false, true}, Row{23, 15, false, true},
                                            Row{24, 30, true, true}, Row{25, 5, false, false},
                                            Row{27, 10, true, true}),
-                         [](const auto& info) { return "Row" + std::to_string(info.param.row); });
+                         [](const auto& p) { return "Row" + std::to_string(p.param.row); });
 
 TEST(ModularRowsTable, EveryModularRowHasItsModel) {
   for (int row = 0; row < catalogue::kRows; ++row) {

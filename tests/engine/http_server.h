@@ -20,8 +20,8 @@
 class TestHttpServer {
  public:
   struct Reply {
-    Reply(int status = 200, std::string body = "", bool sendLength = true, std::string location = "")
-        : status(status), body(std::move(body)), sendLength(sendLength), location(std::move(location)) {}
+    Reply(int status_ = 200, std::string body_ = "", bool sendLength_ = true, std::string location_ = "")
+        : status(status_), body(std::move(body_)), sendLength(sendLength_), location(std::move(location_)) {}
     int status;
     std::string body;
     bool sendLength;       // without it the body ends where the connection closes

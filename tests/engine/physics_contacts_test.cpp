@@ -131,6 +131,6 @@ INSTANTIATE_TEST_SUITE_P(
         HandlerCase{"DestroyObject",
                     [](Rigidbody2D& b) { Destroy(&b.gameObject()); },
                     {"Death>hit>Ball", "Ball>hit>Death", "Death>left>Ball"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Triggers, TriggerEnds,
                                                  {},
                                                  {"Zone>exit>Mover"},
                                                  nullptr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Triggers, SeveralEnteredInOneStepArriveInTheOrderTheCollidersWereMade) {
   World w;

@@ -15,7 +15,7 @@ using testlog::take;
 class Probe : public eng::Component {
   ENG_COMPONENT(Probe)
  public:
-  explicit Probe(std::string label = "p") : label(std::move(label)) {}
+  explicit Probe(std::string label_ = "p") : label(std::move(label_)) {}
   std::string label;
   int updates = 0;
   int pings = 0;

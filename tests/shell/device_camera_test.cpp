@@ -19,11 +19,11 @@ struct Background : ::testing::Test {
       cam->setTag("MainCamera");
       cam->setPosition({0, 0, -10});
       cam->AddComponent<Camera>()->orthographicSize = 5;
-      Object* plane = CreateObject("plane");
-      auto* mesh = plane->AddComponent<MeshRenderer>(glm::vec3(10, 10, 0.01f));
+      Object* planeObj = CreateObject("plane");
+      auto* mesh = planeObj->AddComponent<MeshRenderer>(glm::vec3(10, 10, 0.01f));
       mesh->setMaterial(Material("feed"));
       mesh->setEnabled(false);
-      plane->AddComponent<DeviceCamera>();
+      planeObj->AddComponent<DeviceCamera>();
     });
   }};
   DeviceCamera* background = nullptr;

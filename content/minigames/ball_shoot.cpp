@@ -45,7 +45,8 @@ struct CannonLayout {
   float barrelHalfWidth = 0.42f;
   glm::vec2 catcherCentre{-0.9f, 0};
   glm::vec2 catcherSize{0.15f, 0.7f};
-  float wheelSize = 0.7f;
+  glm::vec2 baseCentre{-1.1f, 0};
+  glm::vec2 baseSize{0.2f, 1.f};
 };
 constexpr CannonLayout kCannon;
 
@@ -111,9 +112,7 @@ eng::Object* buildCannon(int n, glm::vec3 at) {
     sprite(part(side < 0 ? "SideA" : "SideB", barrel,
                 kCannon.barrelCentre + glm::vec2(0, side * kCannon.barrelHalfWidth)),
            "barrel", kCannon.barrelSize, colour::barrel, eng::PartKind::Metal);
-  sprite(part("Wheel", cannon, {-0.6f, 0}), "wheel", glm::vec2(kCannon.wheelSize), colour::wheel,
-         eng::PartKind::Round)
-      ->setSortingOrder(-1);
+  sprite(part("Base", cannon, kCannon.baseCentre), "base", kCannon.baseSize, colour::wheel);
   eng::Object* catcher = part("BotColl" + id, cannon, kCannon.catcherCentre);
   sprite(catcher, "catcher", kCannon.catcherSize, colour::catcher);
   catcher->AddComponent<eng::BoxCollider2D>()->setSize(kCannon.catcherSize);
@@ -184,8 +183,8 @@ void buildBallShoot() {
 
   minigames::buildFrameMenus(*game, game->frame,
                              {.title = "BALL SHOOT",
-                              .help = "Drag back from where you want to shoot and let go. "
-                                      "Land the ball in the other cannon; walls bounce it.",
+                              .help = "Press anywhere and pull back, as with a slingshot; let go to fire. "
+                                      "Land the ball in the other cannon; the side walls bounce it.",
                               .playAgainOp = "Replay"});
 }
 

@@ -11,6 +11,7 @@
 #include "engine/renderer.h"
 #include "engine/video.h"
 #include "services/ads.h"
+#include "services/game_hooks.h"
 #include "services/host_names.h"
 #include "services/leader_board.h"
 #include "services/native_ad_control.h"
@@ -25,6 +26,16 @@
 #include "shell/text_manager.h"
 
 namespace {
+
+// The advertising facade opens the menu's own exit panel when the host has
+// no exit advertisement.
+[[maybe_unused]] const bool kExitPanelHooked = [] {
+  services::hooks::openMenuExitPanel = [] {
+    start_init* menu = start_init::Instance.get();
+    return services::hooks::showPanel(menu ? menu->PanelEXIT.get() : nullptr);
+  };
+  return true;
+}();
 
 bool firstRun() { return eng::Prefs().getString("PrviPut", "yes") == "yes"; }
 

@@ -65,6 +65,7 @@ class BallShootMain : public eng::Component {
   void Start() override;
   void Update() override;
   static eng::OpTable MakeOps();
+  static eng::OpUses MakeUses() { return {.delayed = {"StartGameDelayed"}}; }
 
  private:
   eng::Routine WindDelaySound();

@@ -42,6 +42,7 @@ class CannonScript : public eng::Component {
   void Start() override;
   void Update() override;
   static eng::OpTable MakeOps();
+  static eng::OpUses MakeUses() { return {.delayed = {"delayThrowBall", "ActivateCollider"}}; }
 
  private:
   void showDots(bool on);

@@ -65,7 +65,7 @@ class BallShootMain : public eng::Component {
   void Start() override;
   void Update() override;
   static eng::OpTable MakeOps();
-  static eng::OpUses MakeUses() { return {.delayed = {"StartGameDelayed"}}; }
+  static eng::OpUses MakeUses() { return {.messages = {}, .delayed = {"StartGameDelayed"}}; }
 
  private:
   eng::Routine WindDelaySound();

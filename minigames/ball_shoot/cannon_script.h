@@ -42,7 +42,9 @@ class CannonScript : public eng::Component {
   void Start() override;
   void Update() override;
   static eng::OpTable MakeOps();
-  static eng::OpUses MakeUses() { return {.delayed = {"delayThrowBall", "ActivateCollider"}}; }
+  static eng::OpUses MakeUses() {
+    return {.messages = {}, .delayed = {"delayThrowBall", "ActivateCollider"}};
+  }
 
  private:
   void showDots(bool on);

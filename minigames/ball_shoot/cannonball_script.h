@@ -14,7 +14,7 @@ class CannonballScript : public eng::Component {
 
   void OnCollisionEnter2D(const eng::Collision2D& c) override;
   static eng::OpTable MakeOps();
-  static eng::OpUses MakeUses() { return {.delayed = {"gameOverSound", "HideBall"}}; }
+  static eng::OpUses MakeUses() { return {.messages = {}, .delayed = {"gameOverSound", "HideBall"}}; }
 
  private:
   void stop();  // no speed, no collider, not in flight

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../minigame_kit.h"
 #include "content/content.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
@@ -80,29 +81,10 @@ class BallShootStage {
     }
     return done();
   }
-  bool shown(const std::string& name) {
-    eng::Object* o = nullptr;
-    d.engine().forEachObject([&](eng::Object& x) {
-      if (!o && x.name() == name) o = &x;
-    });
-    return o && o->activeInHierarchy();
-  }
-  std::vector<std::string> effects() const {
-    std::vector<std::string> out;
-    for (const auto& e : eng::E().need<eng::AudioModule>().record())
-      if (e.kind == eng::AudioKind::OneShot && e.object == "Effects") out.push_back(e.clip);
-    return out;
-  }
-  size_t played(const std::string& clip) const {
-    size_t n = 0;
-    for (const auto& c : effects()) n += c == clip;
-    return n;
-  }
-  double timeOf(const std::string& clip) const {
-    for (const auto& e : eng::E().need<eng::AudioModule>().record())
-      if (e.clip == clip) return e.time;
-    return -1;
-  }
+  bool shown(const std::string& name) { return kit::shown(name); }
+  std::vector<std::string> effects() const { return kit::effects(); }
+  size_t played(const std::string& clip) const { return kit::played(clip); }
+  double timeOf(const std::string& clip) const { return kit::timeOf(clip); }
   std::string text(const std::string& name) { return d.require(name).GetComponent<eng::Text>()->text; }
 };
 

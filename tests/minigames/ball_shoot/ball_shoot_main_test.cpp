@@ -58,6 +58,7 @@ TEST(BallShoot, ATenthOfASecondInTheWallsStandAtTheEdgesAndTheCannonsTakeTheirPl
   EXPECT_TRUE(t.cannon(0).GetComponent<CannonScript>()->enabled());
   EXPECT_FALSE(t.cannon(1).GetComponent<CannonScript>()->enabled());
   EXPECT_TRUE(t.shown("StartMenu"));
+  EXPECT_EQ(t.d.errors(), 0u);
 }
 
 TEST(BallShoot, PlayShowsTheBannerAndATouchInItsFirstTenthOfASecondIsNoAim) {

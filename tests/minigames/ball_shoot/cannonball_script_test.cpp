@@ -47,6 +47,7 @@ TEST(Cannonball, ACatchScoresAndTheCannonThatFiredJumpsAboveTheOneThatCaught) {
   EXPECT_EQ(t.ball().position(), catcher + glm::vec3(0, -0.29f, 1))
       << "the ball waits in the catching cannon";
   EXPECT_GT(t.game().gameObject().position().y, lowest) << "the camera climbs with the ball";
+  EXPECT_EQ(t.d.errors(), 0u);
 }
 
 TEST(Cannonball, DeathCrashesShakesVibratesAndLeavesTheBurstWhereTheBallWas) {

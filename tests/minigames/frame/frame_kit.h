@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "../minigame_kit.h"
 #include "content/minigames/frame_menus.h"
 #include "engine/audio.h"
 #include "engine/testing/driver.h"
@@ -81,29 +82,24 @@ class FrameStage {
     d.clickUI("btn_play");
     d.frame();
   }
+  // Play, a game over at this score, and the video asked for.
+  void overWithAVideoAsked(int score) {
+    start();
+    play();
+    game().score = score;
+    game().GameOver();
+    d.clickUI("btn_watch_video");
+  }
   void back() {
     d.keyDown(eng::Key::Back);
     d.frame();
     d.keyUp(eng::Key::Back);
     d.frame();
   }
-  bool shown(const char* name) {
-    eng::Object* o = nullptr;
-    d.engine().forEachObject([&](eng::Object& x) { o = o ? o : (x.name() == name ? &x : nullptr); });
-    return o && o->activeInHierarchy();
-  }
-  // Each clip played once on the effects source, in order.
-  std::vector<std::string> effects() const {
-    std::vector<std::string> out;
-    for (const auto& e : eng::E().need<eng::AudioModule>().record())
-      if (e.kind == eng::AudioKind::OneShot && e.object == "Effects") out.push_back(e.clip);
-    return out;
-  }
-  double timeOf(const std::string& clip) const {
-    for (const auto& e : eng::E().need<eng::AudioModule>().record())
-      if (e.clip == clip) return e.time;
-    return -1;
-  }
+  bool shown(const std::string& name) { return kit::shown(name); }
+  std::vector<std::string> effects() const { return kit::effects(); }
+  size_t played(const std::string& clip) const { return kit::played(clip); }
+  double timeOf(const std::string& clip) const { return kit::timeOf(clip); }
   int saved(const char* key) { return std::get<int32_t>(d.store().persisted().at(key)); }
 
  private:

@@ -167,11 +167,7 @@ TEST(MiniGameFrame, AFailingInterstitialOnTheWayHomeIsLoggedAndTheWayHomeGoesOn)
 
 TEST(MiniGameFrame, TwoVideoAsksLeaveOneCheckHalfASecondAfterTheSecond) {
   FrameStage t;
-  t.start();
-  t.play();
-  t.game().score = 3;
-  t.game().GameOver();
-  t.d.clickUI("btn_watch_video");
+  t.overWithAVideoAsked(3);
   t.d.seconds(0.3);
   t.d.clickUI("btn_watch_video");
   EXPECT_EQ(t.d.host().count(host_method::ShowVideo), 2u);
@@ -187,11 +183,7 @@ TEST(MiniGameFrame, TwoVideoAsksLeaveOneCheckHalfASecondAfterTheSecond) {
 
 TEST(MiniGameFrame, AVideoWatchedAfterTheCheckBringsNothingAndTheOfferIsHiddenAnyway) {
   FrameStage t;
-  t.start();
-  t.play();
-  t.game().score = 3;
-  t.game().GameOver();
-  t.d.clickUI("btn_watch_video");
+  t.overWithAVideoAsked(3);
   t.d.seconds(0.6);
   t.d.answer(host_object::AdManager, host_answer::VideoEndedGood, "");
   t.d.seconds(1);

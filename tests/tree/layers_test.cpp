@@ -32,12 +32,6 @@ const std::vector<std::vector<std::string>> kSteps = {
 const std::vector<std::string> kBeside = {"draw", "testing"};
 // Folders of no layer: they may include any layer, and no layer them.
 const std::vector<std::string> kFree = {"tests", "bench", "examples", "tools"};
-// Includes against the order that a change under way moves away, as
-// "file -> included". One that is no longer in the tree fails the check
-// too, so that the list only shrinks.
-const std::vector<std::string> kBeingMoved = {
-    "mechanism/mguntrigger.cpp -> weapon_sets/as/as_silencer.h",  // into the weapon kit
-};
 
 bool in(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -80,9 +74,8 @@ std::optional<fs::path> resolve(const fs::path& root, const fs::path& file, cons
   return std::nullopt;
 }
 
-// Every include against the order below `root`, as "file:line: what", but
-// those being moved; `moved` gets those of kBeingMoved that were met.
-std::vector<std::string> layerFaults(const fs::path& root, std::vector<std::string>* moved = nullptr) {
+// Every include against the order below `root`, as "file:line: what".
+std::vector<std::string> layerFaults(const fs::path& root) {
   static const std::regex include(R"(^\s*#\s*include\s*["<]([^">]+)[">])");
   std::vector<std::string> faults;
   for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
@@ -109,10 +102,6 @@ std::vector<std::string> layerFaults(const fs::path& root, std::vector<std::stri
       if (!target) continue;  // a system or library header
       std::string to = layerOf(*target);
       if (to.empty() || to == "?" || mayInclude(from, to)) continue;
-      if (std::string pair = relative.string() + " -> " + target->string(); in(kBeingMoved, pair)) {
-        if (moved) moved->push_back(pair);
-        continue;
-      }
       faults.push_back(relative.string() + ":" + std::to_string(n) + ": " + from + " includes " + to + " (" +
                        m[1].str() + ")");
     }
@@ -128,11 +117,8 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 TEST(Layers, EveryIncludeOfTheTreeGoesDownwards) {
-  std::vector<std::string> moved;
-  std::vector<std::string> faults = layerFaults(ARMSIM_SOURCE_DIR, &moved);
+  std::vector<std::string> faults = layerFaults(ARMSIM_SOURCE_DIR);
   EXPECT_TRUE(faults.empty()) << joined(faults);
-  for (const auto& pair : kBeingMoved)
-    EXPECT_TRUE(in(moved, pair)) << pair << " is gone: take it off the list of includes being moved";
 }
 
 // A small tree with the mistakes the check is there for, and includes that

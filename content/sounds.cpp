@@ -141,6 +141,14 @@ constexpr SoundKind kKinds[] = {
         .hit = {.toneLevel = 0.7f, .toneHz = 1760, .noiseLevel = 0.3f, .noiseLowHz = 3000, .decay = 0.12f},
         .pattern = {.perSecond = 24, .detune = 7},
         .peak = 0.6f}},
+    {.name = "game over", .recipe = {  // a tune falling away
+        .hit = {.toneLevel = 1, .toneHz = 660, .wave = Wave::Triangle, .attack = 0.003f, .decay = 0.35f},
+        .pattern = {.count = 4, .every = 0.22f, .fade = 0.85f, .steps = {0, -3, -7, -12}, .stepCount = 4},
+        .peak = 0.55f}},
+    {.name = "bounce", .recipe = {
+        .hit = {.toneLevel = 1, .toneHz = 520, .toneEndHz = 380, .noiseLevel = 0.3f, .noiseLowHz = 800,
+                .attack = 0.001f, .decay = 0.06f},
+        .peak = 0.5f}},
     {.name = "whoosh", .recipe = {
         .hit = {.toneLevel = 0.4f, .toneHz = 500, .toneEndHz = 1200, .noiseLevel = 1, .noiseLowHz = 400,
                 .noiseHighHz = 4000, .attack = 0.08f, .decay = 0.2f},
@@ -195,6 +203,15 @@ constexpr ClipSound kClipSounds[] = {
     {"Ambience_Rain", "rain"},
     {"Ambience_City", "city"},
     {"Ambience_Night", "night"},
+    // The mini-games.
+    {"mg_click", "ui click"},
+    {"mg_menu_in", "whoosh"},
+    {"mg_game_over", "game over"},
+    {"mg_music", "music"},
+    {"bs_shot", "shotgun shot"},
+    {"bs_crash", "explosion"},
+    {"bs_bullseye", "reward chime"},
+    {"bs_reflect", "bounce"},
     // The weapons' parts.
     {"GunShot", "rifle shot"},
     {"SupressedShot", "silenced shot"},

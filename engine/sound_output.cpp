@@ -1,7 +1,9 @@
 #include "engine/sound_output.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "engine/log.h"
 
@@ -10,6 +12,7 @@ namespace eng {
 namespace {
 
 constexpr double kShortestClick = 0.05;  // seconds of the neutral click, whatever the clip's length
+constexpr size_t kRenderThreads = 4;     // at start, the clips render on this many threads at most
 
 float gainOf(const AudioSource& s) { return s.mute() ? 0.f : s.volume(); }
 float rateOf(const AudioSource& s) { return std::abs(s.pitch()); }
@@ -25,28 +28,67 @@ SoundOutput::SoundOutput(Recipes recipes, int outputRate)
 
 SoundOutput::~SoundOutput() { audio_.setListener(nullptr); }
 
-const ClipSamples& SoundOutput::samplesOf(const AudioClip& clip) {
-  auto it = bank_.find(clip.name);
-  if (it != bank_.end()) {
-    if (it->second.length == clip.length) return *it->second.samples;
-    retired_.push_back(std::move(it->second.samples));
-    bank_.erase(it);
-  }
-  const SoundRecipe* recipe = recipes_ ? recipes_(clip.name) : nullptr;
+namespace {
+
+// A clip's samples from its recipe, or the click without one. Pure: clips
+// render side by side on several threads.
+std::unique_ptr<ClipSamples> render(const AudioClip& clip, const SoundRecipe* recipe) {
   auto made = std::make_unique<ClipSamples>();
   made->name = clip.name;
   const SoundRecipe& used = recipe ? *recipe : neutralClick();
   made->rate = renderRate(used);
   made->samples = renderSound(used, recipe ? clip.length : std::max(clip.length, kShortestClick), clip.name);
-  if (!recipe && std::find(neutral_.begin(), neutral_.end(), clip.name) == neutral_.end()) {
+  return made;
+}
+
+}  // namespace
+
+const ClipSamples* SoundOutput::rendered(const AudioClip& clip) {
+  auto it = bank_.find(clip.name);
+  if (it == bank_.end()) return nullptr;
+  if (it->second.length == clip.length) return it->second.samples.get();
+  retired_.push_back(std::move(it->second.samples));
+  bank_.erase(it);
+  return nullptr;
+}
+
+const ClipSamples& SoundOutput::keep(const AudioClip& clip, bool neutral, std::unique_ptr<ClipSamples> made) {
+  if (neutral && std::find(neutral_.begin(), neutral_.end(), clip.name) == neutral_.end()) {
     neutral_.push_back(clip.name);
     Log::warning("No sound recipe for the clip '" + clip.name + "': it plays a click");
   }
-  return *bank_.emplace(clip.name, Rendered{clip.length, std::move(made)}).first->second.samples;
+  return *bank_.insert_or_assign(clip.name, Rendered{clip.length, std::move(made)}).first->second.samples;
+}
+
+const ClipSamples& SoundOutput::samplesOf(const AudioClip& clip) {
+  if (const ClipSamples* done = rendered(clip)) return *done;
+  const SoundRecipe* recipe = recipes_ ? recipes_(clip.name) : nullptr;
+  return keep(clip, !recipe, render(clip, recipe));
 }
 
 void SoundOutput::prepare() {
-  for (const auto& [name, clip] : audio_.clips()) samplesOf(*clip);
+  struct Job {
+    const AudioClip* clip;
+    const SoundRecipe* recipe;
+    std::unique_ptr<ClipSamples> made;
+  };
+  std::vector<Job> jobs;
+  for (const auto& [name, clip] : audio_.clips())
+    if (!rendered(*clip)) jobs.push_back({clip.get(), recipes_ ? recipes_(name) : nullptr, nullptr});
+  // The longest first, so that no thread is left with a long loop at the end.
+  std::stable_sort(jobs.begin(), jobs.end(),
+                   [](const Job& a, const Job& b) { return a.clip->length > b.clip->length; });
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < jobs.size();)
+      jobs[i].made = render(*jobs[i].clip, jobs[i].recipe);
+  };
+  std::vector<std::thread> helpers;
+  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  for (size_t k = 1; k < std::min({cores, jobs.size(), kRenderThreads}); ++k) helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers) t.join();
+  for (Job& j : jobs) keep(*j.clip, !j.recipe, std::move(j.made));
   clipsSeen_ = audio_.clips().size();
 }
 

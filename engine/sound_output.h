@@ -43,7 +43,7 @@ class SoundOutput {
 
   AudioMixer& mixer() { return mixer_; }
 
-  // Renders every registered clip not rendered yet.
+  // Renders every registered clip not rendered yet, on a few threads at once.
   void prepare();
   // After each frame: new clips rendered, playing sources followed.
   void frame();
@@ -60,6 +60,9 @@ class SoundOutput {
   };
   void heard(AudioSource& s, AudioKind kind, const AudioClip* clip, float volume);
   const ClipSamples& samplesOf(const AudioClip& clip);
+  // The clip's samples when rendered at its length; nothing otherwise.
+  const ClipSamples* rendered(const AudioClip& clip);
+  const ClipSamples& keep(const AudioClip& clip, bool neutral, std::unique_ptr<ClipSamples> made);
   Tracked& track(AudioSource& s);
 
   AudioModule& audio_;

@@ -7,6 +7,9 @@
 
 #include "engine/sound_output.h"
 #include "menu_kit.h"
+#include "minigames/ball_shoot/ball_shoot_main.h"
+#include "minigames/frame/game_profile.h"
+#include "minigames/frame/mini_game_frame.h"
 #include "shell/settings_flags.h"
 
 using namespace eng;
@@ -63,6 +66,7 @@ TEST(Sounds, EachSoundFillsItsClipsLengthAudiblyAndNeverClips) {
     double energy = 0, loudest = 0;
     float peak = 0;
     for (size_t i = 0; i < s.size(); ++i) {
+      ASSERT_TRUE(std::isfinite(s[i])) << name << " at " << i;
       energy += static_cast<double>(s[i]) * s[i];
       if (i >= window) energy -= static_cast<double>(s[i - window]) * s[i - window];
       loudest = std::max(loudest, energy);
@@ -106,6 +110,26 @@ TEST(Sounds, TheMenuMusicIsHeardOnlyWithItsSetting) {
     t.startMenu();
     t.d.seconds(1.5);
     EXPECT_EQ(ear.sounding().count("MenuMusic"), music ? 1u : 0u) << (music ? "on" : "off");
+  }
+}
+
+TEST(Sounds, AMiniGamesMusicAndEffectsAreHeardOnlyWhileTheirSettingsAllowThem) {
+  for (int off : {0, 1}) {
+    TestDriver d{content::RegisterAll};
+    Listening ear;
+    d.store().setInt(minigames::key::musicOn, off);       // nonzero: no music
+    d.store().setInt(minigames::key::effectsOn, off);     // nonzero: the effects are muted
+    d.store().setInt(minigames::key::prviUlazStanje, 1);  // launched from the mini-games panel
+    d.load(minigames::kBallShoot.scene);
+    d.seconds(0.45);  // the menu-in sound comes a third of a second after the scene
+    auto heard = ear.sounding();
+    EXPECT_EQ(heard.count("mg_music"), off ? 0u : 1u) << off;
+    EXPECT_EQ(heard.count("mg_menu_in"), off ? 0u : 1u) << off;
+    // Game over plays its clip whatever the setting; a muted source keeps it silent.
+    auto& frame = FindObjectOfType<BallShootMain>()->frame;
+    frame.playEffect(frame.gameOverSound);
+    d.frame();
+    EXPECT_EQ(ear.sounding().count("mg_game_over"), off ? 0u : 1u) << off;
   }
 }
 

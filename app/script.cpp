@@ -152,12 +152,24 @@ class Reader {
   std::string cmd_, usage_;
 };
 
-void readTarget(Reader& r, Command& c, const char* onlyTarget) {
+// A target and nothing after it.
+void readTarget(Reader& r, Command& c) {
   c.target = r.target();
-  if (r.left() != 0) r.fail(onlyTarget);
+  if (r.left() != 0) r.fail("one object name or an x y point (put a name with blanks in quotes)");
 }
 
-constexpr const char* kOneTarget = "one object name or an x y point (put a name with blanks in quotes)";
+template <Op kOp>
+void readOneTarget(Reader& r, Command& c) {
+  c.op = kOp;
+  readTarget(r, c);
+}
+
+template <Op kOp>
+void readFrameCount(Reader& r, Command& c) {
+  r.count(1, 1);
+  c.op = kOp;
+  c.frames = r.whole("the frame count", 0, kMaxFrames);
+}
 
 void readMove(Reader& r, Command& c) {
   c.op = Op::Move;
@@ -172,7 +184,7 @@ void readFinger(Reader& r, Command& c) {
   std::string verb = r.word();
   if (verb == "press") {
     c.op = Op::Press;
-    readTarget(r, c, kOneTarget);
+    readTarget(r, c);
   } else if (verb == "move") {
     readMove(r, c);
   } else if (verb == "release") {
@@ -236,38 +248,15 @@ const Form kForms[] = {
        c.seconds = r.number("the seconds");
        if (c.seconds < 0 || c.seconds > kMaxSeconds) r.fail("the seconds must be from 0 to 3600");
      }},
-    {"frames", "frames N", "let the game run N frames",
-     [](Reader& r, Command& c) {
-       r.count(1, 1);
-       c.op = Op::Frames;
-       c.frames = r.whole("the frame count", 0, kMaxFrames);
-     }},
-    {"tap", "tap TARGET", "press and release a finger on a target",
-     [](Reader& r, Command& c) {
-       c.op = Op::Tap;
-       readTarget(r, c, kOneTarget);
-     }},
-    {"press", "press TARGET", "put a finger down on a target",
-     [](Reader& r, Command& c) {
-       c.op = Op::Press;
-       readTarget(r, c, kOneTarget);
-     }},
-    {"hold", "hold N", "keep the fingers that are down still for N frames",
-     [](Reader& r, Command& c) {
-       r.count(1, 1);
-       c.op = Op::Hold;
-       c.frames = r.whole("the frame count", 0, kMaxFrames);
-     }},
+    {"frames", "frames N", "let the game run N frames", readFrameCount<Op::Frames>},
+    {"tap", "tap TARGET", "press and release a finger on a target", readOneTarget<Op::Tap>},
+    {"press", "press TARGET", "put a finger down on a target", readOneTarget<Op::Press>},
+    {"hold", "hold N", "keep the fingers that are down still for N frames", readFrameCount<Op::Hold>},
     {"move", "move TARGET [N]",
      "the finger that is down moves to a target over N\n"
      "frames (10)",
      readMove},
-    {"rest", "rest N", "hold after a move: the finger rests N frames",
-     [](Reader& r, Command& c) {
-       r.count(1, 1);
-       c.op = Op::Rest;
-       c.frames = r.whole("the frame count", 0, kMaxFrames);
-     }},
+    {"rest", "rest N", "hold after a move: the finger rests N frames", readFrameCount<Op::Rest>},
     {"release", "release", "lift that finger",
      [](Reader& r, Command& c) {
        r.count(0, 0);

@@ -67,12 +67,14 @@ class AudioModule : public Module {
   void note(AudioEvent e);
   void setListener(Listener l) { listener_ = std::move(l); }
   const Listener& listener() const { return listener_; }
+  uint64_t noted() const { return noted_; }  // entries ever noted, dropped and cleared ones too
 
  private:
   Listener listener_;
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;
   std::set<std::string, std::less<>> groups_;
   std::deque<AudioEvent> record_;
+  uint64_t noted_ = 0;
 };
 
 class AudioSource : public Component {

@@ -138,9 +138,7 @@ class SwipeLever : public Lever<Self> {
     auto_ = false;
     this->StartRoutine("DoneFalse", settle(false));
   }
-  void refuseWith(const std::shared_ptr<eng::AudioClip>& sound) {
-    oneShot(soundSource(), sound);
-  }
+  void refuseWith(const std::shared_ptr<eng::AudioClip>& sound) { oneShot(soundSource(), sound); }
   eng::Animation* clipPlayer() { return this->look_.need(anim_, "clip player on lock"); }
   eng::AudioSource* soundSource() { return this->look_.need(aud_, "sound source on lock"); }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "content/weapons/control_sets.h"
 #include "content/weapons/modular_kit.h"
 #include "content/weapons/stand_in.h"
 #include "content/weapons/weapons.h"
@@ -35,6 +36,7 @@ void registerAll(eng::Engine& e) {
   }
   registerModularPistols(e);
   registerModularRifles(e);
+  registerControlSets(e);
 }
 
 }  // namespace content::weapons

@@ -1,0 +1,20 @@
+// Builds the weapons of the per-weapon control sets (weapon_sets/): each set's
+// template from its rows (object names, clips, capacities) and a frame of
+// its family (where body, barrel, grip, magazine, lever, slide and trigger
+// lie). Every part is a box or a sprite of its kind's colour, laid out so
+// that a touch on its picture hits its collider. The three sets whose
+// actions are still to come (pump shotgun, lever rifle, rocket launcher)
+// are their named objects, tags and colliders only.
+#pragma once
+
+#include <string>
+
+#include "engine/engine.h"
+
+namespace content::weapons {
+
+// "Weapons/Sets/" + the set's prefix.
+std::string controlSetPath(const char* prefix);
+void registerControlSets(eng::Engine& e);
+
+}  // namespace content::weapons

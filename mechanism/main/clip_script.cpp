@@ -19,18 +19,6 @@ constexpr const char* kShakeHintClone = "ShakePhone(Clone)";
 
 bool unlimited() { return main_init::_unlimitAmmo; }
 
-void setCount(int n) {
-  if (auto* counter = mech::quiet<bulletsNo>("gui_bullets"))
-    counter->set_bulets(n);
-  else
-    bulletsNo::Bullets = n;
-}
-
-bool handleStaysWhereReleased() {
-  auto* g = mech::quiet<gizmo>("rel_button");
-  return g && g->staysWhereReleased;
-}
-
 void destroyShakeHint() {
   if (eng::Object* hint = eng::Find(kShakeHintClone)) eng::Destroy(hint);
 }
@@ -111,6 +99,18 @@ void clip_script::toSeated() {
   StartRoutine("clipGoreTrue", setFlag(&clipGore, true));
   StartRoutine("clipSredinaFalse", setFlag(&clipSredina, false));
   StartRoutine("clipDoleFalse", setFlag(&clipDole, false));
+}
+
+void clip_script::setCount(int n) {
+  if (auto* counter = look_.component<bulletsNo>("gui_bullets"))
+    counter->set_bulets(n);
+  else
+    bulletsNo::Bullets = n;
+}
+
+bool clip_script::handleStaysWhereReleased() {
+  auto* g = look_.component<gizmo>("rel_button");
+  return g && g->staysWhereReleased;
 }
 
 // ---- gestures and the button ----
@@ -288,7 +288,7 @@ eng::Routine clip_script::Shake() {
     if (objToMove) objToMove->setLocalPosition(glm::vec3(0));
     mguntrigger::zadnjiMetak = false;
   }
-  auto* t = mech::quiet<mguntrigger>("trigger");
+  auto* t = look_.component<mguntrigger>("trigger");
   if (t && t->stechkin) {
     co_await eng::Seconds(0.5);
     eng::Log::info(" #stechkin  pauza  ");

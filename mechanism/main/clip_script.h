@@ -90,6 +90,8 @@ class clip_script : public eng::Component {
   eng::Routine InstShakeAnim();
   eng::Routine DestroyShake();
   void unlimitedRule();
+  void setCount(int n);
+  bool handleStaysWhereReleased();
   bool clipButtonHere();
 
   mech::Lookups look_{this};

@@ -45,11 +45,11 @@ mguntrigger* gizmo::trigger() { return mech::quiet<mguntrigger>("trigger"); }
 void gizmo::OnEnable() {
   scripta_ = mech::quiet<shakeRotate>("MasterParent");
   zvukBio = false;
-  mguntrigger* t = trigger();
+  mguntrigger* t = look_.component<mguntrigger>("trigger");
   stechkin = t && t->stechkin;
-  metakEff_ = eng::Find("Meci");
-  cauraEff_ = eng::Find("Caure");
-  smokeC_ = eng::Find("SmokeC");
+  metakEff_ = look_.component<eng::ParticleSystem>("Meci");
+  cauraEff_ = look_.component<eng::ParticleSystem>("Caure");
+  smokeC_ = look_.component<eng::ParticleSystem>("SmokeC");
 }
 
 void gizmo::Start() {
@@ -71,9 +71,9 @@ void gizmo::Start() {
   L2 = L3 = false;
   metakOut = true;
   showChambered(false);
-  repetA_ = gameObject().GetComponent<eng::Animator>();
-  relAnim_ = gameObject().GetComponent<eng::Animation>();
-  aud_ = gameObject().GetComponent<eng::AudioSource>();
+  repetA_ = look_.on<eng::Animator>(&gameObject(), "rel_button");
+  relAnim_ = look_.on<eng::Animation>(&gameObject(), "rel_button");
+  aud_ = look_.on<eng::AudioSource>(&gameObject(), "rel_button");
   mech::setPitch(aud_.get(), 1.1f);
 }
 
@@ -513,7 +513,7 @@ eng::Routine gizmo::MeciAnim() {
   if (!PanelUp::panelOpen) PanelUp::show(true);
   BulletsAnim();
   showChambered(false);
-  mech::showSprite(eng::Find("Caura"), false);
+  mech::showSprite(look_.object("Caura"), false);
   if (count() == 0) reloaded = OnceReloaded = false;
   co_await eng::Seconds(0.05);
 }
@@ -522,7 +522,7 @@ eng::Routine gizmo::CaureAnim() {
   if (NaKlik) co_await eng::Seconds(0.17);
   co_await eng::Seconds(0.02);
   showChambered(false);
-  mech::showSprite(eng::Find("Caura"), false);
+  mech::showSprite(look_.object("Caura"), false);
   ShellsAnim();
   SmokeCAnim();
   co_await eng::Seconds(0.1);

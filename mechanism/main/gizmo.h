@@ -113,5 +113,5 @@ class gizmo : public mech::SlideHandle {
   eng::Ref<eng::Animation> relAnim_;
   eng::Ref<eng::AudioSource> aud_;
   eng::Ref<eng::SpriteRenderer> indicRenderer_;
-  eng::Ref<eng::Object> metakEff_, cauraEff_, smokeC_;
+  eng::Ref<eng::ParticleSystem> metakEff_, cauraEff_, smokeC_;
 };

@@ -46,19 +46,19 @@ void mguntrigger::OnEnable() {
   if (lockFree) swipeHoriz::locked = false;
   if (Transp)
     for (size_t k = 0; k < metakIn_.size(); ++k) metakIn_[k] = eng::Find("MetakT" + std::to_string(k + 1));
-  cauraEff_ = eng::Find("Caure");
-  metakEff_ = eng::Find("Meci");
-  smokeEff_ = eng::Find("Smoke");
-  smokeC_ = eng::Find("SmokeC");
-  cauraGO_ = eng::Find("Caura");
-  bullets_ = eng::Find("gui_bullets");
-  bta_ = mech::quiet<eng::Animation>("MasterParent");
-  tilt_ = mech::quiet<shakeRotate>("MasterParent");
+  cauraEff_ = look_.component<eng::ParticleSystem>("Caure");
+  metakEff_ = look_.component<eng::ParticleSystem>("Meci");
+  smokeEff_ = look_.component<eng::ParticleSystem>("Smoke");
+  smokeC_ = look_.component<eng::ParticleSystem>("SmokeC");
+  cauraGO_ = look_.object("Caura");
+  bullets_ = look_.object("gui_bullets");
+  bta_ = look_.component<eng::Animation>("MasterParent");
+  tilt_ = look_.component<shakeRotate>("MasterParent");
   anim2_ = mech::quiet<eng::Animation>("rel_panel");
   slideRelAnim_ = mech::quiet<eng::Animation>("slideRel");
   orozAnimator_ = mech::quiet<eng::Animator>("Oroz");
-  anim_ = gameObject().GetComponent<eng::Animation>();
-  aud_ = gameObject().GetComponent<eng::AudioSource>();
+  anim_ = look_.on<eng::Animation>(&gameObject(), "trigger");
+  aud_ = look_.on<eng::AudioSource>(&gameObject(), "trigger");
 }
 
 void mguntrigger::Start() {
@@ -70,7 +70,7 @@ void mguntrigger::Start() {
     muzAn_ = look_.on<eng::Animator>(muzzle_.get(), "MuzzleGO");
   }
   mech::setEnabled(look_.need(tilt_, "tilt follower on MasterParent"), false);
-  metakCev_ = eng::Find("Metak");
+  metakCev_ = look_.object("Metak");
   relGO_ = look_.object("rel_button");
   repetirAnimator_ = relGO_ ? relGO_->GetComponent<eng::Animator>() : nullptr;
   relGOAn_ = relGO_ ? relGO_->GetComponent<eng::Animation>() : nullptr;

@@ -12,11 +12,9 @@ eng::OpTable orozS::MakeOps() {
 
 void orozS::Start() {
   if (triger_hammer) okidacGO_ = look_.object("trigger");
-  Sarzer_ = eng::Find("clip");
   orozA_ = look_.on<eng::Animator>(&gameObject(), "the hammer");
   orozSnd_ = look_.on<eng::AudioSource>(&gameObject(), "the hammer");
-  auto* trigger = eng::Find("trigger");
-  auto* t = trigger ? trigger->GetComponent<mguntrigger>() : nullptr;
+  auto* t = look_.component<mguntrigger>("trigger");
   cocked = t && t->M1911;
 }
 
@@ -40,11 +38,11 @@ void orozS::LockState() {
   const char* triggerClip;
   if (cocked) {
     orozFwdSlow();
-    if (eng::Object* clip = eng::Find("clip")) eng::SendMessage(clip, "HapticsOn", 26);
+    if (eng::Object* clip = look_.object("clip")) eng::SendMessage(clip, "HapticsOn", 26);
     triggerClip = "triggerOdPola";
   } else {
     orozBack();
-    if (eng::Object* clip = eng::Find("clip")) eng::SendMessage(clip, "HapticsOn", 20);
+    if (eng::Object* clip = look_.object("clip")) eng::SendMessage(clip, "HapticsOn", 20);
     triggerClip = "triggerDoPola";
   }
   if (triger_hammer && okidacGO_) eng::SendMessage(okidacGO_.get(), triggerClip);

@@ -33,5 +33,5 @@ class orozS : public eng::Component {
   mech::Lookups look_{this};
   eng::Ref<eng::Animator> orozA_;
   eng::Ref<eng::AudioSource> orozSnd_;
-  eng::Ref<eng::Object> okidacGO_, Sarzer_;
+  eng::Ref<eng::Object> okidacGO_;
 };

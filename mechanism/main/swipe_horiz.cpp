@@ -27,7 +27,7 @@ void swipeHoriz::LockState() {
   } else if (fAutob) {
     if (done) return;
     mech::playClip(clipPlayer(), "fullauto_locked");
-    mech::oneShot(aud_.get(), on);
+    mech::oneShot(soundSource(), on);
     locked = true;
     auto_ = fAutob = false;
   } else {

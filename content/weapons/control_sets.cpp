@@ -67,7 +67,7 @@ const Frame kPistol{
     .barrel = {.at = {2.1f, 0.15f}, .size = {0.6f, 0.4f}},
     .grip = {.at = {-1.2f, -1.1f}, .size = {0.9f, 1.5f}},
     .magazine = {.at = {-1.2f, -1.2f}, .size = {0.6f, 1.3f}},
-    .magazineDrop = 1.6f,
+    .magazineDrop = 1.1f,
     .button = {-0.55f, -0.35f},
     .lever = {-1.45f, 0.25f},
     .slide = {.at = {0.3f, 0.65f}, .size = {3.4f, 0.5f}},
@@ -82,7 +82,7 @@ const Frame kSubmachineGun{
     .barrel = {.at = {2.7f, 0.1f}, .size = {1.f, 0.35f}},
     .grip = {.at = {-1.f, -1.05f}, .size = {0.8f, 1.3f}},
     .magazine = {.at = {0.3f, -1.5f}, .size = {0.6f, 2.f}},
-    .magazineDrop = 1.8f,
+    .magazineDrop = 1.2f,
     .button = {0.3f, -0.3f},
     .lever = {-1.6f, 0.f},
     .slide = {.at = {0.6f, 0.7f}, .size = {0.8f, 0.45f}},
@@ -97,7 +97,7 @@ const Frame kRifle{
     .barrel = {.at = {4.f, 0.2f}, .size = {2.f, 0.3f}},
     .grip = {.at = {-1.5f, -1.f}, .size = {0.7f, 1.2f}},
     .magazine = {.at = {0.3f, -1.4f}, .size = {0.8f, 1.8f}},
-    .magazineDrop = 1.8f,
+    .magazineDrop = 1.2f,
     .button = {-0.4f, -0.6f},
     .lever = {-2.2f, 0.f},
     .slide = {.at = {0.9f, 0.7f}, .size = {0.8f, 0.45f}},
@@ -112,7 +112,7 @@ const Frame kSniper{
     .barrel = {.at = {4.5f, 0.2f}, .size = {2.6f, 0.3f}},
     .grip = {.at = {-2.f, -0.9f}, .size = {0.7f, 1.1f}},
     .magazine = {.at = {0.f, -1.f}, .size = {0.8f, 1.1f}},
-    .magazineDrop = 1.4f,
+    .magazineDrop = 1.f,
     .button = {-0.7f, -0.55f},
     .lever = {-2.6f, 0.f},
     .slide = {.at = {-0.6f, 0.7f}, .size = {1.2f, 0.45f}},
@@ -144,11 +144,11 @@ constexpr double kMagazineClip = 0.2;
 constexpr double kButtonClip = 0.1;
 constexpr double kLeverClip = 0.12;
 struct SoundLength {
-  std::string_view field;
+  std::string_view name;
   double seconds;
 };
 constexpr SoundLength kSoundLengths[] = {
-    {"clip_out", 0.3}, {"clip_in", 0.3}, {"cock", 0.15}, {"Panel_Open_Closed", 0.2}};
+    {"clip_out", 0.3}, {"clip_in", 0.3}, {"cock", 0.15}, {"PanelSnd", 0.15}};
 
 vec3 at(vec2 p, float z) { return {p.x, p.y, z}; }
 vec3 slab(vec2 size, float thickness = kThin) { return {size.x, size.y, thickness}; }
@@ -187,14 +187,13 @@ void emitter(const std::string& name, eng::Object* parent, vec3 place) {
   part(name, parent, place)->AddComponent<eng::ParticleSystem>()->setDuration(0.3);
 }
 
-// The set's sound of a field, named "<prefix>_<field>".
-std::shared_ptr<eng::AudioClip> sound(const char* prefix, std::string_view field) {
+// A sound by its clip's name, shared with the other weapons that make it.
+std::shared_ptr<eng::AudioClip> sound(std::string_view name) {
   auto& audio = eng::E().need<eng::AudioModule>();
-  const std::string name = std::string(prefix) + "_" + std::string(field);
   if (auto c = audio.clip(name)) return c;
   for (const SoundLength& s : kSoundLengths)
-    if (s.field == field) return audio.addClip(name, s.seconds);
-  throw std::logic_error("the control sets list no length for the sound '" + std::string(field) + "'");
+    if (s.name == name) return audio.addClip(std::string(name), s.seconds);
+  throw std::logic_error("the control sets list no length for the sound '" + std::string(name) + "'");
 }
 
 using ClipPtr = std::shared_ptr<eng::AnimationClip>;
@@ -265,8 +264,8 @@ eng::Object* buildMagazine(eng::Object* root, const SetModel& m) {
   clips(o)->addClip(moveClip(row.seatingClip, kMagazineClip, "", out, seated));
   o->AddComponent<eng::AudioSource>();
   auto* magazine = o->AddComponent<typename Set::Magazine>();
-  magazine->clip_out = sound(m.prefix, "clip_out");
-  magazine->clip_in = sound(m.prefix, "clip_in");
+  magazine->clip_out = sound("clip_out");
+  magazine->clip_in = sound("clip_in");
   if (row.button) {
     const vec3 home = at(f.button, depth::control), in = home + vec3(0.1f, 0, 0);
     eng::Object* b = part(row.button, root, home);
@@ -332,7 +331,7 @@ eng::Object* buildSafety(eng::Object* root, const SetModel& m) {
     }
     if (!carrier->GetComponent<eng::AudioSource>()) carrier->AddComponent<eng::AudioSource>();
     auto* safety = o->AddComponent<typename Set::Safety>();
-    safety->cock = sound(m.prefix, "cock");
+    safety->cock = sound("cock");
     return o;
   }
 }
@@ -347,8 +346,7 @@ void buildDustCover(eng::Object* root, const SetModel& m) {
   closed->GetComponent<eng::MeshRenderer>()->setEnabled(false);
   sprite(closed, size, PartKind::Metal, colour::cover, true);
   closed->AddComponent<eng::AudioSource>();
-  closed->AddComponent<m16_panel_up_down_open_close>()->Panel_Open_Closed =
-      sound(m.prefix, "Panel_Open_Closed");
+  closed->AddComponent<m16_panel_up_down_open_close>()->Panel_Open_Closed = sound("PanelSnd");
   eng::Object* open = part(m16_panel_up_down_open_close::kOpen, root, closedAt + vec3(0, -0.25f, 0));
   sprite(open, size, PartKind::Metal, colour::cover, false);
 }
@@ -366,7 +364,7 @@ eng::Object* buildSet(const SetModel& m, const std::string& rootName) {
   if constexpr (std::is_same_v<Set, sets::m16>) {
     buildDustCover(root, m);
     root->findChild(Set::safety.lever)->template GetComponent<m16_lock>()->Panel_Open_Closed =
-        sound(m.prefix, "Panel_Open_Closed");
+        sound("PanelSnd");
   }
   return root;
 }
@@ -456,6 +454,15 @@ const SetEntry kSets[] = {
 };
 
 }  // namespace
+
+// No slide answers "ReloadBack", no safety "LockState", no magazine
+// "SarzerF": the lever and the release-entry magazines switch on the
+// button's release.
+std::vector<std::string> unansweredToolMessages(const std::string& path) {
+  for (const SetEntry& s : kSets)
+    if (path == controlSetPath(s.model.prefix)) return {"LockState", "SarzerF"};
+  return {};
+}
 
 void registerControlSets(eng::Engine& e) {
   for (const SetEntry& s : kSets)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -16,5 +17,11 @@ namespace content::weapons {
 // "Weapons/Sets/" + the set's prefix.
 std::string controlSetPath(const char* prefix);
 void registerControlSets(eng::Engine& e);
+
+// The press messages of the tool buttons that a control set's template
+// binds to parts that do not answer them (the bar then logs the missing
+// receiver, as the game does; the root README names the buttons). Nothing
+// for another template.
+std::vector<std::string> unansweredToolMessages(const std::string& path);
 
 }  // namespace content::weapons

@@ -21,12 +21,8 @@ struct Magazine : kit::SetTest {
   }
   // One touch on the magazine, to its release.
   void toggle() { touch(row().object); }
-  int removalSounds(const std::string& object) {
-    return sounds(std::string(set().prefix) + "_clip_out", object);
-  }
-  int seatingSounds(const std::string& object) {
-    return sounds(std::string(set().prefix) + "_clip_in", object);
-  }
+  int removalSounds(const std::string& object) { return sounds("clip_out", object); }
+  int seatingSounds(const std::string& object) { return sounds("clip_in", object); }
 };
 
 TEST_P(Magazine, OneTouchSeatsItFullWithNothingChambered) {
@@ -89,8 +85,9 @@ TEST_P(Magazine, RemovalSoundsAndTiltsAtOnceAndSeatingRocksTheWeaponBack) {
   }
 }
 
-TEST_P(Magazine, AReleaseButtonIsPressedInAsTheMagazineComesOutAndSpringsBack) {
-  if (!row().buttonPullUp) GTEST_SKIP() << "no release button with clips";
+using ReleaseButton = Magazine;
+
+TEST_P(ReleaseButton, IsPressedInAsTheMagazineComesOutAndSpringsBack) {
   showSet(set().prefix);
   toggle();
   d.pressOn(row().object);
@@ -141,6 +138,14 @@ TEST_P(Magazine, TheToolButtonsReleaseTogglesOnlyTheReleaseEntryMagazines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, Magazine, ::testing::ValuesIn(kit::magazineSets()), kit::caseName);
+
+std::vector<SetCase> withReleaseButtonClips() {
+  std::vector<SetCase> out;
+  for (const SetCase& c : kit::magazineSets())
+    if (c.magazine->buttonPullUp) out.push_back(c);
+  return out;
+}
+INSTANTIATE_TEST_SUITE_P(Sets, ReleaseButton, ::testing::ValuesIn(withReleaseButtonClips()), kit::caseName);
 
 struct Magazines : ::testing::Test, kit::SetWeapon {};
 

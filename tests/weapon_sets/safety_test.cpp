@@ -55,7 +55,7 @@ TEST_P(Safety, EveryShowingStartsSafe) {
 
 TEST_P(Safety, EachTouchIsOneStepRoundItsPositionsWithItsClipAndSound) {
   showSet(set().prefix);
-  const std::string cock = std::string(set().prefix) + "_cock";
+  const std::string cock = "cock";
   if (row().kind == SafetyKind::Selector) {
     for (int tap = 1; tap <= 4; ++tap) {
       touch(lever());
@@ -136,11 +136,11 @@ TEST_F(Safeties, TheM16SafetyOpensTheDustCoverAtFireAndClosesItAtSafe) {
   EXPECT_TRUE(m16_panel_up_down_open_close::m16_panel_opened);
   EXPECT_TRUE(mech::spriteShown(&d.require(open)));
   EXPECT_FALSE(mech::spriteShown(&d.require(closed)));
-  EXPECT_EQ(sounds("m16_Panel_Open_Closed", closed), 1);
+  EXPECT_EQ(sounds("PanelSnd", closed), 1);
   touch(closed);
   EXPECT_FALSE(m16_panel_up_down_open_close::m16_panel_opened) << "closed by hand";
   EXPECT_TRUE(m16_lock::m16_fire) << "the cover does not move the safety";
-  EXPECT_FLOAT_EQ(lastPitch("m16_Panel_Open_Closed"), 1.15f);
+  EXPECT_FLOAT_EQ(lastPitch("PanelSnd"), 1.15f);
   touch(closed);
   touch("m16_016_lock");
   EXPECT_TRUE(m16_lock::m16_locked);

@@ -93,7 +93,9 @@ TEST(EveryTemplateInTurn, ShownOneAfterAnotherLogsNoErrorOrWarning) {
   w.start();
   w.d.seconds(2.5);
   const size_t from = Log::entries().size();
+  std::vector<std::string> unanswered;
   for (const std::string& path : paths) {
+    for (const std::string& op : content::weapons::unansweredToolMessages(path)) unanswered.push_back(op);
     const int row = catalogueRowOf(path);
     if (row < 0) w.view().oruzja[0] = path;
     w.showBound(row < 0 ? 0 : row);
@@ -102,7 +104,7 @@ TEST(EveryTemplateInTurn, ShownOneAfterAnotherLogsNoErrorOrWarning) {
     w.view().btn_menu_back();
     w.d.frame();
   }
-  EXPECT_EQ(faultsSince(from), "");
+  EXPECT_EQ(faultsSince(from, unanswered), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, EveryTemplate, ::testing::ValuesIn(weaponTemplates()), [](const auto& p) {

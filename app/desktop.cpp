@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "draw/painter.h"
 #include "engine/input.h"
+#include "engine/ui_events.h"
 
 namespace app {
 
@@ -57,6 +58,7 @@ class Window {
       refreshRate_ = mode.refresh_rate;
     painter_ = std::make_unique<draw::Painter>(renderer_);
     followSize();
+    SDL_StopTextInput();  // until a text field is edited
     return true;
   }
 
@@ -76,6 +78,7 @@ class Window {
       e_.step(dt);
       if (e_.quitRequested()) return;  // the game quit and saved itself
       followOrientation();
+      followTextInput();
       painter_->paint(e_);
       SDL_RenderPresent(renderer_);
       if (!vsync_) keepToRate(now, freq);
@@ -114,6 +117,9 @@ class Window {
         case SDL_FINGERUP:
           in_.pointerUp(finger(ev.tfinger.fingerId), fromTouch(ev.tfinger.x, ev.tfinger.y));
           fingers_.erase(ev.tfinger.fingerId);
+          break;
+        case SDL_TEXTINPUT:
+          in_.typeText(ev.text.text);
           break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -156,6 +162,19 @@ class Window {
     if ((portrait && w > h) || (landscape && h > w)) SDL_SetWindowSize(window_, h, w);
   }
 
+  // The keyboard types text only while a text field is edited (a touch
+  // screen shows its keyboard then).
+  void followTextInput() {
+    auto* ui = e_.module<eng::UiModule>();
+    bool editing = ui && ui->editing();
+    if (editing == typing_) return;
+    typing_ = editing;
+    if (editing)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+  }
+
   void keepToRate(uint64_t frameStart, double freq) {
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
     double left = 1.0 / refreshRate_ - spent;
@@ -187,6 +206,7 @@ class Window {
   bool vsync_ = false;
   int refreshRate_ = 60;
   int orientation_ = 0;
+  bool typing_ = false;
   glm::vec2 pointScale_{1.f};
   std::map<SDL_FingerID, int> fingers_;
 };

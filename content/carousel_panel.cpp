@@ -97,7 +97,11 @@ void buildCarousel(eng::Object* ui, start_init& menu) {
   eng::Object* names = ui::panel("NaziviOruzja", area, {0, 0}, {600, 80}, ui::palette::toggle);
   eng::Object* field = ui::panel("gun_name_rw", names, {0, 0}, {580, 70}, ui::palette::toggle);
   field->AddComponent<eng::InputField>()->onEndEdit.bind(carousel, "IzmeniImena");
-  field->AddComponent<eng::Text>()->raycastTarget = false;
+  auto* shown = field->AddComponent<eng::Text>();  // what the field holds, as the player reads it
+  shown->raycastTarget = false;
+  shown->color = ui::palette::text;
+  shown->fontSize = 32;
+  shown->alignment = eng::TextAlign::MiddleCenter;
   carousel->NaziviOruzja = names;
   carousel->ImeOruzja = area;
   carousel->EditNamePencil = ui::panel("EditNamePencil", area, {320, 0}, {60, 60}, ui::palette::mark);

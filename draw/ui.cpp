@@ -153,6 +153,8 @@ void Painter::paintUi(const eng::Object& o, const SDL_Rect* within) {
         SDL_FRect inner{box.x + 6, box.y, box.w - 12, box.h};
         text_.draw(field->text, 0.5f * box.h, inner, HAlign::Left, VAlign::Middle, kGuiText, false);
       }
+      if (field->isFocused())  // the field the keyboard types into
+        stroke(r_, roundedOutline({box.x, box.y}, {box.x + box.w, box.y + box.h}, cornerFor(box)), kAccent);
     }
   }
   if (!drawn && rt && o.GetComponent<eng::Button>()) {

@@ -24,6 +24,7 @@ std::shared_ptr<AudioClip> AudioModule::clip(std::string_view name) const {
 void AudioModule::note(AudioEvent e) {
   if (record_.size() >= kRecordLimit) record_.pop_front();
   record_.push_back(std::move(e));
+  ++noted_;
 }
 
 AudioSource::AudioSource() : module_(&E().need<AudioModule>()) {}

@@ -57,11 +57,13 @@ class AudioModule : public Module {
   const std::deque<AudioEvent>& record() const { return record_; }
   void clearRecord() { record_.clear(); }
   void note(AudioEvent e);
+  uint64_t noted() const { return noted_; }  // entries ever noted, dropped and cleared ones too
 
  private:
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;
   std::set<std::string, std::less<>> groups_;
   std::deque<AudioEvent> record_;
+  uint64_t noted_ = 0;
 };
 
 class AudioSource : public Component {

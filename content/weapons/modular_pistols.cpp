@@ -3,7 +3,7 @@
 #include <array>
 
 #include "content/weapons/modular_kit.h"
-#include "mechanism/mguntrigger.h"
+#include "mechanism/main/mguntrigger.h"
 
 namespace content::weapons {
 
@@ -31,14 +31,8 @@ const std::array<ModularModel, 3> kPistols{{
 
 }  // namespace
 
-void registerModularPistols(eng::Engine& e) {
-  for (const ModularModel& m : kPistols) registerModular(e, m);
-}
+void registerModularPistols(eng::Engine& e) { registerModular(e, kPistols); }
 
-const ModularModel* modularPistolOfRow(int row) {
-  for (const ModularModel& m : kPistols)
-    if (m.row == row) return &m;
-  return nullptr;
-}
+const ModularModel* modularPistolOfRow(int row) { return modelOfRow(kPistols, row); }
 
 }  // namespace content::weapons

@@ -217,6 +217,20 @@ TEST_F(UiDrawing, AButtonWithoutAnImageIsStillAShapeWithItsLabel) {
   EXPECT_NE(at(shot(), 260, 160), at(t, 260, 160));  // a button that does not answer shows faded
 }
 
+TEST_F(UiDrawing, TheTextFieldBeingEditedIsOutlined) {
+  Object* o = element("name", {0, 0}, {300, 80});
+  o->AddComponent<Image>()->color = {0, 0, 0, 1};
+  o->AddComponent<InputField>();
+  auto edgeLit = [](const Texture& t) {
+    int lit = 0;
+    for (int x = 248; x <= 252; ++x) lit += at(t, x, 200) != kBlack;
+    return lit;
+  };
+  EXPECT_EQ(edgeLit(shot()), 0);
+  d.clickUI("name");
+  EXPECT_GT(edgeLit(shot()), 0);
+}
+
 TEST_F(UiDrawing, ATextIsDrawnInsideItsRectangle) {
   auto* text = element("label", {0, 0}, {300, 80})->AddComponent<Text>("29/30");
   text->color = {1, 1, 1, 1};

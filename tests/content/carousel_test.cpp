@@ -159,6 +159,22 @@ TEST_F(Carousel, APlayersNameForAWeaponIsStoredWithOneBlankInFront) {
   EXPECT_EQ(d.store().getString("VirPozAr9"), " Rex");
 }
 
+TEST_F(Carousel, APlayerTypesANameIntoTheFieldAndReturnStoresIt) {
+  openAt(9);
+  d.clickUI("gun_name_rw");
+  d.input().typeText("Old Faithful");
+  d.frame();
+  EXPECT_FALSE(d.store().hasKey("VirPozAr9")) << "stored only when the edit ends";
+  d.keyDown("Return");
+  d.frame();
+  d.keyUp("Return");
+  EXPECT_EQ(d.store().getString("VirPozAr9"), " Old Faithful");
+  EXPECT_FALSE(active(carousel().EditNamePencil));
+  d.clickUI("btn_next");
+  d.clickUI("btn_prev");
+  EXPECT_EQ(d.require("gun_name_rw").RequireComponent<Text>().text, " Old Faithful") << "shown again";
+}
+
 TEST_F(Carousel, CouponsUnlockALockedWeaponWhileThereAreAny) {
   openAt(27);
   d.clickUI("freeOffersButton");

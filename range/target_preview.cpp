@@ -6,11 +6,8 @@
 
 namespace {
 
-// Where a world box of a sprite shows in the preview: its centre from the
-// preview's centre, and its size, in pixels.
-struct Placed {
-  glm::vec2 at, size;
-};
+// A shot's mark is never drawn smaller than this, so that every shot shows.
+constexpr float kLeastMark = 8;
 
 }  // namespace
 
@@ -36,13 +33,14 @@ void TargetPreview::LateUpdate() {
   if (!frame || !cam || !t || cam->orthographicSize <= 0) return;
   const glm::vec2 eye(cam->gameObject().position());
   const float pixelsPerUnit = frame->height() / (2 * cam->orthographicSize);
-  auto place = [&](eng::Image* img, const eng::Object& o, const eng::SpriteRenderer* sr) {
+  auto place = [&](eng::Image* img, const eng::Object& o, const eng::SpriteRenderer* sr, float least = 0) {
     if (!img) return;
     auto* rt = img->gameObject().GetComponent<eng::RectTransform>();
     bool shown = sr && sr->sprite() && o.activeInHierarchy();
     img->gameObject().SetActive(shown);
     if (!shown || !rt) return;
-    glm::vec2 size = sr->sprite()->worldSize() * glm::abs(glm::vec2(o.lossyScale())) * pixelsPerUnit;
+    glm::vec2 size = glm::max(sr->sprite()->worldSize() * glm::abs(glm::vec2(o.lossyScale())) * pixelsPerUnit,
+                              glm::vec2(least));
     rt->setSize(size);
     rt->setAnchoredPosition((glm::vec2(o.position()) - eye) * pixelsPerUnit);
     img->sprite = sr->sprite();
@@ -53,7 +51,7 @@ void TargetPreview::LateUpdate() {
     eng::Object* mark = t->child(i);
     if (mark->destroyMarked()) continue;
     eng::Image* img = markImage(shown++);
-    place(img, *mark, mark->GetComponent<eng::SpriteRenderer>());
+    place(img, *mark, mark->GetComponent<eng::SpriteRenderer>(), kLeastMark);
   }
   for (size_t i = shown; i < marks_.size(); ++i)
     if (eng::Image* img = marks_[i].get()) img->gameObject().SetActive(false);

@@ -98,7 +98,7 @@ void buildHud(eng::Object* screen, LevelManagerScript& range) {
 
   // The target as its camera frames it.
   eng::Object* preview =
-      pinned(ui::panel("TargetPreview", hud, {}, {260, 260}, {0.55f, 0.72f, 0.9f, 1}), {0, 1}, {160, -160});
+      pinned(ui::panel("TargetPreview", hud, {}, {320, 320}, {0.55f, 0.72f, 0.9f, 1}), {0, 1}, {190, -190});
   preview->GetComponent<eng::Image>()->raycastTarget = false;
   auto* clip = preview->AddComponent<eng::ScrollRect>();  // shows what it holds only inside itself
   clip->horizontal = clip->vertical = false;
@@ -106,9 +106,9 @@ void buildHud(eng::Object* screen, LevelManagerScript& range) {
   window->target =
       ui::panel("PreviewTarget", preview, {}, {10, 10}, eng::Color(1))->GetComponent<eng::Image>();
   window->aimPoint =
-      ui::panel("PreviewAim", preview, {}, {14, 14}, {1, 0.15f, 0.1f, 1})->GetComponent<eng::Image>();
+      ui::panel("PreviewAim", preview, {}, {10, 10}, {1, 0.15f, 0.1f, 1})->GetComponent<eng::Image>();
   for (auto* img : {window->target.get(), window->aimPoint.get()}) img->raycastTarget = false;
-  ui::label("Caption", preview, {0, -112}, {240, 30}, "TARGET", 20)->color = ui::palette::text;
+  ui::label("Caption", preview, {0, -140}, {300, 30}, "TARGET", 20)->color = ui::palette::text;
   range.targetPreview = preview;
 
   eng::Object* stick = pinned(ui::panel("Stick", hud, {}, {300, 300}, {1, 1, 1, 0.12f}), {0, 0}, {200, 200});
@@ -139,7 +139,8 @@ void buildHud(eng::Object* screen, LevelManagerScript& range) {
 }
 
 void buildResults(eng::Object* screen, LevelManagerScript& range) {
-  eng::Object* panel = ui::panel("RoundOver", screen, {0, 0}, {900, 1000}, {0.1f, 0.12f, 0.16f, 0.97f});
+  // Beside the target preview, which shows the round's shots on the target.
+  eng::Object* panel = ui::panel("RoundOver", screen, {130, 0}, {900, 1000}, {0.1f, 0.12f, 0.16f, 0.97f});
   range.roundOver = panel;
   range.roundOverLevelName = ui::label("ResultLevel", panel, {210, 420}, {420, 60}, "", 40);
   range.levelStatusDisplay = ui::label("Status", panel, {210, 340}, {420, 60}, "", 34);

@@ -75,6 +75,27 @@ TEST_P(EveryTemplate, ShownBoundAndEveryButtonPressedLogsNoErrorOrWarning) {
   EXPECT_EQ(faultsSince(from), "") << path;
 }
 
+// The player going from weapon to weapon in one session: each template is
+// shown after the one before it is put away, and none of them finds in the
+// log what another left.
+TEST(EveryTemplateInTurn, ShownOneAfterAnotherLogsNoErrorOrWarning) {
+  const std::vector<std::string> paths = weaponTemplates();
+  kit::Weapon w;
+  w.start();
+  w.d.seconds(2.5);
+  const size_t from = Log::entries().size();
+  for (const std::string& path : paths) {
+    const int row = catalogueRowOf(path);
+    if (row < 0) w.view().oruzja[0] = path;
+    w.showBound(row < 0 ? 0 : row);
+    ASSERT_NE(w.weapon(), nullptr) << path;
+    w.d.seconds(0.5);
+    w.view().btn_menu_back();
+    w.d.frame();
+  }
+  EXPECT_EQ(faultsSince(from), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Weapons, EveryTemplate, ::testing::ValuesIn(weaponTemplates()), [](const auto& p) {
   std::string name = p.param.substr(std::string("Weapons/").size());
   for (char& c : name)

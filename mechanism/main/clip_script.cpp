@@ -35,7 +35,7 @@ eng::OpTable clip_script::MakeOps() {
           {"OnTouchUp", &clip_script::OnTouchUp},
           {"CallMouseUp", &clip_script::CallMouseUp},
           {"SarzerF", &clip_script::SarzerF},
-          {"HapticsOn", &clip_script::HapticsOn},
+          {kHaptics, &clip_script::HapticsOn},
           {"SarzerGoreDoPola", &clip_script::SarzerGoreDoPola},
           {"SarzerDoKraja", &clip_script::SarzerDoKraja},
           {"SarzerDole", &clip_script::SarzerDole},
@@ -217,7 +217,7 @@ void clip_script::SarzerDole() {
   bool wasSeated = clipGore, wasHalf = clipSredina;
   toOut();
   if (Transp) {
-    if (eng::Object* trigger = look_.object("trigger")) eng::SendMessage(trigger, "BulletsOff");
+    if (eng::Object* trigger = look_.object("trigger")) eng::SendMessage(trigger, mguntrigger::kRoundsHidden);
     StartRoutine("MagOn");
   }
   if (wasSeated)
@@ -257,7 +257,7 @@ void clip_script::PozReklamu() {
 
 eng::Routine clip_script::MagOn() {
   co_await eng::Seconds(0.6);
-  if (eng::Object* trigger = look_.object("trigger")) eng::SendMessage(trigger, "BulletsOn");
+  if (eng::Object* trigger = look_.object("trigger")) eng::SendMessage(trigger, mguntrigger::kRoundsShown);
 }
 
 // ---- the shake ----

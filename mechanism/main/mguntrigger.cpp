@@ -26,13 +26,13 @@ eng::OpTable mguntrigger::MakeOps() {
   return {{"OnTouchOver", &mguntrigger::OnTouchOver},
           {"OnTouchUp", &mguntrigger::OnTouchUp},
           {"Pucaj", &mguntrigger::Pucaj},
-          {"triggerDoPola", &mguntrigger::triggerDoPola},
-          {"triggerOdPola", &mguntrigger::triggerOdPola},
+          {kHalfPull, &mguntrigger::triggerDoPola},
+          {kHalfRelease, &mguntrigger::triggerOdPola},
           {"triggerOdPolaDoKraja", &mguntrigger::triggerOdPolaDoKraja},
           {"triggerCeo", &mguntrigger::triggerCeo},
-          {"GasiMetkove", &mguntrigger::GasiMetkove},
-          {"BulletsOn", &mguntrigger::BulletsOn},
-          {"BulletsOff", &mguntrigger::BulletsOff},
+          {kMagazineDisplay, &mguntrigger::GasiMetkove},
+          {kRoundsShown, &mguntrigger::BulletsOn},
+          {kRoundsHidden, &mguntrigger::BulletsOff},
           {"BulletsAnim", &mguntrigger::BulletsAnim},
           {"HapticsOn", &mguntrigger::HapticsOn},
           {"rafal2", &mguntrigger::rafal2},
@@ -163,7 +163,7 @@ eng::Routine mguntrigger::PozPucanj() {
         Pucaj();
       } else {
         co_await eng::Seconds(0.02);
-        if (eng::Object* hammer = look_.object("Oroz")) eng::SendMessage(hammer, "orozBackSlow");
+        if (eng::Object* hammer = look_.object("Oroz")) eng::SendMessage(hammer, orozS::kBackSlow);
         orozS::cocked = true;
         prstDole = false;
         co_await eng::Seconds(0.06);
@@ -179,7 +179,7 @@ eng::Routine mguntrigger::PozPucanj() {
       Pucaj();
     } else {
       co_await eng::Seconds(0.02);
-      if (eng::Object* hammer = look_.object("Oroz")) eng::SendMessage(hammer, "orozBackSlow");
+      if (eng::Object* hammer = look_.object("Oroz")) eng::SendMessage(hammer, orozS::kBackSlow);
       co_await eng::Seconds(0.02);
       hammerFwd();
       if (!OrozFree) orozS::cocked = false;
@@ -285,7 +285,7 @@ bool mguntrigger::stayWhereReleased() const {
 void mguntrigger::lastRound(int) {
   mech::setEnabled(repetirAnimator_.get(), false);
   mech::showSprite(metakCev_.get(), false);
-  if (relGO_) eng::SendMessage(relGO_.get(), "HideIndicator");
+  if (relGO_) eng::SendMessage(relGO_.get(), gizmo::kHideIndicator);
   bool stays = stayWhereReleased();
   if (!stays) {
     if (objToMove) objToMove->setLocalPosition(BoltPos);
@@ -378,14 +378,14 @@ eng::Routine mguntrigger::WaitShells() {
   co_await eng::Seconds(0.009);
   if (!mac10) mech::emit(cauraEff_.get(), 1);
   if (Oroz && (!doubleActionOnly || count() == 0)) {
-    if (eng::Object* hammer = look_.object("Oroz")) eng::SendMessage(hammer, "orozBack");
+    if (eng::Object* hammer = look_.object("Oroz")) eng::SendMessage(hammer, orozS::kBack);
     orozS::cocked = true;
   }
   if (BoltBack) {
     if (count() != 0) {
       co_await eng::Seconds(0.008);
       mech::showSprite(metakCev_.get(), true);
-      if (Pistol && !mac10 && relGO_) eng::SendMessage(relGO_.get(), "ZvukRepetira");
+      if (Pistol && !mac10 && relGO_) eng::SendMessage(relGO_.get(), gizmo::kCycleSound);
       co_await eng::Seconds(0.008);
       if (Pistol && panelAnim)
         mech::playClip(look_.need(anim2_, "clip player on rel_panel"), "rel_panel", 1, -1, true);

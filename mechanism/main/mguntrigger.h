@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -91,6 +92,10 @@ class mguntrigger : public eng::Component {
   void Start() override;
   void OnDisable() override;
   void OnDestroy() override;
+  // What the other parts send to "trigger".
+  static constexpr std::string_view kHalfPull = "triggerDoPola", kHalfRelease = "triggerOdPola",
+                                    kMagazineDisplay = "GasiMetkove", kRoundsShown = "BulletsOn",
+                                    kRoundsHidden = "BulletsOff";
   static eng::OpTable MakeOps();
 
  private:

@@ -10,7 +10,7 @@ eng::OpTable swipeHoriz::MakeOps() {
 
 void swipeHoriz::cover(bool open, bool withSound) {
   if (withSound && PanelUp::panelOpen != open)
-    if (eng::Object* panel = look_.object("PanelUp")) eng::SendMessage(panel, "PanelSnd");
+    if (eng::Object* panel = look_.object("PanelUp")) eng::SendMessage(panel, PanelUp::kSound);
   PanelUp::show(open);
 }
 

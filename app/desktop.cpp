@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "draw/painter.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/ui_events.h"
 
 namespace app {
@@ -34,6 +35,8 @@ class Window {
  public:
   explicit Window(eng::Engine& e) : e_(e), in_(e.need<eng::InputModule>()) {}
   ~Window() {
+    speaker_.close();  // before the mixer it drains goes
+    sound_.reset();
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -62,8 +65,22 @@ class Window {
     return true;
   }
 
+  void openSound(const WindowSound& sound) {
+    if (!sound.on) {
+      eng::Log::info("Sound is off (--mute)");
+      return;
+    }
+    sound_ = std::make_unique<eng::SoundOutput>(sound.recipes);
+    std::string why;
+    if (!speaker_.open(sound_->mixer(), why)) {
+      eng::Log::warning("The game plays without sound: " + why);
+      sound_.reset();
+    }
+  }
+
   void play() {
     e_.loadSceneNow(0);
+    if (sound_) sound_->prepare();
     orientation_ = e_.screen().orientation;
     uint64_t last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -76,6 +93,7 @@ class Window {
       double dt = std::clamp(static_cast<double>(now - last) / freq, 0.0, kLongestFrame);
       last = now;
       e_.step(dt);
+      if (sound_) sound_->frame();
       if (e_.quitRequested()) return;  // the game quit and saved itself
       followOrientation();
       followTextInput();
@@ -203,6 +221,8 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<draw::Painter> painter_;
+  std::unique_ptr<eng::SoundOutput> sound_;
+  SoundDevice speaker_;
   bool vsync_ = false;
   int refreshRate_ = 60;
   int orientation_ = 0;
@@ -213,7 +233,42 @@ class Window {
 
 }  // namespace
 
-int runWindow(eng::Engine& e, std::ostream& err) {
+bool SoundDevice::open(eng::AudioMixer& mixer, std::string& why) {
+  close();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return why = SDL_GetError(), false;
+  started_ = true;
+  SDL_AudioSpec want{};
+  want.freq = eng::kSoundRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = 512;
+  want.callback = fill;
+  want.userdata = &mixer;
+  SDL_AudioSpec have{};
+  // SDL converts to whatever the hardware takes, so the mixer always runs at 48 kHz.
+  id_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (id_ == 0) {
+    why = SDL_GetError();
+    close();
+    return false;
+  }
+  SDL_PauseAudioDevice(id_, 0);
+  return true;
+}
+
+void SoundDevice::close() {
+  if (id_ != 0) SDL_CloseAudioDevice(id_);
+  id_ = 0;
+  if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  started_ = false;
+}
+
+void SoundDevice::fill(void* mixer, Uint8* stream, int bytes) {
+  const int frames = bytes / static_cast<int>(2 * sizeof(float));
+  static_cast<eng::AudioMixer*>(mixer)->mix(reinterpret_cast<float*>(stream), frames, 2);
+}
+
+int runWindow(eng::Engine& e, std::ostream& err, const WindowSound& sound) {
   eng::Log::setEcho(true);  // host calls and the game's log show in the terminal
   Window window(e);
   std::string why;
@@ -221,6 +276,7 @@ int runWindow(eng::Engine& e, std::ostream& err) {
     err << "armsim: the game's window could not be opened: " << why << "\n" << scriptModeHint();
     return kExitFailed;
   }
+  window.openSound(sound);
   window.play();
   return kExitOk;
 }

@@ -33,6 +33,7 @@ std::string usage() {
          "  --seed N          the seed of the game's random numbers (default 1)\n"
          "  --template NAME   show this weapon template in the gun view instead of\n"
          "                    the first catalogue row's weapon\n"
+         "  --mute            play in the window without sound\n"
          "\n"
          "A script is a text file of commands, one a line; '#' starts a comment line.\n" +
          scriptCommandsHelp() +
@@ -55,6 +56,11 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
   std::set<std::string> seen;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (a == "--mute") {
+      if (!seen.insert(a).second) return a + " is given twice";
+      o.mute = true;
+      continue;
+    }
     bool takesValue =
         a == "--script" || a == "--frames" || a == "--data-dir" || a == "--seed" || a == "--template";
     if (!takesValue) return "unknown option '" + a + "'";

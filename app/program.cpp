@@ -148,7 +148,7 @@ int run(const std::vector<std::string>& args, const Game& game, std::ostream& ou
   int status = kExitOk;
   switch (o.mode) {
     case Mode::Window:
-      status = runWindow(*e, err);
+      status = runWindow(*e, err, {.on = !o.mute, .recipes = game.sounds});
       break;
     case Mode::Frames: {
       eng::Transcript log(*e);

@@ -44,6 +44,7 @@ bool AudioSource::canPlay(const char* what, const AudioClip* c) const {
 
 void AudioSource::note(AudioKind kind, const AudioClip* c, float volume) {
   module_->note({Time::time(), name(), c ? c->name : "", kind, pitch_, volume, group_, mute_});
+  if (module_->listener()) module_->listener()(*this, kind, c, volume);
 }
 
 void AudioSource::play() {

@@ -38,7 +38,8 @@ class StandInMiniGame : public eng::Component {
   static eng::OpTable MakeOps() { return {{"Home", &StandInMiniGame::Home}}; }
 };
 
-constexpr std::array<std::pair<int, const char*>, 3> kStandIns{{{3, "StickBridge"}, {6, "BallJump"}, {7, "SnakeVBlock"}}};
+constexpr std::array<std::pair<int, const char*>, 3> kStandIns{
+    {{3, "StickBridge"}, {6, "BallJump"}, {7, "SnakeVBlock"}}};
 
 }  // namespace
 

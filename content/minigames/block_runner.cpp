@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/minigames/frame_menus.h"
+#include "content/minigames/scene_parts.h"
 #include "content/scenes.h"
 #include "content/ui.h"
 #include "engine/animator.h"
@@ -59,11 +60,10 @@ const eng::Color death{0.86f, 0.2f, 0.22f, 1};
 const eng::Color pillar{0.5f, 0.5f, 0.56f, 1};
 }  // namespace colour
 
-struct SoundRow {
-  const char* clip;
-  double seconds;
-};
-constexpr SoundRow kJump{"rn_jump", 0.3}, kLanding{"rn_landing", 0.2}, kDeath{"rn_death", 0.9};
+using minigames::part;
+using minigames::sprite;
+
+constexpr minigames::ClipRow kJump{"rn_jump", 0.3}, kLanding{"rn_landing", 0.2}, kDeath{"rn_death", 0.9};
 
 // The obstacles, each placed with its root at the camera's height, 4 above
 // the ground's top. A part named "Death" kills; "Pilar" is stood on. The
@@ -84,23 +84,36 @@ struct ObstacleLayout {
 };
 const std::vector<ObstacleLayout> kObstacles{
     // A saw turning on the ground.
-    {.name = "Obstacle1", .move = Move::None, .gateX = -1.5f,
+    {.name = "Obstacle1",
+     .move = Move::None,
+     .gateX = -1.5f,
      .parts = {{.name = "Death", .at = {0, -3}, .size = {1.4f, 1.4f}, .spins = true}}},
     // A spike sliding to and fro.
-    {.name = "Obstacle2", .move = Move::LeftRight, .gateX = -2.7f,
+    {.name = "Obstacle2",
+     .move = Move::LeftRight,
+     .gateX = -2.7f,
      .parts = {{.name = "Death", .at = {0, -3.6f}, .size = {1.4f, 0.8f}}}},
     // A crusher going up and down: run under it or jump it while it is low.
-    {.name = "Obstacle3", .move = Move::UpDown, .gateX = -1.1f,
+    {.name = "Obstacle3",
+     .move = Move::UpDown,
+     .gateX = -1.1f,
      .parts = {{.name = "Death", .at = {0, -3.4f}, .size = {1.2f, 1.2f}}}},
     // A saw floating at jump height: keep your feet on the ground.
-    {.name = "Obstacle4", .move = Move::LeftRightInMiddle, .gateX = -3.8f,
+    {.name = "Obstacle4",
+     .move = Move::LeftRightInMiddle,
+     .gateX = -3.8f,
      .parts = {{.name = "Death", .at = {0, -1.6f}, .size = {1, 1}, .spins = true}}},
     // A bar sweeping the whole height.
-    {.name = "Obstacle5", .move = Move::UpDownWholeScreen, .gateX = -0.8f,
+    {.name = "Obstacle5",
+     .move = Move::UpDownWholeScreen,
+     .gateX = -0.8f,
      .parts = {{.name = "Death", .at = {0, -3}, .size = {0.6f, 2}}}},
-    // A pillar to stand on, spikes behind it.
-    {.name = "Pilar", .move = Move::None, .gateX = -1.6f,
-     .parts = {{.name = "Pilar", .at = {0, -3.2f}, .size = {2.2f, 1.6f}},
+    // A pillar to stand on, spikes before and behind it.
+    {.name = "Pilar",
+     .move = Move::None,
+     .gateX = -3.7f,
+     .parts = {{.name = "Death", .at = {-2.4f, -3.7f}, .size = {1.6f, 0.6f}},
+               {.name = "Pilar", .at = {0, -3.2f}, .size = {2.2f, 1.6f}},
                {.name = "Death", .at = {3.6f, -3.7f}, .size = {3, 0.6f}}}},
 };
 constexpr glm::vec2 kGateSize{0.3f, 7.6f};
@@ -117,19 +130,6 @@ const MoveClip kMoveClips[] = {
     {.state = "ObstacleMoveLeftRightInMiddle", .seconds = 2.4f, .reach = {2.5f, 0, 0}},
     {.state = "ObstacleMoveUpDownWholeScreen", .seconds = 3.2f, .reach = {0, 8, 0}},
 };
-
-eng::SpriteRenderer* sprite(eng::Object* o, const std::string& name, glm::vec2 size, eng::Color c,
-                            eng::PartKind kind = eng::PartKind::Plain) {
-  auto* r = o->AddComponent<eng::SpriteRenderer>(eng::makeSolidSprite(name, size, c));
-  r->setKind(kind);
-  return r;
-}
-
-eng::Object* part(const std::string& name, eng::Object* parent, glm::vec3 at) {
-  eng::Object* o = eng::CreateObject(name, parent);
-  o->setLocalPosition(at);
-  return o;
-}
 
 eng::BoxCollider2D* box(eng::Object* o, glm::vec2 size, glm::vec2 offset = {0, 0}) {
   auto* b = o->AddComponent<eng::BoxCollider2D>();
@@ -186,7 +186,7 @@ eng::Object* buildObstacle(const ObstacleLayout& layout) {
   eng::Object* mover = part("Mover", root, {0, 0, 0});
   for (const ObstaclePart& p : layout.parts) {
     bool standable = std::string(p.name) == "Pilar";
-    eng::Object* piece = part(p.name, standable ? root : mover, {p.at, 0});
+    eng::Object* piece = part(p.name, standable ? root : mover, p.at);
     sprite(piece, p.name, p.size, standable ? colour::pillar : colour::death,
            p.spins ? eng::PartKind::Flash : eng::PartKind::Plain);
     box(piece, p.size);
@@ -200,7 +200,7 @@ eng::Object* buildRunnerCamera(BlockRunnerMain*& game) {
   eng::Object* cam = minigames::buildCamera(kViewHalfHeight, colour::sky);
   game = cam->AddComponent<BlockRunnerMain>();
   auto* follow = cam->AddComponent<CameraFollow>();  // after the controller: its shake shows over the run
-  follow->player = cam;       // the controller moves the camera; the helper only shakes it
+  follow->player = cam;        // the controller moves the camera; the helper only shakes it
   follow->stickBridge = true;  // it starts at the height it runs at, where the first obstacle is placed
   box(cam, kCamera.zoneSize, kCamera.zoneOffset)->setTrigger(true);
   box(cam, kCamera.solidSize, kCamera.solidOffset);
@@ -248,8 +248,7 @@ void buildBlockRunner() {
 }  // namespace
 
 void registerBlockRunner(eng::Engine& e) {
-  auto& audio = e.need<eng::AudioModule>();
-  for (const SoundRow& row : {kJump, kLanding, kDeath}) audio.addClip(row.clip, row.seconds);
+  minigames::registerClips(e, {kJump, kLanding, kDeath});
   e.registerScene(::minigames::kBlockRunner.scene, "BlockRunner", buildBlockRunner);
 }
 

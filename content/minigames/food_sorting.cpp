@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/minigames/frame_menus.h"
+#include "content/minigames/scene_parts.h"
 #include "content/scenes.h"
 #include "content/ui.h"
 #include "engine/audio.h"
@@ -47,7 +48,7 @@ const std::vector<FoodSortLevel> kLevels{
 // A picture falls about 1,500 pixels at most; the pool holds what can be
 // on its way at the quickest pace, with room to spare.
 constexpr int kPool = 12;
-constexpr float kPicture = 130;
+constexpr float kPicture = 140;
 constexpr float kRowHeight = 420;
 constexpr float kSpawnBelowTop = 270;
 constexpr std::array<float, 4> kSpawnAcross{0.14f, 0.38f, 0.62f, 0.86f};
@@ -64,11 +65,8 @@ const eng::Color diamond{0.35f, 0.92f, 1.f, 1};
 const eng::Color dark{0.08f, 0.08f, 0.1f, 1};
 }  // namespace colour
 
-struct SoundRow {
-  const char* clip;
-  double seconds;
-};
-constexpr SoundRow kGoodSort{"fs_good_sort", 0.3}, kBadSort{"fs_bad_sort", 0.4}, kDiamondWon{"fs_diamond", 0.6};
+constexpr minigames::ClipRow kGoodSort{"fs_good_sort", 0.3}, kBadSort{"fs_bad_sort", 0.4},
+    kDiamondWon{"fs_diamond", 0.6};
 
 eng::RectTransform& place(eng::Object* o, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
                           glm::vec2 at, glm::vec2 size) {
@@ -136,12 +134,14 @@ void buildPictures(FoodSortingMain& game, eng::Object* panel) {
   for (size_t k = 0; k < kSpawnAcross.size(); ++k) {
     eng::Object* point = eng::CreateObject("SpawnPoint" + std::to_string(k), panel);
     float x = kSpawnAcross[k];
-    game.spawnPoints.emplace_back(&place(point, {x, 1}, {x, 1}, {0.5f, 0.5f}, {0, -kSpawnBelowTop}, {10, 10}));
+    game.spawnPoints.emplace_back(
+        &place(point, {x, 1}, {x, 1}, {0.5f, 0.5f}, {0, -kSpawnBelowTop}, {10, 10}));
   }
   eng::Object* pool = eng::CreateObject("Pictures", panel);
   place(pool, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   for (int i = 0; i < kPool; ++i) {
-    eng::Object* pic = ui::panel("Food" + std::to_string(i), pool, {0, 0}, {kPicture, kPicture}, {1, 1, 1, 1});
+    eng::Object* pic =
+        ui::panel("Food" + std::to_string(i), pool, {0, 0}, {kPicture, kPicture}, {1, 1, 1, 1});
     pic->SetActive(false);
     pic->setTag("Ball");
     auto* image = pic->GetComponent<eng::Image>();
@@ -149,7 +149,7 @@ void buildPictures(FoodSortingMain& game, eng::Object* panel) {
     image->sprite = game.fruitSprites[0];
     pic->AddComponent<eng::BoxCollider2D>()->setSize({kPicture, kPicture});
     auto* falling = pic->AddComponent<MovingObj>();
-    falling->kindLabel = darkLabel("Kind", pic, "", 26);
+    falling->kindLabel = darkLabel("Kind", pic, "", 22);
     game.movingObjects.emplace_back(falling);
   }
 }
@@ -196,7 +196,8 @@ void buildFoodSorting() {
   game->diamondWon = audio.clip(kDiamondWon.clip);
 
   game->levels = kLevels;
-  for (const FoodKind& kind : kFoods) game->fruitSprites.push_back(eng::makeSolidSprite(kind.name, {1, 1}, kind.colour));
+  for (const FoodKind& kind : kFoods)
+    game->fruitSprites.push_back(eng::makeSolidSprite(kind.name, {1, 1}, kind.colour));
 
   minigames::buildFrameMenus(*game, game->frame,
                              {.title = "FOOD SORTING",
@@ -214,8 +215,7 @@ void buildFoodSorting() {
 }  // namespace
 
 void registerFoodSorting(eng::Engine& e) {
-  auto& audio = e.need<eng::AudioModule>();
-  for (const SoundRow& row : {kGoodSort, kBadSort, kDiamondWon}) audio.addClip(row.clip, row.seconds);
+  minigames::registerClips(e, {kGoodSort, kBadSort, kDiamondWon});
   e.registerScene(::minigames::kFoodSorting.scene, "FoodSorting", buildFoodSorting);
 }
 

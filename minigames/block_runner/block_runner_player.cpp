@@ -8,7 +8,7 @@
 namespace {
 constexpr float kJumpImpulse = 15;
 constexpr float kDeathImpulse = 10;
-constexpr float kRunStep = 0.2f;      // per physics step
+constexpr float kRunStep = 0.2f;       // per physics step
 constexpr float kSpinDegrees = 7.25f;  // per physics step in the air, counter-clockwise
 constexpr double kGameOverDelay = 2;
 constexpr float kShakePower = 0.14f;

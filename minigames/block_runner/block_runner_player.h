@@ -15,7 +15,7 @@ class BlockRunnerPlayer : public eng::Component {
   ENG_COMPONENT(BlockRunnerPlayer)
  public:
   eng::Ref<eng::Rigidbody2D> thisRb;
-  bool canJump = true;  // it stands on ground
+  bool canJump = true;          // it stands on ground
   glm::vec2 targetX{15000, 0};  // the far point it runs toward
   eng::Ref<eng::Object> moveParticles, deathParticles;
 

@@ -60,9 +60,9 @@ class FoodSortingMain : public eng::Component {
   std::shared_ptr<eng::AudioClip> goodSort, badSort, diamondWon;
 
   int currLevel = 0;
-  float spawnSpeed = 1;      // the current level's seconds between pictures
-  int ctrl = 0;              // the next pool picture to fall
-  bool calledLvlUp = false;  // a level change is pending: sorting taps are ignored
+  float spawnSpeed = 1;                             // the current level's seconds between pictures
+  int ctrl = 0;                                     // the next pool picture to fall
+  bool calledLvlUp = false;                         // a level change is pending: sorting taps are ignored
   std::vector<eng::Ref<MovingObj>> spawnedObjects;  // in the order they fell, since the level began
   // The pictures shown red after a wrong sort, oldest first: each reset
   // whitens the one it tinted.

@@ -45,6 +45,7 @@ void MovingObj::Update() {
 void MovingObj::AsignBasket(int id) {
   FoodSortingMain& game = FoodSortingMain::Instance.require("FoodSortingMain");
   collected = true;
-  basketPos = worldXY(game.categoryButtons.at(static_cast<size_t>(id)).require("categoryButtons").gameObject());
+  basketPos =
+      worldXY(game.categoryButtons.at(static_cast<size_t>(id)).require("categoryButtons").gameObject());
   gameObject().RequireComponent<eng::Collider2D>().setEnabled(false);
 }

@@ -19,7 +19,7 @@ class MovingObj : public eng::Component {
   eng::Ref<eng::Text> kindLabel;
 
   eng::Ref<eng::RectTransform> thisR;
-  glm::vec2 target{0.f};  // where it falls to
+  glm::vec2 target{0.f};   // where it falls to
   bool collected = false;  // sorted: on its way into the basket
   glm::vec2 basketPos{0.f};
 

@@ -30,7 +30,7 @@ class BlockRunnerStage {
   eng::Rigidbody2D& body() { return block().RequireComponent<eng::Rigidbody2D>(); }
   eng::Object& camera() { return game().gameObject(); }
   eng::Object& obstacle(const std::string& name) {
-    for (auto& o : game().obstacles)
+    for (auto& o : all_)
       if (o->name() == name) return *o;
     throw std::runtime_error("no obstacle " + name);
   }
@@ -40,6 +40,7 @@ class BlockRunnerStage {
     d.setDelta(0.02);
     d.setScreen(1920, 1080);
     d.load(kBlockRunner);
+    all_ = game().obstacles;
     if (!pool.empty()) {
       std::vector<eng::Ref<eng::Object>> kept;
       for (const auto& name : pool) kept.emplace_back(&obstacle(name));
@@ -47,6 +48,8 @@ class BlockRunnerStage {
     }
     d.frame();
   }
+  // The whole pool again, once the first obstacle is placed.
+  void widenPool() { game().obstacles = all_; }
   void play() { d.clickUI("btn_play"); }
   // A tap anywhere: the press frame, then the release frame.
   void tap() {
@@ -59,12 +62,7 @@ class BlockRunnerStage {
     while (block().position().x < x) d.frame();
     tap();
   }
-  void back() {
-    d.keyDown(eng::Key::Back);
-    d.frame();
-    d.keyUp(eng::Key::Back);
-    d.frame();
-  }
+  void back() { kit::back(d); }
   // A hazard put just ahead of the block.
   void hazardAhead() {
     eng::Object* h = eng::CreateObject("Death");
@@ -72,24 +70,16 @@ class BlockRunnerStage {
     h->AddComponent<eng::BoxCollider2D>()->setSize({0.4f, 3});
   }
 
-  std::string text(const std::string& name) {
-    std::string out;
-    eng::E().forEachObject([&](eng::Object& o) {
-      if (o.name() == name)
-        if (auto* t = o.GetComponent<eng::Text>()) out = t->text;
-    });
-    return out;
-  }
+  std::string text(const std::string& name) { return kit::text(name); }
   bool shown(const std::string& name) { return kit::shown(name); }
   size_t played(const std::string& clip) const { return kit::played(clip); }
   template <class F>
   bool until(F done, double seconds = 6) {
-    for (int f = 0; f < seconds / d.delta(); ++f) {
-      if (done()) return true;
-      d.frame();
-    }
-    return done();
+    return kit::until(d, done, seconds);
   }
+
+ private:
+  std::vector<eng::Ref<eng::Object>> all_;
 };
 
 }  // namespace kit

@@ -62,11 +62,12 @@ TEST(BlockRunnerBlock, ATapJumpsAtFifteenATapInTheAirDoesNothingAndItSpinsOnlyIn
 TEST(BlockRunnerBlock, APillarIsGroundToLandOn) {
   BlockRunnerStage t;
   t.start({"Pilar"});
+  t.widenPool();
   t.play();
   t.jumpAt(4.5f);
   ASSERT_TRUE(t.until([&] { return t.runner().canJump; }, 2));
   EXPECT_EQ(t.played("rn_landing"), 1u);
-  EXPECT_GT(t.block().position().y, -2) << "on top of the pillar, above the ground " << t.block().position().x << " " << t.block().position().y;
+  EXPECT_GT(t.block().position().y, -2) << "on top of the pillar, above the ground";
   t.tap();
   EXPECT_EQ(t.played("rn_jump"), 2u);
 }

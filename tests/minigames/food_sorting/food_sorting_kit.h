@@ -29,12 +29,7 @@ class FoodSortingStage {
     d.frame();
   }
   void play() { d.clickUI("btn_play"); }
-  void back() {
-    d.keyDown(eng::Key::Back);
-    d.frame();
-    d.keyUp(eng::Key::Back);
-    d.frame();
-  }
+  void back() { kit::back(d); }
 
   // The picture to sort now, if one falls.
   MovingObj* current() {
@@ -51,21 +46,17 @@ class FoodSortingStage {
   void tapBasket(int j) { d.clickUI("btn_basket_" + std::to_string(j)); }
   void sortRight() { tapBasket(kindOf(*current())); }
   void sortWrong() { tapBasket((kindOf(*current()) + 1) % FoodSortingMain::activeButtons); }
+  // Five wrong baskets for the picture falling now: the game is over.
+  void loseEveryLife() {
+    for (int tap = 0; tap < FoodSortingMain::kLives; ++tap) sortWrong();
+  }
 
   size_t falling() {
     size_t n = 0;
     for (auto& m : game().movingObjects) n += m->gameObject().activeSelf();
     return n;
   }
-  // A text wherever it is, its menu shown or not.
-  std::string text(const std::string& name) {
-    std::string out;
-    eng::E().forEachObject([&](eng::Object& o) {
-      if (o.name() == name)
-        if (auto* t = o.GetComponent<eng::Text>()) out = t->text;
-    });
-    return out;
-  }
+  std::string text(const std::string& name) { return kit::text(name); }
   bool shown(const std::string& name) { return kit::shown(name); }
   size_t played(const std::string& clip) const { return kit::played(clip); }
   int saved(const char* key) { return std::get<int32_t>(d.store().persisted().at(key)); }
@@ -77,11 +68,7 @@ class FoodSortingStage {
   // Frames until the condition holds, at most this many seconds.
   template <class F>
   bool until(F done, double seconds = 10) {
-    for (int f = 0; f < seconds * 60; ++f) {
-      if (done()) return true;
-      d.frame();
-    }
-    return done();
+    return kit::until(d, done, seconds);
   }
 };
 

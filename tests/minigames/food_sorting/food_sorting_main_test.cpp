@@ -110,7 +110,8 @@ TEST(FoodSorting, EveryRedPictureTurnsWhiteAgain) {
   t.play();
   MovingObj* first = t.current();
   float zoneTop = t.d.require("Catcher").GetComponent<Collider2D>()->bounds().max().y;
-  ASSERT_TRUE(t.until([&] { return first->gameObject().position().y - 65 - zoneTop < 25; }));
+  ASSERT_TRUE(t.until(
+      [&] { return first->gameObject().GetComponent<Collider2D>()->bounds().min().y - zoneTop < 25; }));
   t.sortWrong();
   ASSERT_TRUE(t.until([&] { return t.current() != first; }, 0.1));
   MovingObj* second = t.current();
@@ -148,7 +149,7 @@ TEST(FoodSorting, TheGameOverHappensOnceAndStopsTheSpawn) {
   t.d.store().setInt("brojacReklama", 2);
   t.start();
   t.play();
-  for (int tap = 0; tap < 5; ++tap) t.sortWrong();
+  t.loseEveryLife();
   ASSERT_TRUE(t.shown("GameOverMenu"));
   t.d.seconds(0.15);
   EXPECT_EQ(t.played("mg_menu_in"), 1u);
@@ -169,7 +170,7 @@ TEST(FoodSorting, PlayAgainStartsAFreshGameInPlace) {
   t.play();
   t.sortRight();
   ASSERT_TRUE(t.until([&] { return t.current() != nullptr; }));
-  for (int tap = 0; tap < 5; ++tap) t.sortWrong();
+  t.loseEveryLife();
   ASSERT_TRUE(t.shown("GameOverMenu"));
   t.d.clickUI("btn_replay");
   EXPECT_EQ(t.d.engine().activeSceneName(), "FoodSorting");
@@ -187,7 +188,7 @@ TEST(FoodSorting, TheFourthGameOverBringsTheInterstitial) {
   t.start();
   t.play();
   t.d.host().clear();
-  for (int tap = 0; tap < 5; ++tap) t.sortWrong();
+  t.loseEveryLife();
   EXPECT_EQ(t.d.host().calls(), (std::vector<Call>{{host_method::ShowInterstitial, "FoodSorting 4. replay"},
                                                    {host_method::FlurryCall2, "MiniGameADS***FoodSorting"}}));
   EXPECT_EQ(t.saved("brojacReklama"), 0);

@@ -28,7 +28,7 @@ TEST(FoodSortingCatcher, AfterTheGameOverItTakesNoLife) {
   t.start();
   t.play();
   MovingObj* pic = t.current();
-  for (int tap = 0; tap < 5; ++tap) t.sortWrong();
+  t.loseEveryLife();
   ASSERT_TRUE(t.shown("GameOverMenu"));
   int counted = t.saved("brojacReklama");
   // A picture that still reached the catcher after the end.

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "content/weapons/weapon_parts.h"
 #include "engine/collider.h"
-#include "engine/material.h"
 #include "engine/renderer.h"
 #include "shell/tool_buttons.h"
 #include "shell/weapon_catalogue.h"
@@ -68,14 +68,6 @@ const std::array<PartShape, 9> kParts{{
      .color = {0.55f, 0.4f, 0.3f, 1}},
 }};
 // clang-format on
-
-eng::MeshRenderer* box(eng::Object* o, glm::vec3 size, eng::PartKind kind, eng::Color color) {
-  auto* mesh = o->AddComponent<eng::MeshRenderer>(size);
-  mesh->setKind(kind);
-  mesh->setPlaceholderColor(color);
-  mesh->setMaterial(eng::Material(o->name(), color));
-  return mesh;
-}
 
 }  // namespace
 

@@ -5,12 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "content/weapons/weapon_parts.h"
+#include "content/weapons/model_parts.h"
 #include "engine/animation.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/collider.h"
+#include "engine/material.h"
 #include "engine/particles.h"
+#include "engine/renderer.h"
 #include "mechanism/main/clip_script.h"
 #include "mechanism/main/drag_go.h"
 #include "mechanism/main/gizmo.h"
@@ -31,6 +33,20 @@ using eng::Color;
 using eng::PartKind;
 using glm::vec2;
 using glm::vec3;
+
+namespace colour {
+const Color metal{0.55f, 0.55f, 0.6f, 1};
+const Color darkMetal{0.3f, 0.3f, 0.34f, 1};
+const Color slide{0.35f, 0.7f, 0.35f, 1};
+const Color trigger{0.85f, 0.2f, 0.2f, 1};
+const Color grip{0.35f, 0.25f, 0.2f, 1};
+const Color magazine{0.25f, 0.4f, 0.9f, 1};
+const Color round{0.9f, 0.7f, 0.2f, 1};
+const Color brass{0.8f, 0.55f, 0.15f, 1};
+const Color lever{0.95f, 0.85f, 0.2f, 1};
+const Color flash{1.f, 0.6f, 0.1f, 1};
+const Color smoke{0.8f, 0.8f, 0.8f, 0.6f};
+}  // namespace colour
 
 // Where the parts lie in the weapon's plane, in the weapon's own units (the
 // screen is 10 high). How far in front of the body each kind of part stands,
@@ -111,6 +127,9 @@ constexpr float port = -0.45f;
 constexpr float kThick = 0.4f;  // the body and the grip
 constexpr float kThin = 0.2f;   // the touch parts
 
+vec3 at(vec2 p, float z) { return {p.x, p.y, z}; }
+vec3 slab(vec2 size, float thickness) { return {size.x, size.y, thickness}; }
+
 // The sizes every frame shares.
 namespace size {
 const vec3 trigger{0.4f, 0.5f, kThin};
@@ -123,8 +142,13 @@ const vec3 frontHandle{0.35f, 0.7f, kThin};
 const vec3 carrier{1.0f, 0.25f, 0.1f};
 }  // namespace size
 
-// How long each clip of the modular weapons lasts, in seconds: the one
-// place for the family.
+// How long each clip and each sound of the modular weapons lasts, in
+// seconds: the one place for the family.
+struct Length {
+  std::string_view name;
+  double seconds;
+};
+
 constexpr Length kClipLengths[] = {
     // the trigger
     {"triggerDoPola", 0.1},
@@ -173,7 +197,46 @@ constexpr Length kClipLengths[] = {
     {"handleAnimIn", 0.3},
 };
 
-constexpr ClipLengths kClips{"the modular weapons", kClipLengths};
+constexpr Length kSoundLengths[] = {
+    {"GunShot", 0.6},   {"SupressedShot", 0.4},  {"boltCatch", 0.2},       {"Shells_falls", 0.5},
+    {"Locked", 0.15},   {"LockedReleased", 0.1}, {"Gun_Reload_Back", 0.3}, {"Gun_Reload_Fwd", 0.3},
+    {"Bull_Fall", 0.3}, {"Shell_Fall", 0.3},     {"SniperHandle", 0.2},    {"off", 0.15},
+    {"on", 0.15},       {"lockedsnd", 0.15},     {"clip_in", 0.3},         {"clip_in_full", 0.3},
+    {"clip_out", 0.3},  {"cock", 0.15},          {"slideRelease", 0.2},    {"silencer", 1.2},
+    {"PanelSnd", 0.15}, {"StockSnd", 0.3},       {"FrontHandleSnd", 0.3},
+};
+
+template <size_t N>
+double lengthOf(const Length (&table)[N], std::string_view name) {
+  for (const Length& l : table)
+    if (l.name == name) return l.seconds;
+  throw std::logic_error("the modular weapons list no length for '" + std::string(name) + "'");
+}
+
+using parts::addClips;
+using parts::addStates;
+using parts::box;
+using parts::emitter;
+using parts::part;
+using parts::sprite;
+using parts::touchPart;
+
+std::shared_ptr<eng::AudioClip> sound(const std::string& name) {
+  return parts::sound(name, lengthOf(kSoundLengths, name));
+}
+
+using parts::ClipPtr;
+
+ClipPtr moveClip(const std::string& name, const std::string& path, vec3 from, vec3 to) {
+  return parts::moveClip(name, lengthOf(kClipLengths, name), path, from, to);
+}
+
+// Holds the part where it is.
+ClipPtr holdClip(const std::string& name, vec3 at) { return moveClip(name, "", at, at); }
+
+ClipPtr turnClip(const std::string& name, const std::string& path, float fromDeg, float toDeg) {
+  return parts::turnClip(name, lengthOf(kClipLengths, name), path, fromDeg, toDeg);
+}
 
 // ---- the parts ----
 
@@ -182,11 +245,11 @@ mguntrigger* buildTrigger(eng::Object* body, const Layout& l, const ModularModel
       touchPart("trigger", body, at(l.trigger, depth::part), size::trigger, PartKind::Metal, colour::trigger);
   auto* anim = o->AddComponent<eng::Animation>();
   const float half = 12, full = 25;
-  addClips(anim, {kClips.turn("triggerDoPola", "", 0, half), kClips.turn("triggerOdPola", "", half, 0),
-                  kClips.turn("triggerOdPolaDoKraja", "", half, full),
-                  kClips.turn("trigger_back", "", 0, full), kClips.turn("trigger_lil", "", half, full),
-                  kClips.turn("trigger_idle", "", full, 0), kClips.turn("trigger_idle_half", "", full, half),
-                  kClips.turn("trigger_lil_back", "", full, half)});
+  addClips(anim,
+           {turnClip("triggerDoPola", "", 0, half), turnClip("triggerOdPola", "", half, 0),
+            turnClip("triggerOdPolaDoKraja", "", half, full), turnClip("trigger_back", "", 0, full),
+            turnClip("trigger_lil", "", half, full), turnClip("trigger_idle", "", full, 0),
+            turnClip("trigger_idle_half", "", full, half), turnClip("trigger_lil_back", "", full, half)});
   o->AddComponent<eng::AudioSource>();
   auto* t = o->AddComponent<mguntrigger>();
   t->fireRate = m.fireRate;
@@ -210,18 +273,17 @@ gizmo* buildHandle(eng::Object* root, const Layout& l, const ModularModel& m) {
   o->AddComponent<eng::BoxCollider>(vec3(0), handleSize);
   const vec3 rest(0), back(m.xlockMax, 0, 0);
   auto* states = o->AddComponent<eng::Animator>();
-  addStates(states, {kClips.hold("rel_part_idle", rest), kClips.hold("rel_part_back", back),
-                     kClips.move("rel_part_fwd", "", back, rest)});
+  addStates(states, {holdClip("rel_part_idle", rest), holdClip("rel_part_back", back),
+                     moveClip("rel_part_fwd", "", back, rest)});
   auto* clips = o->AddComponent<eng::Animation>();
-  addClips(clips,
-           {kClips.move("rel_part_back2", "", rest, back), kClips.move("rel_part_fwd2", "", back, rest),
-            kClips.move("UbaciMetak", "Round", {-0.3f, -0.1f, -0.1f}, {0.3f, 0, -0.1f})});
+  addClips(clips, {moveClip("rel_part_back2", "", rest, back), moveClip("rel_part_fwd2", "", back, rest),
+                   moveClip("UbaciMetak", "Round", {-0.3f, -0.1f, -0.1f}, {0.3f, 0, -0.1f})});
   eng::Object* round = part("Round", o, {0, 0, -0.1f});
   sprite(round, {0.25f, 0.1f}, PartKind::Round, colour::round, false);
   if (m.boltAction) {
     eng::Object* knob = part("Knob", o, {-0.2f, -0.2f, -0.05f});
     box(knob, {0.15f, 0.35f, 0.1f}, PartKind::Metal, colour::darkMetal);
-    clips->addClip(kClips.turn("ruckaGore", "Knob", 0, 70));
+    clips->addClip(turnClip("ruckaGore", "Knob", 0, 70));
   }
   o->AddComponent<eng::AudioSource>();
   auto* g = o->AddComponent<gizmo>();
@@ -249,9 +311,9 @@ clip_script* buildMagazine(eng::Object* root, const Layout& l, const ModularMode
       touchPart("clip", root, out, slab(l.magazine.size, kThin), PartKind::Magazine, colour::magazine);
   auto* states = o->AddComponent<eng::Animator>();
   const vec3 firstStop = m.magazineNeedsPush ? half : seated;
-  addStates(states, {kClips.hold("clip_out", out), kClips.move("clip_up", "", out, firstStop),
-                     kClips.move("clip_up_full", "", half, seated), kClips.move("clip_down", "", seated, out),
-                     kClips.move("clip_down_half", "", half, out)});
+  addStates(states, {holdClip("clip_out", out), moveClip("clip_up", "", out, firstStop),
+                     moveClip("clip_up_full", "", half, seated), moveClip("clip_down", "", seated, out),
+                     moveClip("clip_down_half", "", half, out)});
   o->AddComponent<eng::AudioSource>();
   auto* c = o->AddComponent<clip_script>();
   c->clip_in = sound("clip_in");
@@ -278,8 +340,8 @@ void buildLever(eng::Object* root, const Layout& l, const ModularModel& m) {
   eng::Object* o =
       touchPart("lock", root, at(l.lever, depth::control), size::lever, PartKind::Metal, colour::lever);
   auto* anim = o->AddComponent<eng::Animation>();
-  addClips(anim, {kClips.turn("locked_auto", "", 0, 45), kClips.turn("semi_auto", "", 45, 90),
-                  kClips.turn("fullauto_semi", "", 90, 45), kClips.turn("fullauto_locked", "", 90, 0)});
+  addClips(anim, {turnClip("locked_auto", "", 0, 45), turnClip("semi_auto", "", 45, 90),
+                  turnClip("fullauto_semi", "", 90, 45), turnClip("fullauto_locked", "", 90, 0)});
   o->AddComponent<eng::AudioSource>();
   auto* lever = o->AddComponent<swipeHoriz>();
   lever->lockFree = m.leverLockFree;
@@ -296,9 +358,9 @@ void buildHammer(eng::Object* root, const Layout& l) {
       touchPart("Oroz", root, at(l.hammer, depth::hammer), size::hammer, PartKind::Metal, colour::darkMetal);
   auto* states = o->AddComponent<eng::Animator>();
   const float down = 0, up = 40;
-  addStates(states, {kClips.turn("orozIdle", "", down, down), kClips.turn("orozBack", "", down, up),
-                     kClips.turn("orozBackSlow", "", down, up), kClips.turn("orozFwd", "", up, down),
-                     kClips.turn("orozFwdSlow", "", up, down)});
+  addStates(states, {turnClip("orozIdle", "", down, down), turnClip("orozBack", "", down, up),
+                     turnClip("orozBackSlow", "", down, up), turnClip("orozFwd", "", up, down),
+                     turnClip("orozFwdSlow", "", up, down)});
   o->AddComponent<eng::AudioSource>();
   o->AddComponent<orozS>()->cock = sound("cock");
 }
@@ -307,7 +369,7 @@ void buildSlideStop(eng::Object* root, const Layout& l) {
   const vec3 down = at(l.slideStop, depth::control), up = down + vec3(0, 0.1f, 0);
   eng::Object* o = touchPart("slideRel", root, down, size::slideStop, PartKind::Metal, colour::darkMetal);
   auto* anim = o->AddComponent<eng::Animation>();
-  addClips(anim, {kClips.move("slideUp", "", down, up), kClips.move("slideDown", "", up, down)});
+  addClips(anim, {moveClip("slideUp", "", down, up), moveClip("slideDown", "", up, down)});
   o->AddComponent<eng::AudioSource>()->setClip(sound("slideRelease"));
   o->AddComponent<SlideRelease>();
 }
@@ -325,9 +387,8 @@ eng::Object* buildSilencer(eng::Object* root, const Layout& l) {
   eng::Object* o =
       touchPart("as_006_silencer_1", root, rest, size::silencer, PartKind::Metal, colour::darkMetal);
   auto* anim = o->AddComponent<eng::Animation>();
-  addClips(anim,
-           {kClips.move("sil", "", fitted + vec3(0.4f, 0, 0), fitted), kClips.move("sil2", "", rest, fitted),
-            kClips.move("sil_off", "", fitted, rest), kClips.hold("silIdle", rest)});
+  addClips(anim, {moveClip("sil", "", fitted + vec3(0.4f, 0, 0), fitted), moveClip("sil2", "", rest, fitted),
+                  moveClip("sil_off", "", fitted, rest), holdClip("silIdle", rest)});
   o->AddComponent<eng::AudioSource>();
   auto* s = o->AddComponent<dragGO>();
   s->distance = kPartDepth + 1.5f;
@@ -339,7 +400,7 @@ eng::Object* buildSilencer(eng::Object* root, const Layout& l) {
 eng::Object* foldingPiece(const std::string& name, eng::Object* root, vec3 place, vec3 size, const char* clip,
                           float foldDeg) {
   eng::Object* o = touchPart(name, root, place, size, PartKind::Grip, colour::grip);
-  o->AddComponent<eng::Animation>()->addClip(kClips.turn(clip, "", 0, foldDeg));
+  o->AddComponent<eng::Animation>()->addClip(turnClip(clip, "", 0, foldDeg));
   o->AddComponent<eng::AudioSource>()->setClip(sound(name + "Snd"));
   return o;
 }
@@ -393,7 +454,7 @@ eng::Object* buildModular(const ModularModel& m, const std::string& rootName) {
     box(carrier, size::carrier, PartKind::Metal, colour::darkMetal);
     const vec3 home = carrier->localPosition();
     carrier->AddComponent<eng::Animation>()->addClip(
-        kClips.move("rel_panel", "", home, home + vec3(m.xlockMax, 0, 0)));
+        moveClip("rel_panel", "", home, home + vec3(m.xlockMax, 0, 0)));
   }
   clip_script* magazine = buildMagazine(root, l, m);
   if (m.lever != Lever::None) buildLever(root, l, m);

@@ -2,8 +2,9 @@
 
 #include <array>
 
-#include "content/weapons/weapon_parts.h"
+#include "content/weapons/model_parts.h"
 #include "engine/collider.h"
+#include "engine/material.h"
 #include "engine/renderer.h"
 #include "shell/tool_buttons.h"
 #include "shell/weapon_catalogue.h"
@@ -68,6 +69,8 @@ const std::array<PartShape, 9> kParts{{
      .color = {0.55f, 0.4f, 0.3f, 1}},
 }};
 // clang-format on
+
+using parts::box;
 
 }  // namespace
 

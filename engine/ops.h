@@ -101,8 +101,8 @@ struct OpRef {
 };
 
 struct OpUses {
-  std::vector<MessageUse> messages;
-  std::vector<OpRef> delayed;
+  std::vector<MessageUse> messages = {};
+  std::vector<OpRef> delayed = {};
   bool empty() const { return messages.empty() && delayed.empty(); }
 };
 

@@ -9,7 +9,10 @@ using services::request;
 namespace {
 
 // The weapon carousel belongs to the menu: it is found by its class name
-// among the active objects and sent "Unlock" by name.
+// among the active objects and sent "Unlock" by name. Content names its
+// object "PanelMenu2".
+constexpr std::string_view kCarouselUnlock = "Unlock";
+
 void unlockCarouselWeapon() {
   eng::Object* carousel = nullptr;
   eng::E().forEachActive([&](eng::Object& o) {
@@ -20,7 +23,7 @@ void unlockCarouselWeapon() {
     eng::Log::warning("VideoEndedGood: no weapon carousel is loaded to unlock a weapon");
     return;
   }
-  eng::SendMessage(carousel, "Unlock");
+  eng::SendMessage(carousel, kCarouselUnlock);
 }
 
 void showRangeRewardPanel() {
@@ -119,6 +122,8 @@ eng::Routine Ads::CheckVideo() {
     co_await eng::RealSeconds(10);
   }
 }
+
+eng::OpUses Ads::MakeUses() { return {.messages = {{"PanelMenu2", kCarouselUnlock}}}; }
 
 eng::OpTable Ads::MakeOps() {
   return {

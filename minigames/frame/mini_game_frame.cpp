@@ -124,7 +124,7 @@ void MiniGameFrame::homeInterstitial() {
   storeInt(key::interstCounter, 0);
   // The facades log a failing request and go on, so the way home never stops here.
   Ads::ShowInterstitial(profile_.homeLabel);
-  Ads::FlurryStackedEvent(kAdsEvent, profile_.game);
+  Ads::FlurryStackedEvent(kAdsEvent, profile_.homeGame ? profile_.homeGame : profile_.game);
 }
 
 void MiniGameFrame::GoHome(bool* replay) {

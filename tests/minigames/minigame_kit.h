@@ -1,12 +1,17 @@
 // What every mini-game's tests read: objects shown or hidden, whatever
-// their parents, and the clips played on the frame's effects source.
+// their parents, and the clips played on the frame's effects source; and a
+// game's stage, with what a player does in every game.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/testing/driver.h"
+#include "engine/ui_graphics.h"
 
 namespace kit {
 
@@ -38,5 +43,33 @@ inline double timeOf(const std::string& clip) {
     if (e.clip == clip) return e.time;
   return -1;
 }
+
+class MiniGameStage {
+ public:
+  explicit MiniGameStage(eng::TestDriver::Content content) : d(std::move(content)) {}
+  eng::TestDriver d;
+
+  void back() {
+    d.keyDown(eng::Key::Back);
+    d.frame();
+    d.keyUp(eng::Key::Back);
+    d.frame();
+  }
+  // Frames until the condition holds, at most this many seconds.
+  template <class F>
+  bool until(F done, double seconds = 4) {
+    for (int f = 0; f < seconds / d.delta(); ++f) {
+      if (done()) return true;
+      d.frame();
+    }
+    return done();
+  }
+  bool shown(const std::string& name) { return kit::shown(name); }
+  std::vector<std::string> effects() const { return kit::effects(); }
+  size_t played(const std::string& clip) const { return kit::played(clip); }
+  double timeOf(const std::string& clip) const { return kit::timeOf(clip); }
+  std::string text(const std::string& name) { return d.require(name).GetComponent<eng::Text>()->text; }
+  int saved(const char* key) { return std::get<int32_t>(d.store().persisted().at(key)); }
+};
 
 }  // namespace kit

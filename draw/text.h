@@ -25,8 +25,9 @@ class TextPainter {
   bool available() const { return fontFile_ != nullptr; }
   // Text in a box (pixels, y down) at a line height in pixels, wrapped at
   // the box's width when asked; what does not fit below overflows the box.
+  // A turned label turns about its own centre (degrees, counter-clockwise).
   void draw(const std::string& text, float pixelSize, const SDL_FRect& box, HAlign h, VAlign v, SDL_Color c,
-            bool wrap = true);
+            bool wrap = true, double degrees = 0);
 
  private:
   struct Rendered {

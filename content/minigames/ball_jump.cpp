@@ -18,8 +18,8 @@ namespace content {
 
 namespace {
 
+using minigames::ClipRow;
 using minigames::part;
-using minigames::SoundRow;
 using minigames::sprite;
 
 constexpr float kViewHalfHeight = 8;  // a portrait phone sees about 9 across
@@ -27,7 +27,7 @@ constexpr float kBallRadius = 0.35f;
 constexpr glm::vec2 kBallStart{0, -2};
 constexpr glm::vec2 kWallSize{1, 20};
 constexpr glm::vec2 kFirstObstacleAt{0, 6};
-constexpr SoundRow kTap{"bj_tap", 0.15}, kWallHit{"bj_wall_hit", 0.2};
+constexpr ClipRow kTap{"bj_tap", 0.15}, kWallHit{"bj_wall_hit", 0.2};
 
 namespace colour {
 const eng::Color sky{0.1f, 0.08f, 0.2f, 1.f};

@@ -52,10 +52,9 @@ struct CannonLayout {
 constexpr CannonLayout kCannon;
 
 using minigames::part;
-using minigames::SoundRow;
 using minigames::sprite;
 
-constexpr SoundRow kCrash{"bs_crash", 1.0}, kShot{"bs_shot", 0.4}, kBullsEye{"bs_bullseye", 0.6},
+constexpr minigames::ClipRow kCrash{"bs_crash", 1.0}, kShot{"bs_shot", 0.4}, kBullsEye{"bs_bullseye", 0.6},
     kReflect{"bs_reflect", 0.2};
 
 // The ball, in the scene and as the template of a new one.

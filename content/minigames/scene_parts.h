@@ -1,6 +1,6 @@
-// What the mini-game scenes are made of beside their menus: pictures drawn
-// as shapes in their colours, parts placed in their parent, texts standing
-// in the scene, and the games' own sound clips.
+// What the mini-game scenes' builders share beside the frame's menus: a part
+// placed under its parent, drawn as a solid shape of a size and colour, a
+// text standing in the scene, and the game's own clips by name and length.
 #pragma once
 
 #include <initializer_list>
@@ -14,19 +14,23 @@
 
 namespace content::minigames {
 
-// A picture of a size in world units, in one colour, drawn as its kind's shape.
+// An object under `parent` (the scene's root for none) at a local place.
+eng::Object* part(const std::string& name, eng::Object* parent, glm::vec3 at);
+inline eng::Object* part(const std::string& name, eng::Object* parent, glm::vec2 at) {
+  return part(name, parent, glm::vec3(at, 0));
+}
+
+// The object drawn as a solid shape of this size (world units) and colour.
 eng::SpriteRenderer* sprite(eng::Object* o, const std::string& name, glm::vec2 size, eng::Color c,
                             eng::PartKind kind = eng::PartKind::Plain);
-// An object at a place in its parent.
-eng::Object* part(const std::string& name, eng::Object* parent, glm::vec2 at);
-// A text standing in the scene, one line `height` high.
+
+// A text standing in the scene on the object, one line `height` high.
 eng::TextMesh* sceneText(eng::Object* o, const std::string& text, float height, eng::Color c);
 
-// A clip a game registers, and how long it lasts.
-struct SoundRow {
+struct ClipRow {
   const char* clip;
   double seconds;
 };
-void registerClips(eng::Engine& e, std::initializer_list<SoundRow> rows);
+void registerClips(eng::Engine& e, std::initializer_list<ClipRow> rows);
 
 }  // namespace content::minigames

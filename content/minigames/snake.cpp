@@ -18,9 +18,9 @@ namespace content {
 
 namespace {
 
+using minigames::ClipRow;
 using minigames::part;
 using minigames::sceneText;
-using minigames::SoundRow;
 using minigames::sprite;
 
 constexpr char kSegmentTemplate[] = "Snake/Segment";
@@ -31,7 +31,7 @@ constexpr float kHeadStartY = -3;
 constexpr float kBelowPlay = -100;  // where new segments are made, so each trails from below
 constexpr int kRows = 3;
 constexpr int kBalls = 5;
-constexpr SoundRow kBallCollected{"sn_ball", 0.3}, kObstacleHit{"sn_hit", 0.1}, kPointWon{"sn_point", 0.5};
+constexpr ClipRow kBallCollected{"sn_ball", 0.3}, kObstacleHit{"sn_hit", 0.1}, kPointWon{"sn_point", 0.5};
 
 namespace colour {
 const eng::Color sky{0.07f, 0.09f, 0.14f, 1.f};

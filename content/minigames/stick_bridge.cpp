@@ -29,9 +29,9 @@ namespace content {
 
 namespace {
 
+using minigames::ClipRow;
 using minigames::part;
 using minigames::sceneText;
-using minigames::SoundRow;
 using minigames::sprite;
 
 constexpr float kViewHalfHeight = 5;
@@ -42,7 +42,7 @@ constexpr float kUnit = 0.01f;  // a platform's and the stick's picture, before 
 constexpr glm::vec2 kFigureStart{-2.1f, kPlatformTop};
 constexpr float kStartLength = 0.1f;
 
-constexpr SoundRow kStickFalling{"sb_stick_falling", 0.5}, kStickFallen{"sb_stick_fallen", 0.3},
+constexpr ClipRow kStickFalling{"sb_stick_falling", 0.5}, kStickFallen{"sb_stick_fallen", 0.3},
     kBonusPoint{"sb_bonus", 0.6}, kGameOver{"sb_game_over", 1.2}, kSplash{"sb_splash", 0.8},
     kRessur{"sb_ressur", 0.8}, kStep{"sb_step", 0.25};
 

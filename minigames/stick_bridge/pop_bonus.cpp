@@ -1,17 +1,13 @@
 #include "minigames/stick_bridge/pop_bonus.h"
 
+#include "minigames/frame/motion.h"
+
 namespace {
 
 constexpr float kStartScale = 0.2f;
 constexpr float kFullScale = 0.5f;
 constexpr float kGrowPerSecond = 0.5f;
 constexpr float kRise = 1;  // world units, at one a second
-
-glm::vec3 moveTowards(glm::vec3 from, glm::vec3 to, float maxStep) {
-  glm::vec3 d = to - from;
-  float length = glm::length(d);
-  return length <= maxStep || length == 0 ? to : from + d / length * maxStep;
-}
 
 }  // namespace
 
@@ -25,8 +21,8 @@ eng::Routine popUp(eng::Ref<eng::Object> o, glm::vec3 pos) {
   const glm::vec3 fullSize(kFullScale), top = pos + glm::vec3(0, kRise, 0);
   while (o && o->localScale().x < kFullScale) {
     float dt = eng::Time::deltaTime();
-    o->setLocalScale(moveTowards(o->localScale(), fullSize, kGrowPerSecond * dt));
-    o->setPosition(moveTowards(o->position(), top, kRise * dt));
+    o->setLocalScale(minigames::moveTowards(o->localScale(), fullSize, kGrowPerSecond * dt));
+    o->setPosition(minigames::moveTowards(o->position(), top, kRise * dt));
     co_await eng::NextFrame();
   }
 }

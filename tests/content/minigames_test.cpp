@@ -70,8 +70,8 @@ TEST(MiniGamesPanel, EveryGameLaunchesFromThePanelAndGoesHomeToIt) {
     t.d.seconds(1.2);
     ASSERT_EQ(t.d.engine().activeSceneIndex(), g.scene);
     t.d.seconds(0.5);
-    // A game built on the frame has a home button on its start menu.
-    t.d.clickUI(t.d.find("btn_start_home") ? "btn_start_home" : "btn_home");
+    // The start menu's home button.
+    t.d.clickUI("btn_start_home");
     t.d.frame();
     ASSERT_EQ(t.d.engine().activeSceneName(), "main");
     // Ball Shoot clears the count only after three launches.

@@ -2,17 +2,14 @@
 // event of that clip removes it. A new showing brings it back.
 #pragma once
 
-#include "engine/animation.h"
-#include "engine/engine.h"
 #include "weapon_kit/part_kit.h"
 
 class hg_bullet_script : public eng::Component {
   ENG_COMPONENT(hg_bullet_script)
  public:
-  static constexpr const char* kObject = "hg_002_bullet";
-  static constexpr const char* kClip = "hg_shell_anim_1";
-
   static inline bool click = false;  // the tap does nothing while it is set (nothing sets it)
+
+  static constexpr const char *kObject = "hg_002_bullet", *kClip = "hg_shell_anim_1";
 
   void Start() override { click = false; }
   void OnTouchUp() {

@@ -4,7 +4,7 @@
 // scene.
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_kit.h"
+#include "bench/shown_weapon.h"
 #include "content/weapons/weapons.h"
 #include "engine/input.h"
 #include "weapon_sets/parts.h"
@@ -16,9 +16,9 @@ namespace {
 using bench::kFrame;
 
 // The AK in the gun view, on automatic, its fire button held.
-struct Ak : bench::GunView {
+struct Ak : bench::ShownWeapon {
   ak_trigger* trigger = nullptr;
-  Ak() : GunView(content::weapons::templatePath(9)) {
+  Ak() : ShownWeapon(content::weapons::templatePath(9)) {
     trigger = e.find("AK_007_trigger")->GetComponent<ak_trigger>();
     ak_lock::ak_locked = false;
     ak_lock::ak_auto = true;
@@ -36,7 +36,7 @@ void BM_OneShotOfAControlSetTrigger(benchmark::State& state) {
   Ak a;
   a.load();
   bench::shotsWithPauses(
-      state, a.e,
+      state, a,
       [&] {
         a.trigger->nextFire = 0;
         a.trigger->OnTouchOver();

@@ -3,7 +3,7 @@
 // automatic, in the full "main" scene with the see-through rifle shown.
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_kit.h"
+#include "bench/shown_weapon.h"
 #include "engine/input.h"
 #include "mechanism/main/gizmo.h"
 #include "mechanism/main/mguntrigger.h"
@@ -17,9 +17,9 @@ namespace {
 using bench::kFrame;
 
 // The rifle shown in the gun view, magazine seated and charged, off safe.
-struct Rifle : bench::GunView {
+struct Rifle : bench::ShownWeapon {
   mguntrigger* trigger = nullptr;
-  Rifle() : GunView("Weapons/Modular/TransparentRifle") {
+  Rifle() : ShownWeapon("Weapons/Modular/TransparentRifle") {
     trigger = e.find("trigger")->GetComponent<mguntrigger>();
     swipeHoriz::locked = false;
     swipeHoriz::auto_ = false;
@@ -37,16 +37,18 @@ struct Rifle : bench::GunView {
 void BM_OneShotOfTheUniversalTrigger(benchmark::State& state) {
   Rifle r;
   r.load();
-  bench::shotsWithPauses(
-      state, r.e,
-      [&] {
-        r.trigger->nextFire = 0;
-        r.trigger->opalio_single_ne_pucaj_vise = false;
-        r.trigger->OnTouchOver();
-      },
-      [&] {
-        if (bulletsNo::Bullets < 2) r.load();
-      });
+  long shots = 0;
+  for (auto _ : state) {
+    if (++shots % 64 == 0) {
+      state.PauseTiming();  // let the routines of the shots run their course
+      for (int f = 0; f < 60; ++f) r.e.step(kFrame);
+      state.ResumeTiming();
+    }
+    if (bulletsNo::Bullets < 2) r.load();
+    r.trigger->nextFire = 0;
+    r.trigger->opalio_single_ne_pucaj_vise = false;
+    r.trigger->OnTouchOver();
+  }
 }
 BENCHMARK(BM_OneShotOfTheUniversalTrigger)->Unit(benchmark::kMicrosecond);
 

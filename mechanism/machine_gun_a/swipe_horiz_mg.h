@@ -22,4 +22,5 @@ class swipeHoriz_MG
   void traceStep(mech::LeverStep step);
 
   static eng::OpTable MakeOps();
+  static eng::OpUses MakeUses();
 };

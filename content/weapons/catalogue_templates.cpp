@@ -4,6 +4,7 @@
 
 #include "content/weapons/control_sets.h"
 #include "content/weapons/modular_kit.h"
+#include "content/weapons/revolvers.h"
 #include "content/weapons/stand_in.h"
 #include "content/weapons/weapons.h"
 #include "shell/weapon_catalogue.h"
@@ -70,6 +71,7 @@ void registerAll(eng::Engine& e) {
   registerModularPistols(e);
   registerModularRifles(e);
   registerControlSets(e);
+  registerRevolvers(e);
 }
 
 }  // namespace content::weapons

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera.h"
+#include "engine/collider.h"
 #include "revolver/full/backtriger.h"
 #include "revolver/full/lock_sc.h"
 #include "shell/weapon_catalogue.h"
@@ -100,6 +102,40 @@ TEST_F(RevolverRows, AFewRoundsDraggedInAndFiredLeaveCasesAndEmptyChambersApart)
   d.seconds(0.4);
   EXPECT_EQ(counter(), "2/6");
   EXPECT_EQ(chambers(), "errsee") << "closed at the fifth, the pull turned back to the fourth";
+}
+
+// Every part a finger works is at least 48 pixels across on a 1920 x 1080
+// screen, the cylinder's zone aside (it takes no touches).
+TEST_F(RevolverRows, EveryTouchPartIsBigEnoughForAFinger) {
+  for (int row : {5, 7}) {
+    SCOPED_TRACE(catalogue::titleKey(row));
+    start();
+    d.setScreen(1920, 1080);
+    showBound(row);
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    int parts = 0;
+    std::vector<Object*> stack{weapon()};
+    while (!stack.empty()) {
+      Object* o = stack.back();
+      stack.pop_back();
+      for (Object* c : o->children()) stack.push_back(c);
+      auto* box = o->GetComponent<BoxCollider>();
+      if (!box || box->isTrigger) continue;
+      ++parts;
+      glm::vec2 lo(1e9f), hi(-1e9f);
+      for (int i = 0; i < 8; ++i) {
+        const glm::vec3 corner =
+            box->center + 0.5f * box->size * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        const glm::vec3 px = cam->worldToScreenPoint(o->transformPoint(corner));
+        lo = glm::min(lo, glm::vec2(px));
+        hi = glm::max(hi, glm::vec2(px));
+      }
+      EXPECT_GE(hi.x - lo.x, 48.f) << o->name();
+      EXPECT_GE(hi.y - lo.y, 48.f) << o->name();
+    }
+    EXPECT_GE(parts, 7) << "trigger, hammer, cylinder, diagram, latch, rod and a loader";
+  }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -19,6 +21,27 @@
 #include "engine/renderer.h"
 
 namespace content::weapons::parts {
+
+// A point of the weapon's plane at a depth; a size in it of a thickness.
+inline glm::vec3 at(glm::vec2 p, float z) { return {p.x, p.y, z}; }
+inline glm::vec3 slab(glm::vec2 size, float thickness) { return {size.x, size.y, thickness}; }
+
+struct Length {
+  std::string_view name;
+  double seconds;
+};
+
+// A family's table of how long its clips or its sounds last, by name; a
+// name the table does not list fails the build, naming the family.
+class Lengths {
+ public:
+  constexpr Lengths(const char* family, std::span<const Length> rows) : family_(family), rows_(rows) {}
+  double operator[](std::string_view name) const;
+
+ private:
+  const char* family_;
+  std::span<const Length> rows_;
+};
 
 // An empty object at a local place.
 eng::Object* part(const std::string& name, eng::Object* parent, glm::vec3 at);

@@ -17,6 +17,11 @@ void registerEffects(eng::Engine& e);
 void registerHints(eng::Engine& e);
 void registerMiniGames(eng::Engine& e);
 void registerBallShoot(eng::Engine& e);
+void registerFoodSorting(eng::Engine& e);
+void registerBlockRunner(eng::Engine& e);
+void registerStickBridge(eng::Engine& e);
+void registerBallJump(eng::Engine& e);
+void registerSnake(eng::Engine& e);
 void registerRange(eng::Engine& e);
 
 void buildLoaderScene();

@@ -61,7 +61,10 @@ const TextPainter::Rendered* TextPainter::rendered(const std::string& text, int 
   TTF_SetFontWrappedAlign(f, h == HAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                              : h == HAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                    : TTF_WRAPPED_ALIGN_RIGHT);
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth);
+  // The font has no tab: a tab is drawn as a gap of four blanks.
+  std::string shown;
+  for (char c : text) shown += c == '\t' ? std::string(4, ' ') : std::string(1, c);
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, shown.c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth);
   if (!s) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
   Rendered entry{t, s->w, s->h};

@@ -5,6 +5,7 @@
 #include "content/weapons/control_sets.h"
 #include "content/weapons/machine_gun_kit.h"
 #include "content/weapons/modular_kit.h"
+#include "content/weapons/revolvers.h"
 #include "content/weapons/stand_in.h"
 #include "content/weapons/weapons.h"
 #include "shell/weapon_catalogue.h"
@@ -71,7 +72,11 @@ void registerAll(eng::Engine& e) {
   registerModularPistols(e);
   registerModularRifles(e);
   registerControlSets(e);
+<<<<<<< HEAD
   registerMachineGuns(e);
+=======
+  registerRevolvers(e);
+>>>>>>> main
 }
 
 }  // namespace content::weapons

@@ -55,11 +55,6 @@ const Colours kColour{
     .brass = {0.8f, 0.55f, 0.15f, 1},
 };
 
-struct Place {
-  vec2 at;
-  vec2 size;
-};
-
 // Where the parts of a machine gun lie in its plane, in the weapon's own
 // units (the screen is 10 high); the receiver lies at the origin.
 struct Frame {
@@ -139,15 +134,14 @@ constexpr Length kSoundLengths[] = {
 };
 // clang-format on
 
-constexpr Lengths kClips{"the machine guns' clips", kClipLengths};
-constexpr Lengths kSounds{"the machine guns' sounds", kSoundLengths};
-
-std::shared_ptr<eng::AudioClip> sound(const std::string& name) { return parts::sound(name, kSounds[name]); }
+std::shared_ptr<eng::AudioClip> sound(const std::string& name) {
+  return parts::sound(name, lengthOf(kSoundLengths, name, "machine guns' sounds"));
+}
 ClipPtr clip(const std::string& name, vec3 from, vec3 to) {
-  return moveClip(name, kClips[name], "", from, to);
+  return moveClip(name, lengthOf(kClipLengths, name, "machine guns' clips"), "", from, to);
 }
 ClipPtr turn(const std::string& name, float fromDeg, float toDeg) {
-  return turnClip(name, kClips[name], "", fromDeg, toDeg);
+  return turnClip(name, lengthOf(kClipLengths, name, "machine guns' clips"), "", fromDeg, toDeg);
 }
 
 // ---- the frame ----

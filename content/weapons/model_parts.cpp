@@ -9,10 +9,10 @@
 
 namespace content::weapons::parts {
 
-double Lengths::operator[](std::string_view name) const {
-  for (const Length& l : rows_)
+double lengthOf(std::span<const Length> table, std::string_view name, std::string_view family) {
+  for (const Length& l : table)
     if (l.name == name) return l.seconds;
-  throw std::logic_error(std::string(family_) + " list no length for '" + std::string(name) + "'");
+  throw std::logic_error("the " + std::string(family) + " list no length for '" + std::string(name) + "'");
 }
 
 eng::Object* part(const std::string& name, eng::Object* parent, glm::vec3 at) {

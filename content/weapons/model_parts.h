@@ -26,22 +26,21 @@ namespace content::weapons::parts {
 inline glm::vec3 at(glm::vec2 p, float z) { return {p.x, p.y, z}; }
 inline glm::vec3 slab(glm::vec2 size, float thickness) { return {size.x, size.y, thickness}; }
 
+// Where a part lies in the weapon's plane and how large it is, in the
+// weapon's own units.
+struct Place {
+  glm::vec2 at;
+  glm::vec2 size;
+};
+
+// How long a clip or a sound of a family lasts.
 struct Length {
   std::string_view name;
   double seconds;
 };
-
-// A family's table of how long its clips or its sounds last, by name; a
-// name the table does not list fails the build, naming the family.
-class Lengths {
- public:
-  constexpr Lengths(const char* family, std::span<const Length> rows) : family_(family), rows_(rows) {}
-  double operator[](std::string_view name) const;
-
- private:
-  const char* family_;
-  std::span<const Length> rows_;
-};
+// The length of `name` in a family's table; a name the table lacks is a
+// fault of that family's builder, which fails naming the family.
+double lengthOf(std::span<const Length> table, std::string_view name, std::string_view family);
 
 // An empty object at a local place.
 eng::Object* part(const std::string& name, eng::Object* parent, glm::vec3 at);

@@ -282,12 +282,10 @@ constexpr ClipSound kClipSounds[] = {
     {"silencer", "silencer"},
     {"StockSnd", "fold"},
     {"FrontHandleSnd", "fold"},
-<<<<<<< HEAD
     // The machine guns' own.
     {"MgShot", "machine gun shot"},
     {"SmokedBarrel", "barrel hiss"},
     {"on2", "bolt catch"},
-=======
     // The revolvers.
     {"RevolverShot", "pistol shot"},
     {"RevolverRoundIn", "lever"},
@@ -305,7 +303,6 @@ constexpr ClipSound kClipSounds[] = {
     {"RevolverSpin", "cylinder turn"},
     {"RevolverClick", "dry click"},
     {"RevolverOff", "dry click"},
->>>>>>> main
 };
 
 }  // namespace

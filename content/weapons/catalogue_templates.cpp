@@ -72,11 +72,8 @@ void registerAll(eng::Engine& e) {
   registerModularPistols(e);
   registerModularRifles(e);
   registerControlSets(e);
-<<<<<<< HEAD
   registerMachineGuns(e);
-=======
   registerRevolvers(e);
->>>>>>> main
 }
 
 }  // namespace content::weapons

@@ -80,7 +80,9 @@ class BeltTrigger : public HeldTrigger<Self, Counter> {
 
   // What the belt box sends to "trigger" when a belt is taken out.
   static constexpr std::string_view kRedraw = "RedDelay";
-  // What the tap-worked bolt on "rel_button" answers to each shot.
+  // What the tap-worked bolt on "rel_button" answers to each shot of a
+  // `doubleBarrel` gun; a gun with the dragged handle there sends nothing,
+  // so nothing is declared for the check.
   static constexpr std::string_view kFastReturn = "rel_part_fwdS";
 
   // A shot: the conditions are the class's mayFire().

@@ -27,6 +27,8 @@ eng::OpTable clip_script_MG::MakeOps() {
           {"HapticsOn", &clip_script_MG::HapticsOn},     {"Shake", &clip_script_MG::Shake}};
 }
 
+eng::OpUses clip_script_MG::MakeUses() { return {.messages = {{"trigger", gatlingtrigger::kRedraw}}}; }
+
 void clip_script_MG::Start() {
   scripta_ = mech::quiet<shakeRotate>("MasterParent");
   if (!plocica) PanelUp_MG::panelOpen = true;

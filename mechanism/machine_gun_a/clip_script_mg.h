@@ -49,6 +49,7 @@ class clip_script_MG : public eng::Component {
   void OnDisable() override { prstDole = false; }
   void OnDestroy() override { prstDole = false; }
   static eng::OpTable MakeOps();
+  static eng::OpUses MakeUses();
 
  private:
   eng::Routine Shake();

@@ -37,6 +37,9 @@ class mg_clip_script : public eng::Component {
   void OnDisable() override { prstDole = false; }
   void OnDestroy() override { prstDole = false; }
   static eng::OpTable MakeOps();
+  // What it sends "trigger" depends on its flags: a see-through box the box
+  // trigger's rounds, a rotary gun's belt the belt trigger's redraw; neither
+  // trigger answers the other's, so nothing is declared for the check.
 
  private:
   void takeOut();

@@ -40,17 +40,15 @@ struct BeltGun : bench::ShownWeapon {
 void BM_OneShotOfTheBeltTrigger(benchmark::State& state) {
   BeltGun g;
   g.load();
-  long shots = 0;
-  for (auto _ : state) {
-    if (++shots % 64 == 0) {
-      state.PauseTiming();  // let the routines of the shots run their course
-      for (int f = 0; f < 60; ++f) g.e.step(kFrame);
-      state.ResumeTiming();
-    }
-    if (bulletsNo_MG::Bullets < 2) g.load();
-    g.trigger->nextFire = 0;
-    g.trigger->OnTouchOver();
-  }
+  bench::shotsWithPauses(
+      state, g,
+      [&] {
+        g.trigger->nextFire = 0;
+        g.trigger->OnTouchOver();
+      },
+      [&] {
+        if (bulletsNo_MG::Bullets < 2) g.load();
+      });
 }
 BENCHMARK(BM_OneShotOfTheBeltTrigger)->Unit(benchmark::kMicrosecond);
 

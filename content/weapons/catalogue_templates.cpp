@@ -28,9 +28,9 @@ constexpr std::array<RowTemplate, catalogue::kRows> kRowTemplates{{
     {.row = 2, .build = buildStandIn},         // "Revolver 3": simplified revolver set
     {.row = 3, .build = buildMgRow},           // "type 99": machine-gun set B, box magazine
     {.row = 4, .build = buildControlSetRow},   // "Handgun13": per-weapon set gl
-    {.row = 5, .build = buildStandIn},         // "SINGLE ACTION Revolver": revolver set, single action
+    {.row = 5, .build = buildRevolverRow},     // "SINGLE ACTION Revolver": revolver set, single action
     {.row = 6, .build = buildMgRow},           // "MG8": machine-gun set B, belt
-    {.row = 7, .build = buildStandIn},         // "Safe .44 Witness": revolver set, double action
+    {.row = 7, .build = buildRevolverRow},     // "Safe .44 Witness": revolver set, double action
     {.row = 8, .build = buildControlSetRow},   // "SG-61": per-weapon set m16
     {.row = 9, .build = buildControlSetRow},   // "Assault K": per-weapon set ak
     {.row = 10, .build = buildStandIn},        // "GRP-x7": per-weapon set bz

@@ -397,7 +397,8 @@ TEST(GunViewFeedback, AShotBeforeTheSettingsPanelHasItsFlagsIsOnlyCounted) {
   t.d.seconds(1.1);
   ASSERT_EQ(start_init::Instance->FlashTurnedOn, 1);
   ASSERT_FALSE(save_load_GlobalSettings::checkKontrole_b.has_value());
-  t.show(3);
+  t.view().oruzja[0] = content::weapons::kStandInPath;  // a trigger that fires at every pull
+  t.show(0);
   const int before = _initScript_globalVar::ukupno_metaka;
   auto shoot = [&] {
     t.d.pressOn("trigger");

@@ -1,11 +1,17 @@
 // Speed goal of the gun view (see bench/README.md): showing a weapon of 60
-// objects and leaving it again, every frame of it included.
+// objects and leaving it again, every frame of it included, with the
+// settings store in memory and on disk.
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "content/content.h"
 #include "content/weapons/stand_in.h"
 #include "engine/collider.h"
 #include "engine/renderer.h"
+#include "engine/store.h"
 #include "shell/main_init.h"
 #include "shell/save_load_global_settings.h"
 #include "shell/tool_buttons.h"
@@ -36,8 +42,8 @@ Object* sixtyObjectWeapon() {
   return root;
 }
 
-void BM_ShowAndLeaveAWeaponOf60Objects(benchmark::State& state) {
-  Engine e(std::make_unique<RecordingHost>(), std::make_unique<MemoryStore>());
+void showAndLeave(benchmark::State& state, std::unique_ptr<KeyValueStore> store) {
+  Engine e(std::make_unique<RecordingHost>(), std::move(store));
   content::RegisterAll(e);
   e.registerTemplate("Weapons/Bench60", sixtyObjectWeapon);
   e.store().setString("PrviPut", "no");
@@ -58,6 +64,20 @@ void BM_ShowAndLeaveAWeaponOf60Objects(benchmark::State& state) {
     e.step(1.0 / 60);
   }
 }
+
+void BM_ShowAndLeaveAWeaponOf60Objects(benchmark::State& state) {
+  showAndLeave(state, std::make_unique<MemoryStore>());
+}
 BENCHMARK(BM_ShowAndLeaveAWeaponOf60Objects)->Unit(benchmark::kMicrosecond);
+
+// The same with the player's store on disk, which the gun view saves.
+void BM_ShowAndLeaveAWeaponOf60ObjectsSavingToDisk(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("armsim-bench-view-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  showAndLeave(state, std::make_unique<SqliteStore>((dir / "settings.db").string()));
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_ShowAndLeaveAWeaponOf60ObjectsSavingToDisk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

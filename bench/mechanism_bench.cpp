@@ -1,10 +1,12 @@
 // Speed goals of the universal trigger (see bench/README.md): one shot from
-// the hold step to the count, and a 30-round magazine emptied on full
-// automatic, in the full "main" scene with the see-through rifle shown.
+// the hold step to the count, a 30-round magazine emptied on full automatic
+// and a frame of that, in the full "main" scene with the see-through rifle
+// shown.
 #include <benchmark/benchmark.h>
 
 #include "bench/shown_weapon.h"
 #include "engine/input.h"
+#include "engine/ui_rect.h"
 #include "mechanism/main/gizmo.h"
 #include "mechanism/main/mguntrigger.h"
 #include "mechanism/main/swipe_horiz.h"
@@ -37,6 +39,10 @@ struct Rifle : bench::ShownWeapon {
 void BM_OneShotOfTheUniversalTrigger(benchmark::State& state) {
   Rifle r;
   r.load();
+  auto& in = r.e.need<InputModule>();
+  in.pointerUp(0, {70, 980});
+  r.e.step(kFrame);
+  in.pointerDown(0, r.e.find("btn_gun_meny_1")->RequireComponent<RectTransform>().screenRect().center());
   long shots = 0;
   for (auto _ : state) {
     if (++shots % 64 == 0) {
@@ -64,5 +70,28 @@ void BM_EmptyAThirtyRoundMagazineOnFullAutomatic(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EmptyAThirtyRoundMagazineOnFullAutomatic)->Unit(benchmark::kMillisecond);
+
+// One frame of the gun view firing on full automatic, the finger held on
+// the fire button (the tool bar's first), which sends the trigger its hold
+// each frame; a fresh magazine when this one runs low.
+void BM_GunViewFrameOnFullAutomatic(benchmark::State& state) {
+  Rifle r;
+  r.load();
+  auto& in = r.e.need<InputModule>();
+  in.pointerUp(0, {70, 980});
+  r.e.step(kFrame);
+  in.pointerDown(0, r.e.find("btn_gun_meny_1")->RequireComponent<RectTransform>().screenRect().center());
+  long shots = 0;
+  for (auto _ : state) {
+    if (bulletsNo::Bullets < 2) {
+      shots += 30 - bulletsNo::Bullets;
+      r.load();
+    }
+    r.e.step(kFrame);
+  }
+  shots += 30 - bulletsNo::Bullets;
+  if (state.iterations() >= 16 && shots == 0) state.SkipWithError("the rifle did not fire");
+}
+BENCHMARK(BM_GunViewFrameOnFullAutomatic);
 
 }  // namespace

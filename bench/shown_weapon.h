@@ -1,5 +1,6 @@
-// A weapon template shown in the gun view of the full "main" scene, as the
-// carousel shows it, for the weapons' speed goals.
+// The full "main" scene for the speed goals of the menus and the weapons:
+// at its main menu, or with a weapon template shown in the gun view as the
+// carousel shows it.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "content/content.h"
+#include "engine/ui_controls.h"
 #include "shell/main_init.h"
 #include "shell/save_load_global_settings.h"
 
@@ -15,23 +17,17 @@ namespace bench {
 
 constexpr double kFrame = 1.0 / 60;
 
-struct ShownWeapon {
+// The full "main" scene just loaded, on the store of a player who has been
+// there before.
+struct MainScene {
   eng::Engine e{std::make_unique<eng::RecordingHost>(), std::make_unique<eng::MemoryStore>()};
 
-  explicit ShownWeapon(const std::string& templatePath) {
+  MainScene() {
     content::RegisterAll(e);
     e.store().setString("PrviPut", "no");
     e.store().setInt("br_dostupnih_o", 28);
     e.loadSceneNow(content::kMainScene);
     e.step(kFrame);
-    root("InitMain")->findChild("_init")->GetComponent<main_init>()->oruzja[0] = templatePath;
-    save_load_GlobalSettings::vr_Oruzja.assign(28, 0);
-    e.store().setInt("menu_pozicija", 0);
-    root("InitMenuMain")->SetActive(true);
-    root("InitMain")->SetActive(true);
-    root("_init_menu")->SetActive(false);
-    root("InitMenu")->SetActive(false);
-    frames(20);
   }
   eng::Object* root(const std::string& name) {
     for (eng::Object* o : e.activeScene()->roots())
@@ -40,6 +36,34 @@ struct ShownWeapon {
   }
   void frames(int n) {
     for (int f = 0; f < n; ++f) e.step(kFrame);
+  }
+};
+
+// The main menu on its own: the day's reward calendar and the mini-games
+// panel it opens with closed, the intro film played out.
+struct MainMenu : MainScene {
+  MainMenu() {
+    frames(300);
+    close("DailyPanel");
+    frames(60);
+    close("MiniGames1");
+    frames(7 * 60);
+  }
+  void close(const std::string& panel) {
+    e.find(panel)->findChild("btn_close")->RequireComponent<eng::Button>().onClick.invoke();
+  }
+};
+
+struct ShownWeapon : MainScene {
+  explicit ShownWeapon(const std::string& templatePath) {
+    root("InitMain")->findChild("_init")->GetComponent<main_init>()->oruzja[0] = templatePath;
+    save_load_GlobalSettings::vr_Oruzja.assign(28, 0);
+    e.store().setInt("menu_pozicija", 0);
+    root("InitMenuMain")->SetActive(true);
+    root("InitMain")->SetActive(true);
+    root("_init_menu")->SetActive(false);
+    root("InitMenu")->SetActive(false);
+    frames(20);
   }
 };
 

@@ -296,6 +296,12 @@ constexpr ClipSound kClipSounds[] = {
     {"RevolverSpin", "cylinder turn"},
     {"RevolverClick", "dry click"},
     {"RevolverOff", "dry click"},
+    // The shotguns and the simplified pistol.
+    {"ShotgunShot", "shotgun shot"},
+    {"PistolShot", "pistol shot"},
+    {"cant", "dry click"},
+    {"grenadeIn", "magazine in"},
+    {"PatronOff", "round drop"},
 };
 
 }  // namespace

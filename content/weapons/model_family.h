@@ -52,9 +52,6 @@ inline constexpr float kThick = 0.4f, kThin = 0.2f;
 // The gun view holds the weapon's parts this far in front of its camera.
 inline constexpr float kPartDepth = 8.7f;
 
-inline vec3 at(vec2 p, float z) { return {p.x, p.y, z}; }
-inline vec3 slab(vec2 size, float thickness) { return {size.x, size.y, thickness}; }
-
 class Family {
  public:
   constexpr Family(std::string_view name, std::span<const Length> clips, std::span<const Length> sounds)

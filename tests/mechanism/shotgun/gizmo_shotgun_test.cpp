@@ -185,10 +185,12 @@ TEST_F(Action, ASlideLockedBackByAnotherWeaponIsForgottenWhenTheActionIsMade) {
 // The lever's swipes by direction: right opens and left closes, swapped by
 // `invert`; a steep swipe counts for nothing, nor any with `vertical`.
 struct LeverSwipe {
+  const char* name;
   bool invert, vertical;
   glm::vec2 open, close;
   bool opens;
 };
+void PrintTo(const LeverSwipe& c, std::ostream* os) { *os << c.name; }
 
 struct Lever : ::testing::TestWithParam<LeverSwipe>, kit::Shotgun {};
 
@@ -208,14 +210,32 @@ TEST_P(Lever, OpensAndClosesOnTheSwipesItsOptionsAllow) {
   EXPECT_FALSE(lever.done);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Swipes, Lever,
-    ::testing::Values(
-        LeverSwipe{.invert = false, .vertical = false, .open = {120, 0}, .close = {-120, 0}, .opens = true},
-        LeverSwipe{.invert = true, .vertical = false, .open = {-120, 0}, .close = {120, 0}, .opens = true},
-        LeverSwipe{
-            .invert = false, .vertical = false, .open = {20, 120}, .close = {-20, 120}, .opens = false},
-        LeverSwipe{.invert = false, .vertical = true, .open = {120, 0}, .close = {-120, 0}, .opens = false}));
+INSTANTIATE_TEST_SUITE_P(Swipes, Lever,
+                         ::testing::Values(LeverSwipe{.name = "Plain",
+                                                      .invert = false,
+                                                      .vertical = false,
+                                                      .open = {120, 0},
+                                                      .close = {-120, 0},
+                                                      .opens = true},
+                                           LeverSwipe{.name = "Inverted",
+                                                      .invert = true,
+                                                      .vertical = false,
+                                                      .open = {-120, 0},
+                                                      .close = {120, 0},
+                                                      .opens = true},
+                                           LeverSwipe{.name = "Steep",
+                                                      .invert = false,
+                                                      .vertical = false,
+                                                      .open = {20, 120},
+                                                      .close = {-20, 120},
+                                                      .opens = false},
+                                           LeverSwipe{.name = "Vertical",
+                                                      .invert = false,
+                                                      .vertical = true,
+                                                      .open = {120, 0},
+                                                      .close = {-120, 0},
+                                                      .opens = false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // A see-through tube hides its last shells by the count at each back stroke.
 TEST_F(Action, ASeeThroughTubeHidesItsLastShellsAtABackStroke) {

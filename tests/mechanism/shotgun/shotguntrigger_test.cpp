@@ -160,13 +160,15 @@ TEST_F(ShotgunTrigger, ALeverGunStartsWithItsGateOpenAndASpasGunWithItsGateClose
   EXPECT_TRUE(sp_clip_button::sp_clip);
 }
 
-// The scene's rain stands by the model and the screen's shape.
+// The gun view's rain stands by the model and the screen's shape.
 struct Rain {
+  const char* name;
   const char* weapon;
   int width, height;
   float yaw;
   glm::vec3 at;
 };
+void PrintTo(const Rain& c, std::ostream* os) { *os << c.name; }
 
 struct RainPlace : ::testing::TestWithParam<Rain>, kit::Shotgun {};
 
@@ -174,20 +176,21 @@ TEST_P(RainPlace, TheRainStandsForTheModelAndTheScreen) {
   const Rain& r = GetParam();
   start();
   d.setScreen(r.width, r.height);
-  Object* rain = CreateObject("RainGO");
-  Object* barrel = CreateObject("BureRain");
   view().oruzja[0] = std::string("Weapons/Shotgun/") + r.weapon;
   showBound(0);
+  Object* rain = &d.require("RainGO");
+  Object* barrel = &d.require("BureRain");
   EXPECT_NEAR(rain->localEulerAngles().y, r.yaw, 1e-3);
   EXPECT_NEAR(glm::length(rain->localPosition() - r.at), 0, 1e-4);
   EXPECT_NEAR(glm::length(barrel->position() - glm::vec3(-30, 30, 30)), 0, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, RainPlace,
-                         ::testing::Values(Rain{"LeverShotgun", 1920, 1080, 33.5f, {3.85f, -0.69f, -15.4f}},
-                                           Rain{"LeverShotgun", 1440, 1080, 195.4f, {9.67f, -0.35f, -30.f}},
-                                           Rain{"PumpShotgun", 1920, 1080, 217.1f, {11.6f, -0.76f, -24.13f}},
-                                           Rain{
-                                               "PumpShotgun", 1440, 1080, 340.f, {-4.85f, -0.42f, -12.64f}}));
+INSTANTIATE_TEST_SUITE_P(
+    Models, RainPlace,
+    ::testing::Values(Rain{"LeverWide", "LeverShotgun", 1920, 1080, 33.5f, {3.85f, -0.69f, -15.4f}},
+                      Rain{"LeverNarrow", "LeverShotgun", 1440, 1080, 195.4f, {9.67f, -0.35f, -30.f}},
+                      Rain{"PumpWide", "PumpShotgun", 1920, 1080, 217.1f, {11.6f, -0.76f, -24.13f}},
+                      Rain{"PumpNarrow", "PumpShotgun", 1440, 1080, 340.f, {-4.85f, -0.42f, -12.64f}}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -19,10 +19,12 @@ struct Gate : kit::ShotgunTest {
 // Up or left closes, down or right opens; the same request twice is
 // refused with `cant`; a diagonal outside both bands does nothing.
 struct GateSwipe {
+  const char* name;
   glm::vec2 by;
   bool opens;  // a request to open; none when neither band holds it
   bool request = true;
 };
+void PrintTo(const GateSwipe& c, std::ostream* os) { *os << c.name; }
 
 struct GateSwipes : ::testing::TestWithParam<GateSwipe>, kit::Shotgun {};
 
@@ -47,13 +49,15 @@ TEST_P(GateSwipes, ASwipeRequestsOneMoveAndTheSameAgainIsRefused) {
   EXPECT_EQ(sp_clip_button::sp_clip, !c.opens);
 }
 
-INSTANTIATE_TEST_SUITE_P(Directions, GateSwipes,
-                         ::testing::Values(GateSwipe{.by = {0, -90}, .opens = true},   // down
-                                           GateSwipe{.by = {90, 0}, .opens = true},    // right
-                                           GateSwipe{.by = {0, 90}, .opens = false},   // up
-                                           GateSwipe{.by = {-90, 0}, .opens = false},  // left
-                                           // 31° below the horizontal: in neither band
-                                           GateSwipe{.by = {172, -102}, .opens = true, .request = false}));
+INSTANTIATE_TEST_SUITE_P(
+    Directions, GateSwipes,
+    ::testing::Values(GateSwipe{.name = "Down", .by = {0, -90}, .opens = true},
+                      GateSwipe{.name = "Right", .by = {90, 0}, .opens = true},
+                      GateSwipe{.name = "Up", .by = {0, 90}, .opens = false},
+                      GateSwipe{.name = "Left", .by = {-90, 0}, .opens = false},
+                      // 31° below the horizontal: in neither band
+                      GateSwipe{.name = "Between", .by = {172, -102}, .opens = true, .request = false}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Gate, OpeningAfterFourTubesOfShotsAsksForOneInterstitial) {
   shotguntrigger::P = 4 * 5;

@@ -11,6 +11,7 @@
 #include "weapon_kit/bullets_no.h"
 #include "weapon_kit/feed.h"
 #include "weapon_kit/swipe.h"
+#include "weapon_kit/tilt.h"
 
 namespace {
 
@@ -110,12 +111,7 @@ eng::Routine gizmoShotgun::jerkLockout() {
 
 int gizmoShotgun::count() { return bulletsNo::Bullets; }
 
-void gizmoShotgun::decrement() {
-  if (auto* counter = look_.component<bulletsNo>("gui_bullets"))
-    counter->dec_bulets();
-  else
-    bulletsNo::Bullets = mech::decremented(bulletsNo::Bullets);
-}
+void gizmoShotgun::decrement() { mech::countDown<bulletsNo>(look_); }
 
 void gizmoShotgun::level(int l) {
   L1 = l == 1;
@@ -136,19 +132,12 @@ void gizmoShotgun::tiltOn(bool on) {
   mech::setEnabled(look_.need(tilt_, "tilt follower on MasterParent"), on);
 }
 
-namespace {
-void tilt(float angle, float rate) {
-  shakeRotate::rotate = angle;
-  shakeRotate::rotateFloat = rate;
-}
-}  // namespace
-
 // ---- the finger ----
 
 void gizmoShotgun::OnTouchDown() {
   tiltOn(true);
   prstDole = true;
-  tilt(0.25f, 0.05f);
+  mech::tiltTo<shakeRotate>(0.25f, 0.05f);
   if (mode() == Mode::Lever) {
     pressPoint = eng::Input::pointerPosition();
     return;
@@ -187,7 +176,7 @@ void gizmoShotgun::OnTouchDrag() {
   }
   if (0.55f * M <= px && px < 0.33f * M) {
     isOn = false;
-    tilt(0.52f, 0.016f);
+    mech::tiltTo<shakeRotate>(0.52f, 0.016f);
     bioZvukLevo = false;
   }
   if (0.77f * M <= px && px <= 0.63f * M) {
@@ -198,7 +187,7 @@ void gizmoShotgun::OnTouchDrag() {
       animRun = true;
     }
     if (count() > 0 && OnceReloaded) showChambered(true);
-    tilt(0.88f, 0.016f);
+    mech::tiltTo<shakeRotate>(0.88f, 0.016f);
   }
   if (isOn && px <= M) rearLimit();
   if (px > XlockMin) forwardLimit();
@@ -213,7 +202,7 @@ void gizmoShotgun::rearLimit() {
     bioZvukLevo = true;
   }
   isOn = false;
-  tilt(1.1f, 0.03f);
+  mech::tiltTo<shakeRotate>(1.1f, 0.03f);
   if (count() > 0) {
     reloaded = true;
     if (Transp) tube_.hideFor(count());
@@ -230,7 +219,7 @@ void gizmoShotgun::rearLimit() {
 }
 
 void gizmoShotgun::forwardLimit() {
-  tilt(0, 0.03f);
+  mech::tiltTo<shakeRotate>(0, 0.03f);
   level(3);
   metakOut = MaxLeftPos = animRun = false;
   desno = true;
@@ -272,7 +261,7 @@ void gizmoShotgun::OnTouchUp() {
       reloaded = false;
     }
     if (px < XlockMax + 0.02f) {
-      tilt(0, 0.03f);
+      mech::tiltTo<shakeRotate>(0, 0.03f);
       metakOut = true;
       if (springBack) {
         if (count() > 0 && OnceReloaded) showChambered(true);
@@ -286,7 +275,7 @@ void gizmoShotgun::OnTouchUp() {
       strokeVolume();
       if (springBack) mech::oneShot(aud_.get(), Gun_Reload_Fwd);
     }
-    tilt(0, 0.055f);
+    mech::tiltTo<shakeRotate>(0, 0.055f);
     StartRoutine("AfterRelease", afterRelease());
   }
   StartRoutine("ShakeHint", shakeHint());
@@ -331,7 +320,7 @@ void gizmoShotgun::ReloadBackReflect() {
   StartRoutine("SetDone", setDone(true));
   if (!trzajOn) StartRoutine("ShakeHint", shakeHint());
   mech::oneShot(aud_.get(), Gun_Reload_Back);
-  tilt(0.88f, 0.016f);
+  mech::tiltTo<shakeRotate>(0.88f, 0.016f);
   if (count() > 0) {
     reloaded = true;
     if (Transp) tube_.hideFor(count());
@@ -353,7 +342,7 @@ void gizmoShotgun::ReloadFwdReflect() {
   StartRoutine("SetDone", setDone(false));
   mech::oneShot(aud_.get(), Gun_Reload_Fwd);
   MaxLeftPos = reloaded = false;
-  tilt(0, 0.055f);
+  mech::tiltTo<shakeRotate>(0, 0.055f);
   metakOut = false;
   mguntrigger::zadnjiMetak = false;
   if (count() > 0) showChambered(true);

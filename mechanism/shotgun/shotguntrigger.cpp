@@ -9,14 +9,12 @@
 #include "mechanism/shotgun/sp_clip_button.h"
 #include "mechanism/shotgun/swipe_lock_shotgun.h"
 #include "shell/main_init.h"
-#include "weapon_kit/bullets_no.h"
 #include "weapon_kit/phone_shake.h"
 #include "weapon_kit/shot_feedback.h"
 
 namespace {
 
 bool unlimited() { return main_init::_unlimitAmmo; }
-int count() { return bulletsNo::Bullets; }
 
 // Where the scene's rain stands for the model and the screen's shape.
 struct RainPlace {
@@ -47,25 +45,22 @@ eng::OpTable shotguntrigger::MakeOps() {
 // ---- creation ----
 
 void shotguntrigger::OnEnable() {
+  HeldTrigger::OnEnable();
   placeRain();
   if (lockFree) {
     swipeHoriz::locked = false;
     // The shotgun's own safety is what its shot reads.
     swipeLockShotgun::locked = false;
   }
-  anim_ = look_.on<eng::Animation>(&gameObject(), "trigger");
-  aud_ = look_.on<eng::AudioSource>(&gameObject(), "trigger");
-  recoil_ = look_.component<eng::Animation>("MasterParent");
   caure_ = look_.component<eng::ParticleSystem>("Caure");
   meci_ = look_.component<eng::ParticleSystem>("Meci");
   smoke_ = look_.component<eng::ParticleSystem>("Smoke");
 }
 
 void shotguntrigger::Start() {
-  main_init::ShowTipsOnStart = false;
-  bulFired = P = 0;
-  Shooted = opalio_cekaj = false;
-  mech::showSprite(look_.object("Caura"), false);
+  HeldTrigger::Start();
+  bulFired = 0;
+  Shooted = false;
   if (Transp) tube_.find(look_);
   placeRain();
   if (Winchester)
@@ -78,8 +73,7 @@ void shotguntrigger::Start() {
 void shotguntrigger::placeRain() {
   if (eng::Object* barrel = eng::Find("BureRain")) barrel->setPosition(kBarrelRainAt);
   eng::Object* rain = eng::Find("RainGO");
-  eng::Camera* cam = eng::Camera::main();
-  if (!rain || !cam) return;
+  if (!rain || !eng::Camera::main()) return;
   const bool wide = screenAspect() >= kWideAspect;
   const RainPlace& p =
       Winchester ? (wide ? kLeverRainWide : kLeverRainNarrow) : (wide ? kRainWide : kRainNarrow);
@@ -89,98 +83,63 @@ void shotguntrigger::placeRain() {
 
 // ---- the pull ----
 
-void shotguntrigger::OnTouchOver() {
-  if (gizmoShotgun::prstDole || swipeLockShotgun::prstDole || DragObject::prstDole ||
-      !eng::Input::buttonHeld("Fire1"))
-    return;
-  const double now = eng::Time::time();
-  if (now <= nextFire) return;
-  nextFire = now + fireRate;
-  if (!SemiAuto) {
-    Pucaj();
-  } else if (!opalio_single_ne_pucaj_vise && !Oroz &&
-             (!spas || (sp_clip_button::sp_clip && gizmoShotgun::skrozDesno))) {
-    Pucaj();
-    opalio_single_ne_pucaj_vise = true;
-  }
-  if (!pressed) {
-    pressed = true;
-    mech::playClip(anim_.get(), "trigger_back");
-    clicks();
-  }
+bool shotguntrigger::fingerOnAPart() {
+  return gizmoShotgun::prstDole || swipeLockShotgun::prstDole || DragObject::prstDole;
 }
 
-// One dry click for each reason the gun cannot fire now; several at once
-// sound as one louder click.
-void shotguntrigger::clicks() {
-  const bool reasons[] = {
-      !gizmoShotgun::OnceReloaded, !sp_clip_button::sp_clip || (spas && !gizmoShotgun::skrozDesno),
-      gizmoShotgun::reloaded,      count() == 0,
-      swipeLockShotgun::locked,
-  };
-  for (bool reason : reasons)
-    if (reason) mech::oneShot(aud_.get(), Locked);
+// A pump gun keeps trying while held; a semi-automatic one once a pull,
+// the SPAS-type model only with its gate closed and its action forward.
+mech::FireMode shotguntrigger::fireMode() const {
+  if (!SemiAuto) return mech::FireMode::Automatic;
+  if (Oroz || (spas && !(sp_clip_button::sp_clip && gizmoShotgun::skrozDesno))) return mech::FireMode::None;
+  return mech::FireMode::Single;
 }
 
-void shotguntrigger::OnTouchUp() {
-  mech::oneShot(aud_.get(), LockedReleased);
-  if (pressed) {
-    mech::playClip(anim_.get(), "trigger_idle");
-    pressed = false;
-  }
-  opalio_single_ne_pucaj_vise = false;
+std::array<bool, 5> shotguntrigger::unmetConditions() const {
+  return {!gizmoShotgun::OnceReloaded, !sp_clip_button::sp_clip || (spas && !gizmoShotgun::skrozDesno),
+          gizmoShotgun::reloaded, count() == 0, swipeLockShotgun::locked};
 }
+
+void shotguntrigger::released() { mech::oneShot(aud_.get(), LockedReleased); }
 
 // ---- the shot ----
 
-bool shotguntrigger::fires() const {
+bool shotguntrigger::mayFire() const {
   return gizmoShotgun::OnceReloaded && !gizmoShotgun::reloaded && !gizmoShotgun::MaxLeftPos && count() >= 1 &&
          !swipeLockShotgun::locked;
 }
 
-void shotguntrigger::Pucaj() {
-  if (opalio_cekaj || !fires()) return;
-  opalio_cekaj = true;
+void shotguntrigger::shot() {
   mech::playClip(anim_.get(), "trigger_back");
-  eng::AudioSource* sound = look_.need(aud_, "sound source on the trigger");
-  mech::setPitch(sound, eng::Random::between(0.95f, 1.04f));
-  mech::setVolume(sound, 1);
-  mech::oneShot(sound, GunShot);
-  mech::playParticles(look_.child(gameObject().parent(), "eff_pucaj"));
+  eng::AudioSource* s = sound();
+  mech::setPitch(s, eng::Random::between(0.95f, 1.04f));
+  mech::setVolume(s, 1);
+  mech::oneShot(s, GunShot);
+  playAtMuzzle("eff_pucaj");
   mech::emit(smoke_.get(), 14);
   ++P;
   Shooted = true;
-
-  const Recoil r = recoil();
-  mech::playClip(look_.need(recoil_, "clip player on MasterParent"), r.clip, 0, r.speed);
-  if (Winchester) mech::setPitch(sound, 1.3f);
+  recoil(recoilClip(), false);
+  if (Winchester) mech::setPitch(s, 1.3f);
   mech::shotFeedback();
 
   ++bulFired;
   gizmoShotgun::OnceReloaded = false;
   StartRoutine("DropHint", dropHint());
   if (count() == 1 && bulFired > 2 * bulletsNo::max_bullets && !unlimited()) {
-    mech::playParticles(look_.child(gameObject().parent(), "smoke"));
+    playAtMuzzle("smoke");
     bulFired = 0;
   }
   if (!unlimited()) {
     if (count() <= 1) bulletsNo::Bullets = 0;
     decrement();
   }
-  opalio_cekaj = false;
 }
 
-shotguntrigger::Recoil shotguntrigger::recoil() const {
+mech::Recoil shotguntrigger::recoilClip() const {
   if (spas) return {"spasrecoil", 0.7f};
   if (Winchester) return {"Winchester_recoil", 1};
   return {"recoil", 1};
-}
-
-void shotguntrigger::decrement() {
-  if (auto* counter = look_.component<bulletsNo>("gui_bullets"))
-    counter->dec_bulets();
-  else
-    bulletsNo::Bullets = mech::decremented(bulletsNo::Bullets);
 }
 
 eng::Routine shotguntrigger::dropHint() {

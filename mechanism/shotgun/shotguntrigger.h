@@ -13,49 +13,50 @@
 // two tubes' worth of shots the last shell makes the barrel smoke.
 #pragma once
 
+#include <array>
 #include <memory>
 
-#include "engine/animation.h"
-#include "engine/audio.h"
-#include "engine/engine.h"
 #include "engine/particles.h"
-#include "weapon_kit/part_kit.h"
+#include "weapon_kit/bullets_no.h"
+#include "weapon_kit/held_trigger.h"
 #include "weapon_kit/seen_rounds.h"
 
-class shotguntrigger : public eng::Component {
+class shotguntrigger : public mech::HeldTrigger<shotguntrigger, bulletsNo> {
   ENG_COMPONENT(shotguntrigger)
  public:
   // ---- process-wide ----
   static inline bool Shooted = false;  // a shot since the last back stroke: its hull is in the chamber
-  static inline int P = 0;             // shots since the last advertisement
-  static inline bool pressed = false;  // this pull has played its clip and clicks
 
   // ---- set on the template ----
-  float fireRate = 0.12f;
   bool SemiAuto = false;
   bool spas = false;        // needs the gate closed and the action forward; starts with the gate closed
   bool Winchester = false;  // the lever-action model; starts with the gate open
   bool Oroz = false;        // while set, semi-automatic fire never goes off
   bool Transp = false;      // the tube's last shells are seen
   bool lockFree = false;    // no safety: enabling the trigger takes the safeties off
-  std::shared_ptr<eng::AudioClip> GunShot, Locked, LockedReleased;
+  std::shared_ptr<eng::AudioClip> LockedReleased;
 
   // ---- state ----
-  double nextFire = 0;
-  bool opalio_single_ne_pucaj_vise = false;  // this pull has made its semi-automatic try
-  bool opalio_cekaj = false;                 // a shot is being processed
-  int bulFired = 0;                          // shots since the last barrel smoke
+  int bulFired = 0;  // shots since the last barrel smoke
 
-  // ---- steps and operations ----
-  void OnTouchOver();  // the hold handler
-  void OnTouchUp();    // the release handler
-  void Pucaj();        // one try
   void BulletsOn() { tube_.showAll(true); }
   void BulletsOff() { tube_.showAll(false); }
-  void trigger_back() { mech::playClip(anim_.get(), "trigger_back", 0, 3, true); }
-  void trigger_fwd() { mech::playClip(anim_.get(), "trigger_back", 1, -2.5f, true); }
   void ShellsAnim() { mech::emit(caure_.get(), 1); }
   void BulletsAnim() { mech::emit(meci_.get(), 1); }
+
+  // ---- hooks of the trigger ----
+  // The clicks follow the try, so a pull that fires also clicks for the
+  // chamber it has just emptied.
+  static constexpr bool kClicksAfterTheTry = true;
+  static constexpr bool kIdleOnlyAfterAPull = true;
+  static bool fingerOnAPart();
+  // Nothing chambered, the gate open (or the action not forward on the
+  // SPAS-type model), back with shells, no shells, the safety on.
+  std::array<bool, 5> unmetConditions() const;
+  mech::FireMode fireMode() const;
+  bool mayFire() const;
+  void shot();
+  void released();
 
   void OnEnable() override;
   void Start() override;
@@ -64,23 +65,12 @@ class shotguntrigger : public eng::Component {
   void OnDestroy() override { pressed = false; }
   static eng::OpTable MakeOps();
 
-  // The recoil clip of the model on "MasterParent", and its speed.
-  struct Recoil {
-    const char* clip;
-    float speed;
-  };
-  Recoil recoil() const;
+  mech::Recoil recoilClip() const;
 
  private:
-  bool fires() const;
-  void clicks();
   void placeRain();
-  void decrement();
   eng::Routine dropHint();
 
-  mech::Lookups look_{this};
   mech::SeenRounds tube_;
-  eng::Ref<eng::Animation> anim_, recoil_;
-  eng::Ref<eng::AudioSource> aud_;
   eng::Ref<eng::ParticleSystem> caure_, meci_, smoke_;
 };

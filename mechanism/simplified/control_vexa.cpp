@@ -8,13 +8,9 @@
 #include "mechanism/simplified/shake_rotate_vexa.h"
 #include "shell/main_init.h"
 #include "weapon_kit/shot_feedback.h"
+#include "weapon_kit/tilt.h"
 
 namespace {
-
-void tilt(int angle, float rate) {
-  shakeRotateVexa::rotate = angle;
-  shakeRotateVexa::rotateFloat = rate;
-}
 
 // A state played from its start, even when it is the one playing.
 void restart(eng::Animator* a, std::string_view state) {
@@ -107,7 +103,7 @@ void ControlVexa::castTouch() {
 void ControlVexa::touchEnds() {
   const bool closes = rep;
   okidacStopGui();
-  if (closes) tilt(0, 0.4f);
+  if (closes) mech::tiltTo<shakeRotateVexa>(0, 0.4f);
 }
 
 void ControlVexa::okidacStopGui() {
@@ -214,10 +210,10 @@ eng::Routine ControlVexa::pukniWait() {
 eng::Routine ControlVexa::shakeWait() {
   mech::showSprite(cauraObj.get(), true);
   co_await eng::Seconds(0.065);
-  tilt(5, 0.4f);
+  mech::tiltTo<shakeRotateVexa>(5, 0.4f);
   restart(shake_.get(), "shake");
   co_await eng::Seconds(0.08);
-  tilt(0, 0.2f);
+  mech::tiltTo<shakeRotateVexa>(0, 0.2f);
 }
 
 eng::Routine ControlVexa::shell() {
@@ -285,7 +281,7 @@ void ControlVexa::repetirReflection() {
   repetirOn = true;
   firstRecoil = false;
   rep = true;
-  tilt(3, 0.3f);
+  mech::tiltTo<shakeRotateVexa>(3, 0.3f);
   btrigOn = true;
   play(hammerAudio_.get());
   restart(backtrigA_.get(), "backtriger");
@@ -311,7 +307,7 @@ eng::Routine ControlVexa::recoilWait() {
 
 eng::Routine ControlVexa::dugmeS() {
   dugmeOn = !dugmeOn;
-  tilt(-1, 0.08f);
+  mech::tiltTo<shakeRotateVexa>(-1, 0.08f);
   mech::showSprite(cauraObj.get(), false);
   play(clipAudio_.get());
   auto* button = dugme ? dugme->GetComponent<eng::SpriteRenderer>() : nullptr;
@@ -336,7 +332,7 @@ eng::Routine ControlVexa::dugmeS() {
   restart(sarzerA_.get(), "sarzerStop");
   co_await eng::Seconds(0.28);
   mech::showSprite(metakCev.get(), true);
-  tilt(0, 0.08f);
+  mech::tiltTo<shakeRotateVexa>(0, 0.08f);
 }
 
 // Every fourth magazine press that follows shooting asks for an interstitial.

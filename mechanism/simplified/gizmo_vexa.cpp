@@ -6,13 +6,7 @@
 #include "engine/input.h"
 #include "mechanism/simplified/control_vexa.h"
 #include "mechanism/simplified/shake_rotate_vexa.h"
-
-namespace {
-void tilt(int angle, float rate) {
-  shakeRotateVexa::rotate = angle;
-  shakeRotateVexa::rotateFloat = rate;
-}
-}  // namespace
+#include "weapon_kit/tilt.h"
 
 eng::OpTable gizmoVexa::MakeOps() {
   return {{"OnTouchDown", &gizmoVexa::OnTouchDown},
@@ -52,7 +46,7 @@ glm::vec3 gizmoVexa::fingerPoint() const {
 void gizmoVexa::OnTouchDown() {
   tell(ControlVexa::kGrabbed);
   isOn = true;
-  tilt(1, 0.1f);
+  mech::tiltTo<shakeRotateVexa>(1, 0.1f);
   if (eng::Animator* a = repet_.get()) {
     a->setSpeed(0);
     a->setEnabled(false);
@@ -74,7 +68,7 @@ void gizmoVexa::OnTouchDrag() {
 void gizmoVexa::OnTouchUp() {
   tell(ControlVexa::kLetGo);
   mech::setEnabled(repet_.get(), true);
-  tilt(0, 0.1f);
+  mech::tiltTo<shakeRotateVexa>(0, 0.1f);
   if (gameObject().localPosition().x < XlockMax) {
     if (eng::Animator* a = repet_.get()) {
       a->setSpeed(0.1f);

@@ -24,8 +24,8 @@ struct Palette {
   Color metal, barrel, action, trigger, wood, feed, gate, lever, hammer, round, brass, shell, button;
 };
 inline const Palette kColours{
-    .metal = {0.42f, 0.43f, 0.48f, 1},
-    .barrel = {0.55f, 0.56f, 0.6f, 1},
+    .metal = {0.55f, 0.56f, 0.6f, 1},
+    .barrel = {0.66f, 0.67f, 0.71f, 1},
     .action = {0.35f, 0.7f, 0.35f, 1},  // slides, pumps, levers and handles that are worked
     .trigger = {0.85f, 0.2f, 0.2f, 1},
     .wood = {0.5f, 0.32f, 0.18f, 1},   // stocks and grips

@@ -4,9 +4,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <SDL.h>
 
+#include "app/frame_pacer.h"
 #include "app/program.h"
 #include "draw/painter.h"
 #include "engine/input.h"
@@ -47,6 +49,13 @@ class Window {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as touches, not also as a mouse
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return why = SDL_GetError(), false;
+    // Without a screen there is nothing to speed up, and the GL drivers keep
+    // memory of every frame presented offscreen: draw in software there
+    // (what the environment asks for still comes first).
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     SDL_Point size = startSize();
     window_ = SDL_CreateWindow("armsim", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -84,7 +93,9 @@ class Window {
     orientation_ = e_.screen().orientation;
     uint64_t last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    FramePacer pacer(paceRate(refreshRate_, vsync_));
     while (true) {
+      pacer.waitForNext();
       if (!takeEvents()) {
         e_.quit();
         return;
@@ -99,7 +110,6 @@ class Window {
       followTextInput();
       painter_->paint(e_);
       SDL_RenderPresent(renderer_);
-      if (!vsync_) keepToRate(now, freq);
     }
   }
 
@@ -193,12 +203,6 @@ class Window {
       SDL_StopTextInput();
   }
 
-  void keepToRate(uint64_t frameStart, double freq) {
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
-    double left = 1.0 / refreshRate_ - spent;
-    if (left > 0) SDL_Delay(static_cast<uint32_t>(left * 1000));
-  }
-
   // Screen pixels have their origin at the bottom-left corner.
   glm::vec2 fromWindow(int x, int y) const {
     return {static_cast<float>(x) * pointScale_.x,
@@ -224,7 +228,7 @@ class Window {
   std::unique_ptr<eng::SoundOutput> sound_;
   SoundDevice speaker_;
   bool vsync_ = false;
-  int refreshRate_ = 60;
+  int refreshRate_ = 0;  // unknown
   int orientation_ = 0;
   bool typing_ = false;
   glm::vec2 pointScale_{1.f};

@@ -12,7 +12,7 @@ bool hasPixels(const eng::Texture* t) {
          t->rgba.size() == static_cast<size_t>(t->width) * static_cast<size_t>(t->height) * 4;
 }
 
-Painter::Painter(SDL_Renderer* r) : r_(r), text_(r) {}
+Painter::Painter(SDL_Renderer* r) : r_(r), text_(r), plates_(r) {}
 
 Painter::~Painter() {
   for (auto& [key, p] : pictures_) SDL_DestroyTexture(p.texture);
@@ -67,5 +67,9 @@ void Painter::forgetUnusedPictures() {
 }
 
 void Painter::clip(const SDL_Rect* r) { SDL_RenderSetClipRect(r_, r); }
+
+void Painter::fillBox(const SDL_FRect& box, float radius, SDL_Color c, bool edge) {
+  fillRounded(r_, box, radius, c, edge, &plates_);
+}
 
 }  // namespace draw

@@ -24,6 +24,7 @@
 #include <SDL.h>
 #include <glm/glm.hpp>
 
+#include "draw/plates.h"
 #include "draw/text.h"
 #include "engine/engine.h"
 #include "engine/sprite.h"
@@ -64,9 +65,11 @@ class Painter {
   SDL_Texture* picture(const std::shared_ptr<eng::Texture>& t);
   void forgetUnusedPictures();
   void clip(const SDL_Rect* r);
+  void fillBox(const SDL_FRect& box, float radius, SDL_Color c, bool edge = true);
 
   SDL_Renderer* r_;
   TextPainter text_;
+  Plates plates_;
   int width_ = 0, height_ = 0;
   struct Picture {
     std::weak_ptr<eng::Texture> source;

@@ -120,8 +120,59 @@ SDL_Color edgeOf(SDL_Color c) {
   return {darker(c.r), darker(c.g), darker(c.b), c.a};
 }
 
-void fill(SDL_Renderer* r, const Outline& pixels, SDL_Color c) {
+namespace {
+
+// An upright box with rounded corners as rows of whole pixels, each pixel
+// once: a renderer fills such rows far faster than triangles (the software
+// renderer by many times), and a translucent box shows no seams.
+void fillRows(SDL_Renderer* r, glm::vec2 lo, glm::vec2 hi, float radius, SDL_Color c, Plates* plates) {
+  float x0 = std::round(std::min(lo.x, hi.x)), x1 = std::round(std::max(lo.x, hi.x));
+  float y0 = std::round(std::min(lo.y, hi.y)), y1 = std::round(std::max(lo.y, hi.y));
+  float rad = std::clamp(radius, 0.f, 0.5f * std::min(x1 - x0, y1 - y0));
+  std::vector<SDL_FRect> rows;
+  auto row = [&](float y, float h, float inset) {
+    float left = std::round(x0 + inset), right = std::round(x1 - inset);
+    if (right > left && h > 0) rows.push_back({left, y, right - left, h});
+  };
+  auto inset = [&](float y) {  // of the row's centre line, in a corner's band
+    float d = std::max({0.f, y0 + rad - y, y - (y1 - rad)});
+    return rad - std::sqrt(std::max(0.f, rad * rad - d * d));
+  };
+  float band = std::ceil(rad);
+  for (float y = y0; y < std::min(y0 + band, y1); ++y) row(y, 1, inset(y + 0.5f));
+  SDL_FRect middle{x0, y0 + band, x1 - x0, y1 - band - (y0 + band)};
+  if (!plates || !plates->fill(middle, c)) row(middle.y, middle.h, 0);
+  for (float y = std::max(y1 - band, y0 + band); y < y1; ++y) row(y, 1, inset(y + 0.5f));
+  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+  // An opaque colour covers what is below: a plain fill, without blending.
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(r, &mode);
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRectsF(r, rows.data(), static_cast<int>(rows.size()));
+  SDL_SetRenderDrawBlendMode(r, mode);
+}
+
+// Whether four points are the corners of an upright box, in order.
+bool upright(const Outline& p) {
+  if (p.size() != 4) return false;
+  auto side = [&](size_t i, bool alongX) {
+    glm::vec2 a = p[i], b = p[(i + 1) % 4];
+    return alongX ? a.y == b.y : a.x == b.x;
+  };
+  bool firstAlongX = side(0, true);
+  for (size_t i = 0; i < 4; ++i)
+    if (!side(i, (i % 2 == 0) == firstAlongX)) return false;
+  return true;
+}
+
+}  // namespace
+
+void fill(SDL_Renderer* r, const Outline& pixels, SDL_Color c, Plates* plates) {
   if (pixels.size() < 3 || c.a == 0 || !drawable(pixels)) return;
+  if (upright(pixels)) {
+    fillRows(r, glm::min(pixels[0], pixels[2]), glm::max(pixels[0], pixels[2]), 0, c, plates);
+    return;
+  }
   glm::vec2 centre(0.f);
   for (glm::vec2 p : pixels) centre += p;
   centre /= static_cast<float>(pixels.size());
@@ -145,10 +196,12 @@ void stroke(SDL_Renderer* r, const Outline& pixels, SDL_Color c) {
   SDL_RenderDrawLinesF(r, pts.data(), static_cast<int>(pts.size()));
 }
 
-void fillRounded(SDL_Renderer* r, const SDL_FRect& box, float radius, SDL_Color c, bool edge) {
-  Outline o = roundedOutline({box.x, box.y}, {box.x + box.w, box.y + box.h}, radius);
-  fill(r, o, c);
-  if (edge) stroke(r, o, edgeOf(c));
+void fillRounded(SDL_Renderer* r, const SDL_FRect& box, float radius, SDL_Color c, bool edge,
+                 Plates* plates) {
+  glm::vec2 lo{box.x, box.y}, hi{box.x + box.w, box.y + box.h};
+  if (c.a == 0 || !drawable({lo, hi})) return;
+  fillRows(r, lo, hi, radius, c, plates);
+  if (edge) stroke(r, roundedOutline(lo, hi, radius), edgeOf(c));
 }
 
 }  // namespace draw

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <glm/glm.hpp>
 
+#include "draw/plates.h"
 #include "engine/renderer.h"
 #include "engine/sprite.h"
 
@@ -37,10 +38,13 @@ SDL_Color edgeOf(SDL_Color c);
 // Whether every point is a finite number of pixels not too far off the screen.
 bool drawable(const Outline& pixels);
 
-// Outlines in the renderer's pixels (y down); one that is not drawable is left out.
-void fill(SDL_Renderer* r, const Outline& pixels, SDL_Color c);
+// Outlines in the renderer's pixels (y down); one that is not drawable is
+// left out. Upright boxes are filled as rows of whole pixels, large
+// translucent ones through the plates when they are given.
+void fill(SDL_Renderer* r, const Outline& pixels, SDL_Color c, Plates* plates = nullptr);
 void stroke(SDL_Renderer* r, const Outline& pixels, SDL_Color c);
 // A filled box with its edge.
-void fillRounded(SDL_Renderer* r, const SDL_FRect& box, float radius, SDL_Color c, bool edge = true);
+void fillRounded(SDL_Renderer* r, const SDL_FRect& box, float radius, SDL_Color c, bool edge = true,
+                 Plates* plates = nullptr);
 
 }  // namespace draw

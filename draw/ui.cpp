@@ -102,7 +102,7 @@ void Painter::paintUi(const eng::Object& o, const SDL_Rect* within) {
       b.w *= img->fillAmount();
       SDL_Texture* tex = img->sprite ? picture(img->sprite->texture) : nullptr;
       if (!tex) {
-        fillRounded(r_, b, cornerFor(box), toSdl(imageColour(*img)));
+        fillBox(b, cornerFor(box), toSdl(imageColour(*img)));
         continue;
       }
       if (img->preserveAspect) {
@@ -124,7 +124,7 @@ void Painter::paintUi(const eng::Object& o, const SDL_Rect* within) {
         SDL_RenderCopyF(r_, tex, nullptr, &box);
       } else {
         eng::Color col = raw->color * (raw->texture ? raw->texture->tint : eng::Color(1.f));
-        fillRounded(r_, box, 0, toSdl(col));
+        fillBox(box, 0, toSdl(col));
       }
     } else if (auto* t = dynamic_cast<eng::Text*>(c)) {
       drawn = true;
@@ -133,21 +133,21 @@ void Painter::paintUi(const eng::Object& o, const SDL_Rect* within) {
     } else if (auto* toggle = dynamic_cast<eng::Toggle*>(c)) {
       float side = std::min(box.h, 0.8f * box.w);
       SDL_FRect check{box.x, box.y + (box.h - side) / 2, side, side};
-      fillRounded(r_, check, 0.2f * side, kTrack);
+      fillBox(check, 0.2f * side, kTrack);
       if (toggle->isOn()) {
         SDL_FRect mark{check.x + side * 0.25f, check.y + side * 0.25f, side * 0.5f, side * 0.5f};
-        fillRounded(r_, mark, 0.1f * side, kAccent, false);
+        fillBox(mark, 0.1f * side, kAccent, false);
       }
     } else if (auto* slider = dynamic_cast<eng::Slider*>(c)) {
       float span = slider->maxValue() - slider->minValue();
       float at = span > 0 ? std::clamp((slider->value() - slider->minValue()) / span, 0.f, 1.f) : 0.f;
       float th = std::max(4.f, box.h * 0.25f);
       SDL_FRect track{box.x, box.y + (box.h - th) / 2, box.w, th};
-      fillRounded(r_, track, th / 2, kTrack, false);
-      fillRounded(r_, {track.x, track.y, track.w * at, th}, th / 2, kAccent, false);
+      fillBox(track, th / 2, kTrack, false);
+      fillBox({track.x, track.y, track.w * at, th}, th / 2, kAccent, false);
       float knob = std::max(th * 2, box.h * 0.8f);
-      fillRounded(r_, {box.x + box.w * at - knob / 2, box.y + (box.h - knob) / 2, knob, knob}, knob / 2,
-                  SDL_Color{235, 235, 240, 255});
+      fillBox({box.x + box.w * at - knob / 2, box.y + (box.h - knob) / 2, knob, knob}, knob / 2,
+              SDL_Color{235, 235, 240, 255});
     } else if (auto* field = dynamic_cast<eng::InputField*>(c)) {
       if (!o.GetComponentInChildren<eng::Text>()) {
         SDL_FRect inner{box.x + 6, box.y, box.w - 12, box.h};
@@ -160,7 +160,7 @@ void Painter::paintUi(const eng::Object& o, const SDL_Rect* within) {
   if (!drawn && rt && o.GetComponent<eng::Button>()) {
     SDL_Color c = kButton;
     c.a = static_cast<uint8_t>(c.a * fade(o));
-    fillRounded(r_, box, cornerFor(box), c);
+    fillBox(box, cornerFor(box), c);
   }
 
   // A scroll view shows its content only inside its own rectangle.
@@ -187,11 +187,11 @@ void Painter::paintGui() {
   for (const auto& call : gui->calls()) {
     SDL_FRect b{call.rect.x, call.rect.y, call.rect.width, call.rect.height};
     if (call.kind == eng::GuiModule::Kind::Button) {
-      fillRounded(r_, b, cornerFor(b), call.pressed ? kAccent : kButton);
+      fillBox(b, cornerFor(b), call.pressed ? kAccent : kButton);
       text_.draw(call.text, std::clamp(b.h * 0.6f, 8.f, 18.f), b, HAlign::Center, VAlign::Middle, kGuiText,
                  false);
     } else {
-      fillRounded(r_, b, 4, SDL_Color{0, 0, 0, 170}, false);
+      fillBox(b, 4, SDL_Color{0, 0, 0, 170}, false);
       SDL_Rect inside{static_cast<int>(b.x), static_cast<int>(b.y), static_cast<int>(b.w),
                       static_cast<int>(b.h)};
       clip(&inside);

@@ -63,7 +63,7 @@ void Painter::paintSprite(const View& view, const eng::SpriteRenderer& s) {
   }
   if (!project(view, m, partOutline(s.kind(), lo, hi), px)) return;
   SDL_Color c = toSdl(eng::shownColour(s));
-  fill(r_, px, c);
+  fill(r_, px, c, &plates_);
   stroke(r_, px, edgeOf(c));
 }
 

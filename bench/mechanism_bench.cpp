@@ -34,15 +34,20 @@ struct Rifle : bench::ShownWeapon {
     bulletsNo::Bullets = 30;
     gizmo::OnceReloaded = true;
   }
+  // The finger lifted and put down on the fire button (the tool bar's
+  // first), which sends the trigger its hold each frame.
+  void fingerOnFireButton() {
+    auto& in = e.need<InputModule>();
+    in.pointerUp(0, {70, 980});
+    e.step(kFrame);
+    in.pointerDown(0, e.find("btn_gun_meny_1")->RequireComponent<RectTransform>().screenRect().center());
+  }
 };
 
 void BM_OneShotOfTheUniversalTrigger(benchmark::State& state) {
   Rifle r;
   r.load();
-  auto& in = r.e.need<InputModule>();
-  in.pointerUp(0, {70, 980});
-  r.e.step(kFrame);
-  in.pointerDown(0, r.e.find("btn_gun_meny_1")->RequireComponent<RectTransform>().screenRect().center());
+  r.fingerOnFireButton();
   long shots = 0;
   for (auto _ : state) {
     if (++shots % 64 == 0) {
@@ -72,15 +77,11 @@ void BM_EmptyAThirtyRoundMagazineOnFullAutomatic(benchmark::State& state) {
 BENCHMARK(BM_EmptyAThirtyRoundMagazineOnFullAutomatic)->Unit(benchmark::kMillisecond);
 
 // One frame of the gun view firing on full automatic, the finger held on
-// the fire button (the tool bar's first), which sends the trigger its hold
-// each frame; a fresh magazine when this one runs low.
+// the fire button; a fresh magazine when this one runs low.
 void BM_GunViewFrameOnFullAutomatic(benchmark::State& state) {
   Rifle r;
   r.load();
-  auto& in = r.e.need<InputModule>();
-  in.pointerUp(0, {70, 980});
-  r.e.step(kFrame);
-  in.pointerDown(0, r.e.find("btn_gun_meny_1")->RequireComponent<RectTransform>().screenRect().center());
+  r.fingerOnFireButton();
   long shots = 0;
   for (auto _ : state) {
     if (bulletsNo::Bullets < 2) {

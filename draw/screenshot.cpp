@@ -59,7 +59,7 @@ std::optional<eng::Texture> capture(eng::Engine& e, std::string* error) {
 }
 
 bool savePng(const std::string& path, const eng::Texture& picture, std::string* error) {
-  std::vector<uint8_t> bytes = eng::encodePng(picture);
+  std::vector<uint8_t> bytes = eng::encodePng(picture, eng::PngEncoding::Fast);
   if (bytes.empty()) return fail(error, "the picture could not be encoded");
   std::string temp = path + ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);

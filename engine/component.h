@@ -38,8 +38,13 @@ struct InvokeRec;
 
 class Component : public Trackable {
  public:
+  // The two kinds the UI's hit test looks for on every object under a
+  // canvas each frame a finger is down, known without a type check.
+  enum class UiRole : uint8_t { None, Graphic, Rect };
+
   Component() = default;
   ~Component() override;
+  UiRole uiRole() const { return uiRole_; }
 
   Object& gameObject() const { return *object_; }
   Object* object() const { return object_; }
@@ -104,6 +109,11 @@ class Component : public Trackable {
 
   // Internal state, driven by the engine.
   struct Internal;
+
+ protected:
+  explicit Component(UiRole role) : uiRole_(role) {}
+
+ public:
   friend struct Internal;
   friend class Object;
   friend class Engine;
@@ -118,6 +128,7 @@ class Component : public Trackable {
   bool startQueued_ = false;
   bool destroyMarked_ = false;
   uint8_t steps_ = 0;
+  UiRole uiRole_ = UiRole::None;
   uint64_t seq_ = 0;
   static constexpr size_t kNoSlot = static_cast<size_t>(-1);
   size_t updateSlot_ = kNoSlot;  // its place in the engine's per-frame list

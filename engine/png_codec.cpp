@@ -50,7 +50,7 @@ std::shared_ptr<Texture> decodePng(std::span<const uint8_t> bytes, std::string* 
   return tex;
 }
 
-std::vector<uint8_t> encodePng(const Texture& picture) {
+std::vector<uint8_t> encodePng(const Texture& picture, PngEncoding how) {
   if (picture.width <= 0 || picture.height <= 0 ||
       picture.rgba.size() != static_cast<size_t>(picture.width) * picture.height * 4) {
     return {};
@@ -59,8 +59,10 @@ std::vector<uint8_t> encodePng(const Texture& picture) {
   png.image.width = static_cast<png_uint_32>(picture.width);
   png.image.height = static_cast<png_uint_32>(picture.height);
   png.image.format = PNG_FORMAT_RGBA;
-  png_alloc_size_t size = 0;
-  if (!png_image_write_get_memory_size(png.image, size, 0, picture.rgba.data(), 0, nullptr)) return {};
+  if (how == PngEncoding::Fast) png.image.flags |= PNG_IMAGE_FLAG_FAST;
+  // Room for the worst case, so that the picture is encoded once (asking
+  // libpng for the size first is a whole encoding of its own).
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png.image);
   std::vector<uint8_t> out(size);
   if (!png_image_write_to_memory(&png.image, out.data(), &size, 0, picture.rgba.data(), 0, nullptr))
     return {};

@@ -24,8 +24,12 @@ struct PngLimits {
 std::shared_ptr<Texture> decodePng(std::span<const uint8_t> bytes, std::string* error = nullptr,
                                    const PngLimits& limits = {});
 
+// Small: the library's usual compression. Fast: light compression and no
+// row filters, several times faster for a larger file (screenshots).
+enum class PngEncoding { Small, Fast };
+
 // PNG bytes of an RGBA texture; empty when it holds no (or inconsistent) pixels.
-std::vector<uint8_t> encodePng(const Texture& picture);
+std::vector<uint8_t> encodePng(const Texture& picture, PngEncoding how = PngEncoding::Small);
 
 // A sprite of the whole picture: pivot at the centre, 100 pixels per unit.
 std::shared_ptr<Sprite> makePictureSprite(std::shared_ptr<Texture> picture);

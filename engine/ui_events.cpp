@@ -13,8 +13,10 @@ namespace {
 
 template <class H>
 bool handles(const Object& o) {
-  for (Component* c : o.GetComponents<Component>())
-    if (c->enabled() && dynamic_cast<H*>(c)) return true;
+  for (size_t i = 0, n = o.componentCount(); i < n; ++i) {
+    Component* c = o.componentAt(i);
+    if (!c->destroyMarked() && c->enabled() && dynamic_cast<H*>(c)) return true;
+  }
   return false;
 }
 
@@ -35,10 +37,23 @@ void deliver(Object* o, F&& fn) {
   }
 }
 
-bool isTarget(const Object& o) {
-  for (Graphic* g : o.GetComponents<Graphic>())
-    if (g->enabled() && g->raycastTarget) return true;
-  return false;
+// The object's rectangle when one of its graphics takes touches. This runs
+// for every object under a canvas each frame a finger is down, so it reads
+// the components' roles rather than checking their types.
+const RectTransform* targetRect(const Object& o) {
+  const RectTransform* rect = nullptr;
+  bool target = false;
+  for (size_t i = 0, n = o.componentCount(); i < n; ++i) {
+    const Component* c = o.componentAt(i);
+    if (c->destroyMarked()) continue;
+    if (c->uiRole() == Component::UiRole::Graphic) {
+      const auto* g = static_cast<const Graphic*>(c);
+      target = target || (g->enabled() && g->raycastTarget);
+    } else if (c->uiRole() == Component::UiRole::Rect && !rect) {
+      rect = static_cast<const RectTransform*>(c);
+    }
+  }
+  return target ? rect : nullptr;
 }
 
 // Last drawn first: children from the last one, each before its parent.
@@ -47,8 +62,7 @@ Object* topmost(Object* o, glm::vec2 p) {
   const auto& kids = o->children();
   for (size_t i = kids.size(); i-- > 0;)
     if (Object* hit = topmost(kids[i], p)) return hit;
-  if (!isTarget(*o)) return nullptr;
-  auto* rt = o->GetComponent<RectTransform>();
+  const RectTransform* rt = targetRect(*o);
   return rt && rt->contains(p) ? o : nullptr;
 }
 

@@ -16,6 +16,7 @@ class RectTransform;
 // is behind it from them) while it is enabled on an active object.
 class Graphic : public Component {
  public:
+  Graphic() : Component(UiRole::Graphic) {}
   Color color{1.f};
   bool raycastTarget = true;
   RectTransform* rectTransform() const;

@@ -29,6 +29,7 @@ struct Rect {
 class RectTransform : public Component {
   ENG_COMPONENT(RectTransform)
  public:
+  RectTransform() : Component(UiRole::Rect) {}
   // Anchors and pivot are fractions of the parent's rectangle and of this one.
   glm::vec2 anchorMin() const { return anchorMin_; }
   glm::vec2 anchorMax() const { return anchorMax_; }

@@ -30,16 +30,19 @@ std::vector<uint8_t> claimingSize(uint32_t w, uint32_t h) {
   return b;
 }
 
-TEST(Png, EncodedPixelsDecodeToTheSamePicture) {
-  Texture original = picture(5, 3);
-  std::vector<uint8_t> bytes = encodePng(original);
-  ASSERT_GT(bytes.size(), 8u);
-  std::string error;
-  auto back = decodePng(bytes, &error);
-  ASSERT_TRUE(back) << error;
-  EXPECT_EQ(back->width, 5);
-  EXPECT_EQ(back->height, 3);
-  EXPECT_EQ(back->rgba, original.rgba);
+TEST(Png, EncodedPixelsDecodeToTheSamePictureSmallOrFast) {
+  for (Texture original : {picture(5, 3), picture(640, 360)}) {
+    for (PngEncoding how : {PngEncoding::Small, PngEncoding::Fast}) {
+      std::vector<uint8_t> bytes = encodePng(original, how);
+      ASSERT_GT(bytes.size(), 8u);
+      std::string error;
+      auto back = decodePng(bytes, &error);
+      ASSERT_TRUE(back) << error;
+      EXPECT_EQ(back->width, original.width);
+      EXPECT_EQ(back->height, original.height);
+      EXPECT_EQ(back->rgba, original.rgba);
+    }
+  }
 }
 
 TEST(Png, DamagedTruncatedForgedAndOversizedFilesAreRefusedWithAnError) {

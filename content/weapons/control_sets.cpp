@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "content/weapons/launchers.h"
 #include "content/weapons/weapons.h"
 #include "engine/animation.h"
 #include "engine/audio.h"
@@ -596,11 +597,6 @@ const std::vector<Skeleton>& skeletons() {
                  {"wn_015_reload_part_main", {{-1.3f, -1.2f}, {1.f, 0.3f}}},
                  {"wn_015_reload_part_1", {{0.3f, 0.55f}, {0.8f, 0.25f}}},
                  {"wn_015_reload_part_2", {{0.9f, 0.3f}, {0.4f, 0.2f}}}}},
-      {.prefix = "bz",
-       .holder = "Bazooka",
-       .counter = nullptr,
-       .parts = {{"bz_011_trigger", {{-0.6f, -0.75f}, kTrigger}},
-                 {"bz_011_tube", {{2.6f, 0.f}, {0.6f, 0.6f}}, "cev"}}},
   };
   return all;
 }
@@ -667,6 +663,7 @@ void registerControlSets(eng::Engine& e) {
     e.registerTemplate(controlSetPath(s.model.prefix), [&s] { return s.build(s.model, ""); });
   for (const Skeleton& s : skeletons())
     e.registerTemplate(controlSetPath(s.prefix), [&s] { return buildSkeleton(s); });
+  registerLaunchers(e);
 }
 
 }  // namespace content::weapons

@@ -258,6 +258,7 @@ constexpr ClipSound kClipSounds[] = {
     {"range_rifle_up", "fold"},
     {"range_shell_falling", "case drop"},
     {"range_timer_tick", "ui click"},
+    {"range_target_burst", "reward burst"},
     // The weapons' parts.
     {"GunShot", "rifle shot"},
     {"SupressedShot", "silenced shot"},
@@ -316,6 +317,12 @@ constexpr ClipSound kClipSounds[] = {
     {"RevolverPickUp", "lever"},
     {"RevolverSeated", "magazine in"},
     {"RevolverLoadRefused", "dry click"},
+    // The shotguns and the simplified pistol.
+    {"ShotgunShot", "shotgun shot"},
+    {"PistolShot", "pistol shot"},
+    {"cant", "dry click"},
+    {"grenadeIn", "magazine in"},
+    {"PatronOff", "round drop"},
 };
 
 }  // namespace

@@ -102,11 +102,4 @@ bool grabAlongX(Lookups& look, const eng::Object& handle, float y, glm::vec3& sc
   return true;
 }
 
-void carryUnderFinger(eng::Object& piece, float depth) {
-  eng::Camera* cam = eng::Camera::main();
-  if (!cam) return;
-  const glm::vec2 finger = eng::Input::pointerPosition();
-  piece.setPosition(cam->screenToWorldPoint({finger.x, finger.y, depth}));
-}
-
 }  // namespace mech

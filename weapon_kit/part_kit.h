@@ -94,9 +94,4 @@ glm::vec3 fingerAlongX(const eng::Camera& cam, float y, const glm::vec3& screenP
 // is taken (logged once) and the answer is false.
 bool grabAlongX(Lookups& look, const eng::Object& handle, float y, glm::vec3& screenPoint, glm::vec3& offset);
 
-// A piece carried by the finger (a round dragged to its gun): moved to the
-// world point under the primary pointer, `depth` in front of the main
-// camera. Without a main camera it stays where it is.
-void carryUnderFinger(eng::Object& piece, float depth);
-
 }  // namespace mech

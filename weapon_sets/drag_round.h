@@ -1,11 +1,11 @@
 // The rocket of the rocket launcher and the grenade of the M16's launcher: a
 // round lying beside the gun that a finger drags into its launcher's loading
-// zone (a trigger zone tagged "cev"), or that tool button 5 loads. Dropped
-// elsewhere, or where the launcher will not take it, it clicks and springs
-// back to its place. A load plays the round's clip into the launcher (a
-// quicker one when it was dragged there); 0.35 s later it lies in the
-// launcher and can no longer be picked up, and after its set's delay it is
-// armed.
+// zone (tagged "cev", as the kit's loose pieces), or that tool button 5
+// loads. Dropped elsewhere, or where the launcher will not take it, it
+// clicks and springs back to its place. A load plays the round's clip into
+// the launcher (a quicker one when it was dragged there); 0.35 s later it
+// lies in the launcher and can no longer be picked up, and after its set's
+// delay it is armed.
 //
 // Tool button 5 reaches a copy of this part that stays on the weapon, since
 // the round lying by the gun is gone after each launch: every step finds the
@@ -28,6 +28,7 @@
 #include "engine/audio.h"
 #include "engine/collider.h"
 #include "engine/engine.h"
+#include "weapon_kit/loose_piece.h"
 #include "weapon_kit/part_kit.h"
 #include "weapon_sets/loose_place.h"
 
@@ -41,9 +42,7 @@ struct DragRoundRow {
   double armAfterDrag, armAfterButton;
 };
 
-// The loading zone's tag, and how long a load's clip runs before the round
-// lies in the launcher.
-inline constexpr const char* kLoadingZone = "cev";
+// How long a load's clip runs before the round lies in the launcher.
 inline constexpr double kSeatWait = 0.35;
 
 template <class Self, class Set>
@@ -72,10 +71,10 @@ class DragRound : public LooseCopy {
   // The drag handler.
   void OnTouchDrag() {
     MousePress = true;
-    mech::carryUnderFinger(gameObject(), distance - 1.5f);
+    mech::holdUnderFinger(gameObject(), distance);
   }
   void OnTriggerEnter(eng::Collider& other) override {
-    if (other.gameObject().compareTag(kLoadingZone)) entered = true;
+    if (mech::isTarget(other)) entered = true;
   }
   void OnTriggerExit(eng::Collider&) override { entered = false; }
   // The release handler.

@@ -1,7 +1,7 @@
 #include "content/weapons/launchers.h"
 
 #include "content/weapons/control_sets.h"
-#include "content/weapons/model_parts.h"
+#include "content/weapons/model_family.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/particles.h"
@@ -22,26 +22,25 @@ using parts::at;
 using parts::Place;
 using parts::slab;
 
+// The parts a player finds on every weapon in their usual colours; the
+// launchers' own green and the far view's world beside them.
 namespace colour {
-const Color tube{0.36f, 0.42f, 0.26f, 1};
-const Color sight{0.3f, 0.3f, 0.34f, 1};
-const Color grip{0.35f, 0.25f, 0.2f, 1};
-const Color trigger{0.85f, 0.2f, 0.2f, 1};
-const Color motor{0.62f, 0.62f, 0.66f, 1};
-const Color warhead{0.6f, 0.66f, 0.32f, 1};
+const Color tube{0.45f, 0.55f, 0.3f, 1};
+const Color& sight = parts::kColours.metal;
+const Color& grip = parts::kColours.wood;
+const Color& trigger = parts::kColours.trigger;
+const Color& motor = parts::kColours.barrel;
+const Color warhead{0.65f, 0.72f, 0.32f, 1};
 const Color flame{1.f, 0.6f, 0.1f, 1};
-const Color breech{0.3f, 0.5f, 0.3f, 1};
-const Color grenade{0.55f, 0.6f, 0.35f, 1};
-const Color brass{0.8f, 0.55f, 0.15f, 1};
 const Color sky{0.55f, 0.75f, 0.95f, 1};
 const Color ground{0.35f, 0.5f, 0.25f, 1};
 const Color house{0.55f, 0.4f, 0.3f, 1};
 }  // namespace colour
 
-// How far in front of the weapon its parts lie, and a finger's width at
-// 1920 x 1080: no touch part is smaller.
-constexpr float kPartDepth = -0.3f;
-constexpr float kThick = 0.4f, kThin = 0.2f;
+using parts::kThick;
+using parts::kThin;
+constexpr float kPartDepth = parts::depth::part;
+// A finger's width at 1920 x 1080: no touch part is smaller.
 constexpr float kFinger = 0.55f;
 // A loading zone reaches far in front of and behind the weapon, so that a
 // round carried at any depth meets it.
@@ -70,7 +69,7 @@ void look(const std::string& name, eng::Object* parent, Place p, PartKind kind, 
 // The zone a round is dropped into.
 void loadingZone(const std::string& name, eng::Object* parent, vec2 place, vec2 size) {
   eng::Object* zone = parts::part(name, parent, at(place, kPartDepth));
-  zone->setTag(sets::kLoadingZone);
+  zone->setTag("cev");
   zone->AddComponent<eng::BoxCollider>(vec3(0), vec3(size, kZoneDepth), true);
 }
 eng::Animation* clips(eng::Object* o) {
@@ -196,7 +195,7 @@ eng::Object* buildRocketTemplate() {
 
 }  // namespace
 
-eng::Object* buildRocketLauncher(int, const std::string& name) {
+eng::Object* buildRocketRow(int, const std::string& name) {
   eng::Object* root = eng::CreateObject(name.empty() ? "bz" : name);
   auto* tools = root->AddComponent<_toolScript>();
   eng::Object* holder = parts::part(sets::bz::dragRound.place.parent, root, vec3(0));
@@ -224,7 +223,7 @@ eng::Object* buildRocketLauncher(int, const std::string& name) {
 }
 
 void registerLaunchers(eng::Engine& e) {
-  e.registerTemplate(controlSetPath("bz"), [] { return buildRocketLauncher(-1, ""); });
+  e.registerTemplate(controlSetPath("bz"), [] { return buildRocketRow(-1, ""); });
   e.registerTemplate(ammoPath(sets::bz::dragRound.place), buildRocketTemplate);
 }
 

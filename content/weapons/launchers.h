@@ -14,7 +14,7 @@ class _toolScript;
 namespace content::weapons {
 
 // The rocket launcher, its root named `name` (the set's prefix when empty).
-eng::Object* buildRocketLauncher(int row, const std::string& name);
+eng::Object* buildRocketRow(int row, const std::string& name);
 void registerLaunchers(eng::Engine& e);
 
 }  // namespace content::weapons

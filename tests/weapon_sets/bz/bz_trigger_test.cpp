@@ -146,6 +146,20 @@ TEST_F(RocketLauncher, TheFourthLaunchAsksForAnInterstitialAndKeepsTheViewLonger
   EXPECT_FALSE(viewOn());
 }
 
+// A phone that fails the interstitial still gets its view back: the
+// explosion view goes off on time and the count starts again.
+TEST_F(RocketLauncher, AFailingInterstitialStillEndsTheExplosionView) {
+  d.host().fail(host_method::ShowInterstitial_NoAdmob);
+  for (int k = 0; k < 3; ++k) launchAndWaitForTheNext();
+  loadAndArm();
+  pull(kTrigger);
+  d.seconds(1.46 + 1.15);
+  EXPECT_EQ(interstitials(), 1);
+  EXPECT_EQ(trigger().P, 0);
+  d.seconds(3.1);
+  EXPECT_FALSE(viewOn());
+}
+
 TEST_F(RocketLauncher, AFailingPerShotFeedbackDoesNotStopTheLaunch) {
   StoredArrays::writeBools(kFlagsKey, [] {
     std::vector<bool> flags(Flag::kCount, false);

@@ -8,6 +8,7 @@
 // under way; a new loose round ends that wait at its creation.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -17,8 +18,9 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "shell/main_init.h"
+#include "shell/shake_rotate.h"
 #include "weapon_kit/part_kit.h"
-#include "weapon_sets/rows.h"
+#include "weapon_kit/tilt.h"
 
 namespace sets {
 
@@ -29,14 +31,11 @@ struct LooseRoundRow {
   // than 3:2 and on the others.
   glm::vec2 narrow, wide;
   double recheck;  // how long each check waits before it lays a new one
-  // The load: its clip and speed, the two tilts and when they come, the
-  // loading sound, and when the next load is taken.
+  // The load: its clip and speed, how it rocks the weapon, the loading
+  // sound, and when the next load is taken.
   const char* clip;
   float clipSpeed = 1;
-  double tiltWait;
-  Tilt tilt;
-  double levelWait;
-  Tilt level;
+  std::array<mech::TiltStep, 2> rock;
   double soundWait;
   double loadedWait;
 };
@@ -74,7 +73,7 @@ class LooseRound : public eng::Component {
     auto* clip = copy ? copy->GetComponent<eng::Animation>() : nullptr;
     if (!clip || !clip->state(row.clip)) return;
     mech::playClip(clip, row.clip, 0, row.clipSpeed);
-    StartRoutine("LoadTilt", LoadTilt());
+    StartRoutine("LoadTilt", mech::jolt<shakeRotate>(row.rock));
     loading = true;
     if (auto* counter = look_.component<typename Set::Counter>(Set::counter.object)) counter->inc();
     StartRoutine("Loaded", Loaded());
@@ -88,12 +87,6 @@ class LooseRound : public eng::Component {
   }
 
  private:
-  eng::Routine LoadTilt() {
-    co_await eng::Seconds(row.tiltWait);
-    tilt(row.tilt);
-    co_await eng::Seconds(row.levelWait);
-    tilt(row.level);
-  }
   eng::Routine Loaded() {
     co_await eng::Seconds(row.soundWait);
     if (eng::Object* copy = eng::Find(row.copy))

@@ -682,18 +682,16 @@ struct wn {
       .releaseAgain = {Need::Chambered},
       .recoil = {.back = "wn_recoil_back", .speed = 5.9f, .wait = 0.08, .returnSpeed = -2},
       .releaseMarksShooted = true};
-  static constexpr LooseRoundRow looseRound{.copy = "wn_015_bullet(Clone)",
-                                            .parent = "Winchester",
-                                            .narrow = {-0.94f, -0.6f},
-                                            .wide = {-1.68f, -1.07f},
-                                            .recheck = 1.4,
-                                            .clip = "wn_bullet_anim",
-                                            .tiltWait = 0.155,
-                                            .tilt = {.angle = -0.55f, .rate = 0.09f},
-                                            .levelWait = 0.13,
-                                            .level = {.angle = 0, .rate = 0.2f},
-                                            .soundWait = 0.05,
-                                            .loadedWait = 0.05};
+  static constexpr LooseRoundRow looseRound{
+      .copy = "wn_015_bullet(Clone)",
+      .parent = "Winchester",
+      .narrow = {-0.94f, -0.6f},
+      .wide = {-1.68f, -1.07f},
+      .recheck = 1.4,
+      .clip = "wn_bullet_anim",
+      .rock = {{{.wait = 0.155, .angle = -0.55f, .rate = 0.09f}, {.wait = 0.13, .angle = 0, .rate = 0.2f}}},
+      .soundWait = 0.05,
+      .loadedWait = 0.05};
 };
 
 // The M16 (its grenade launcher is a set of its own parts).

@@ -160,7 +160,8 @@ const Frame kSniper{
 };
 
 // The lever rifle: a short receiver, a long barrel over its tube, a wooden
-// stock; the lever loop under the receiver behind the trigger.
+// stock; the lever loop under the receiver behind the trigger, clear of the
+// place where the loose cartridge lies on every screen.
 const Frame kLeverRifle{
     .body = {.at = {0, 0}, .size = {2.4f, 0.9f}},
     .barrel = {.at = {2.9f, 0.25f}, .size = {3.4f, 0.3f}},
@@ -169,8 +170,8 @@ const Frame kLeverRifle{
     .magazineDrop = 0,
     .button = {0, 0},
     .lever = {0, 0},
-    .slide = {.at = {-0.25f, -0.85f}, .size = {1.1f, 0.3f}},
-    .trigger = {-0.75f, -0.6f},
+    .slide = {.at = {-0.75f, -0.68f}, .size = {0.6f, 0.3f}},
+    .trigger = {0.05f, -0.6f},
     .port = {0.6f, 0.2f},
     .muzzle = {4.6f, 0.25f},
     .cover = {0, 0},

@@ -230,18 +230,6 @@ TEST_F(LeverRifle, ASecondTapWithinATenthOfASecondIsRefusedButNotAfter) {
   EXPECT_EQ(counter(), "2/5") << "the same cartridge, while its clip runs";
 }
 
-TEST_F(LeverRifle, ToolButtonFiveLoadsTheCartridgeLyingBesideTheGun) {
-  start();
-  showBound(22);
-  d.seconds(1.2);
-  for (int k = 0; k < 3; ++k) {
-    tapButton(5);
-    d.seconds(0.6);
-  }
-  EXPECT_EQ(counter(), "3/5");
-  EXPECT_EQ(sounds("Shells_In"), 3);
-}
-
 // The catalogue row end to end: loaded by touch and by the button, fired
 // to empty by touch and by the fire button, four tubes and the interstitial.
 struct LeverRifleRow : LeverRifle {
@@ -269,6 +257,15 @@ TEST_F(LeverRifleRow, FourTubesFiredToEmptyByTouchAndByTheFireButton) {
   EXPECT_EQ(interstitials(), 0);
   touch(kLever);
   EXPECT_EQ(interstitials(), 1);
+}
+
+TEST_F(LeverRifleRow, ToolButtonFiveLoadsTheCartridgeLyingBesideTheGun) {
+  for (int k = 0; k < 3; ++k) {
+    tapButton(5);
+    d.seconds(0.6);
+  }
+  EXPECT_EQ(counter(), "3/5");
+  EXPECT_EQ(sounds("Shells_In"), 3);
 }
 
 }  // namespace

@@ -146,6 +146,7 @@ void buildFirstLevelMenu(eng::Object* ui, start_init& menu, ZSound& promo, Leade
   globals.ImageForLeaderboard = picture->GetComponent<eng::Image>();
   globals.PlayerName = name;
   globals.SpriteDefLeader = eng::makeSolidSprite("player_default", {0.7f, 0.7f}, {0.6f, 0.6f, 0.7f, 1});
+  globals.ImageForLeaderboard->sprite = globals.SpriteDefLeader;
 }
 
 void buildPanels(eng::Object* ui, start_init& menu) {

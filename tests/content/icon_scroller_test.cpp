@@ -13,7 +13,7 @@ struct Scroller : kit::Menu {
   RectTransform* content = nullptr;
   void SetUp() override {
     kit::Menu::SetUp();
-    d.seconds(1.4);  // past the start-up's banner
+    d.seconds(8.5);  // past the start-up's banner and the intro film, which takes every tap
     menu().ZombiePanel->SetActive(true);
     d.frame();
     snap = &d.require("Scroll snap").RequireComponent<ScrollSnapRect>();

@@ -2,6 +2,8 @@
 // carousel shows it, for the weapons' speed goals.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <memory>
 #include <string>
 
@@ -40,5 +42,22 @@ struct ShownWeapon {
     for (int f = 0; f < n; ++f) e.step(kFrame);
   }
 };
+
+// Shots by `fire` as fast as the benchmark asks, the routines of every 64
+// shots let run their course outside the timing, `reload` when the
+// magazine runs low.
+template <class Fire, class Reload>
+void shotsWithPauses(benchmark::State& state, ShownWeapon& w, Fire fire, Reload reload) {
+  long shots = 0;
+  for (auto _ : state) {
+    if (++shots % 64 == 0) {
+      state.PauseTiming();
+      w.frames(60);
+      state.ResumeTiming();
+    }
+    reload();
+    fire();
+  }
+}
 
 }  // namespace bench

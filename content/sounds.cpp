@@ -296,6 +296,15 @@ constexpr ClipSound kClipSounds[] = {
     {"RevolverSpin", "cylinder turn"},
     {"RevolverClick", "dry click"},
     {"RevolverOff", "dry click"},
+    {"RevolverLatchOpen", "magazine out"},
+    {"RevolverLatchShut", "lever"},
+    {"RevolverEjectorRod", "slide back"},
+    {"RevolverCaseDrop", "case drop"},
+    {"RevolverRoundDrop", "round drop"},
+    {"RevolverRefused", "dry click"},
+    {"RevolverPickUp", "lever"},
+    {"RevolverSeated", "magazine in"},
+    {"RevolverLoadRefused", "dry click"},
 };
 
 }  // namespace

@@ -305,10 +305,12 @@ eng::Object* buildUiGroup(main_init& view, start_init& menu, DeviceCamera& backg
 
 std::vector<std::shared_ptr<eng::Texture>> skinTextures() {
   std::vector<std::shared_ptr<eng::Texture>> out;
+  // Each tints the part it covers: light tints, so a skin reads as its
+  // colour over the part's own.
   const std::array<std::pair<const char*, eng::Color>, 4> looks{{{"skin_plain", {1, 1, 1, 1}},
-                                                                 {"skin_woodland", {0.3f, 0.45f, 0.25f, 1}},
-                                                                 {"skin_desert", {0.8f, 0.7f, 0.45f, 1}},
-                                                                 {"skin_gold", {0.95f, 0.8f, 0.25f, 1}}}};
+                                                                 {"skin_woodland", {0.6f, 0.85f, 0.5f, 1}},
+                                                                 {"skin_desert", {1.f, 0.9f, 0.65f, 1}},
+                                                                 {"skin_gold", {1.f, 0.85f, 0.35f, 1}}}};
   for (const auto& [name, tint] : looks) {
     auto t = std::make_shared<eng::Texture>();
     t->name = name;

@@ -197,6 +197,7 @@ void buildFirstLevelMenu(eng::Object* ui, start_init& menu, ZSound& promo, Leade
   globals.ImageForLeaderboard = picture->GetComponent<eng::Image>();
   globals.PlayerName = name;
   globals.SpriteDefLeader = eng::makeSolidSprite("player_default", {0.7f, 0.7f}, {0.6f, 0.6f, 0.7f, 1});
+  globals.ImageForLeaderboard->sprite = globals.SpriteDefLeader;
 }
 
 // The intro film, which has no film here: for its seven seconds a card of

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/weapons/control_sets.h"
+#include "content/weapons/machine_gun_kit.h"
 #include "content/weapons/modular_kit.h"
 #include "content/weapons/revolvers.h"
 #include "content/weapons/stand_in.h"
@@ -23,12 +24,12 @@ struct RowTemplate {
 // One entry a row, in catalogue order, with the part set the row is to get.
 constexpr std::array<RowTemplate, catalogue::kRows> kRowTemplates{{
     {.row = 0, .build = buildControlSetRow},   // "Handgun6": per-weapon set hg
-    {.row = 1, .build = buildStandIn},         // "Colt M1895": machine-gun set A, belt
+    {.row = 1, .build = buildMgRow},           // "Colt M1895": machine-gun set A, belt
     {.row = 2, .build = buildStandIn},         // "Revolver 3": simplified revolver set
-    {.row = 3, .build = buildStandIn},         // "type 99": machine-gun set B, box magazine
+    {.row = 3, .build = buildMgRow},           // "type 99": machine-gun set B, box magazine
     {.row = 4, .build = buildControlSetRow},   // "Handgun13": per-weapon set gl
     {.row = 5, .build = buildRevolverRow},     // "SINGLE ACTION Revolver": revolver set, single action
-    {.row = 6, .build = buildStandIn},         // "MG8": machine-gun set B, belt
+    {.row = 6, .build = buildMgRow},           // "MG8": machine-gun set B, belt
     {.row = 7, .build = buildRevolverRow},     // "Safe .44 Witness": revolver set, double action
     {.row = 8, .build = buildControlSetRow},   // "SG-61": per-weapon set m16
     {.row = 9, .build = buildControlSetRow},   // "Assault K": per-weapon set ak
@@ -48,7 +49,7 @@ constexpr std::array<RowTemplate, catalogue::kRows> kRowTemplates{{
     {.row = 23, .build = buildModularRow},     // "Pistol EZ9": modular pistol
     {.row = 24, .build = buildModularRow},     // "Assault rifle M05 N1": modular rifle
     {.row = 25, .build = buildModularRow},     // "Sniper Rifle M07": modular bolt action
-    {.row = 26, .build = buildStandIn},        // "Machine Gun M84": machine-gun set A, belt
+    {.row = 26, .build = buildMgRow},          // "Machine Gun M84": machine-gun set A, belt
     {.row = 27, .build = buildModularRow},     // "Sporting Rifle PAP": modular rifle
 }};
 
@@ -72,6 +73,7 @@ void registerAll(eng::Engine& e) {
   registerModularRifles(e);
   registerControlSets(e);
   registerRevolvers(e);
+  registerMachineGuns(e);
   e.registerTemplate(kStandInPath, [] { return buildStandIn(-1, "StandIn"); });
 }
 

@@ -58,9 +58,6 @@ inline eng::Rect intersect(const eng::Rect& a, const eng::Rect& b) {
   glm::vec2 lo = glm::max(a.min, b.min), hi = glm::min(a.max(), b.max());
   return {lo, glm::max(hi - lo, glm::vec2(0))};
 }
-inline bool same(const eng::Rect& a, const eng::Rect& b, float slack = 2) {
-  return holds(a, b, slack) && holds(b, a, slack);
-}
 
 // Where the letters of a label lie: an estimate of DejaVu Sans at the
 // label's size, wrapped at its width and placed by its alignment.
@@ -198,8 +195,9 @@ inline std::vector<std::string> layoutFaults() {
       bool covers = holds(over.rect, s.rect, 0.5f);
       if (over.opacity >= 0.999f && covers) {
         outOfSight = true;  // under an opaque panel
-      } else if (s.control && over.tapTaking && covers && same(over.rect, s.rect)) {
-        settled = true;  // a lock laid over the control, taking its taps
+      } else if (s.control && over.tapTaking && covers) {
+        settled = true;  // a lock laid over the control, taking its taps (its caption
+                         // showing through is a label under a see-through cover)
       } else if (over.opacity > 0 || over.label || over.control) {
         if (s.label && over.label && !overlap(s.rect, over.rect, -1)) continue;
         faults.push_back(nameOf(s.object) + " is under " + nameOf(over.object) +

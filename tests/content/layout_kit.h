@@ -127,6 +127,14 @@ inline void walk(eng::Object& o, const eng::Rect* clip, std::vector<Shown>& out)
   for (eng::Object* child : o.children()) walk(*child, narrowed, out);
 }
 
+// The control a label belongs to lies wholly under a cover.
+inline bool lockedWith(const eng::Object& label, const eng::Rect& cover) {
+  for (const eng::Object* o = label.parent(); o; o = o->parent())
+    if (answers(*o))
+      if (auto* rt = o->GetComponent<eng::RectTransform>()) return holds(cover, rt->screenRect(), 0.5f);
+  return false;
+}
+
 // Reads as words: not a dash alone, no underscores, no joined-up words as
 // in an object's name ("MoreGames").
 inline bool words(const std::string& s) {
@@ -198,6 +206,8 @@ inline std::vector<std::string> layoutFaults() {
       } else if (s.control && over.tapTaking && covers) {
         settled = true;  // a lock laid over the control, taking its taps (its caption
                          // showing through is a label under a see-through cover)
+      } else if (s.label && over.tapTaking && lockedWith(*s.object, over.rect)) {
+        settled = true;  // the caption of a locked control, dimmed by its lock
       } else if (over.opacity > 0 || over.label || over.control) {
         if (s.label && over.label && !overlap(s.rect, over.rect, -1)) continue;
         faults.push_back(nameOf(s.object) + " is under " + nameOf(over.object) +

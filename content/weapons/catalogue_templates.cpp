@@ -25,7 +25,7 @@ struct RowTemplate {
 constexpr std::array<RowTemplate, catalogue::kRows> kRowTemplates{{
     {.row = 0, .build = buildControlSetRow},   // "Handgun6": per-weapon set hg
     {.row = 1, .build = buildMgRow},           // "Colt M1895": machine-gun set A, belt
-    {.row = 2, .build = buildStandIn},         // "Revolver 3": simplified revolver set
+    {.row = 2, .build = buildRevolverRow},     // "Revolver 3": simplified revolver set
     {.row = 3, .build = buildMgRow},           // "type 99": machine-gun set B, box magazine
     {.row = 4, .build = buildControlSetRow},   // "Handgun13": per-weapon set gl
     {.row = 5, .build = buildRevolverRow},     // "SINGLE ACTION Revolver": revolver set, single action

@@ -105,92 +105,26 @@ void buildCockIndicator(eng::Object* model) {
          false);
 }
 
-// The latch "otvarac": a thumb piece that slides or turns, or the single
-// action's loading gate, which folds back about its foot.
+// The latch or gate, its kind's flag set, its hint pointing at the rod (on a
+// swing-out cylinder, where the rod swings to).
 lockSC* buildLatch(eng::Object* model, eng::Object* crane, const RevolverModel& m) {
   const Layout& l = kFrame;
-  const bool gate = m.latch == Latch::Gate;
-  const Place& p = gate ? l.gate : l.latch;
-  eng::Object* o = part("otvarac", model, at(p.at, depth::part));
-  const vec3 size = slab(p.size, kThin), centre = gate ? vec3(0, p.size.y * 0.5f, 0) : vec3(0);
-  box(part(gate ? "GateLeaf" : "ThumbPiece", o, centre), size, PartKind::Metal, colour::latch);
-  o->AddComponent<eng::BoxCollider>(centre, size);
-  const vec3 rest = o->localPosition();
-  auto* states = o->AddComponent<eng::Animator>();
-  states->addState("lockIdle");
-  switch (m.latch) {
-    case Latch::Colt:
-      addStates(states, {moveClip("lockcolt", rest, rest + vec3(-0.15f, 0, 0)),
-                         moveClip("lockcoltidle", rest + vec3(-0.15f, 0, 0), rest)});
-      break;
-    case Latch::Slide:
-      addStates(states, {moveClip("lockstart", rest, rest + vec3(0.15f, 0, 0)),
-                         moveClip("lockstop", rest + vec3(0.15f, 0, 0), rest)});
-      break;
-    case Latch::Rotate:
-      addStates(states, {turnClip("lockrotate", 0, 70), turnClip("lockrotatestop", 70, 0)});
-      break;
-    case Latch::Gate:
-      addStates(states, {turnClip("locksingle", 0, 80), turnClip("locksingleBack", 80, 0)});
-      break;
-  }
-  auto* latch = o->AddComponent<lockSC>();
-  latch->lockColt = m.latch == Latch::Colt;
-  latch->lockSlide = m.latch == Latch::Slide;
-  latch->lockRotate = m.latch == Latch::Rotate;
-  latch->lockSingle = gate;
-  latch->BurenceOtv = source(o, "RevolverLatchOpen");
-  latch->BurenceZat = source(o, "RevolverLatchShut");
-  latch->chamberObj = crane;
-  // The hint points at the rod: on a swing-out cylinder, where it swings to.
-  latch->helpPosition = gate ? l.rodUnderBarrel.at : l.cylinder.at + l.swungOut + l.rodOnCrane.at;
+  auto* latch = addLatch<lockSC>(revolvers::buildLatch(model, m.latch), m.latch, crane);
+  latch->lockSingle = m.latch == Latch::Gate;
+  latch->helpPosition =
+      latch->lockSingle ? l.rodUnderBarrel.at : l.cylinder.at + l.swungOut + l.rodOnCrane.at;
   return latch;
-}
-
-// The cases that fall as the rod works: six around a swung-out cylinder,
-// one at the gate.
-eng::Object* buildFallingCases(eng::Object* holder, vec3 from, int cases) {
-  eng::Object* o = part("Cases", holder, from);
-  auto* states = o->AddComponent<eng::Animator>();
-  auto idle = std::make_shared<eng::AnimationClip>("emptyIdle", static_cast<float>(clipLength("emptyIdle")));
-  auto fall = std::make_shared<eng::AnimationClip>("emptyanim", static_cast<float>(clipLength("emptyanim")));
-  auto stop = std::make_shared<eng::AnimationClip>("emptystop", static_cast<float>(clipLength("emptystop")));
-  fall->position("", {{0, from}, {fall->length(), from + vec3(-0.3f, -2.2f, 0)}});
-  stop->position("", {{0, from}});
-  for (int k = 1; k <= cases; ++k) {
-    const std::string name = "Case" + std::to_string(k);
-    const float spread = 0.2f * static_cast<float>(k - 1) - 0.1f * static_cast<float>(cases - 1);
-    sprite(part(name, o, vec3(spread, 0.05f * static_cast<float>(k % 2), 0)), {0.4f, 0.13f}, PartKind::Case,
-           colour::brass, false, 5);
-    idle->spriteEnabled(name, {{0, false}});
-    fall->spriteEnabled(name, {{0, true}, {fall->length(), false}});
-    stop->spriteEnabled(name, {{0, false}});
-  }
-  states->addState("emptyIdle", idle);
-  states->addState("emptyanim", fall);
-  states->addState("emptystop", stop);
-  return o;
 }
 
 eng::Object* buildEjector(eng::Object* model, eng::Object* crane, const RevolverModel& m) {
   const Layout& l = kFrame;
   const bool single = m.action == Action::Single;
-  // A swing-out cylinder's rod swings out with it; the single action's lies
-  // under the barrel.
-  const Place& p = single ? l.rodUnderBarrel : l.rodOnCrane;
-  eng::Object* o =
-      parts::touchPart("ejector", single ? model : crane,
-                       single ? at(p.at, depth::part) : vec3(p.at, depth::part - depth::cylinder),
-                       slab(p.size, kThin), PartKind::Metal, colour::rod);
-  const vec3 rest = o->localPosition(), pushed = rest + vec3(-0.45f, 0, 0);
-  addStates(o->AddComponent<eng::Animator>(),
-            {moveClip("gunIdle", rest, rest), moveClip("gunanime", rest, pushed),
-             moveClip("gunanime stop", pushed, rest)});
+  eng::Object* o = buildRod(model, crane, single);
   o->AddComponent<eng::AudioSource>();  // the rod's one-shots
   auto* rod = o->AddComponent<gunempty>();
   rod->gunobj = o;
-  rod->emptyobj = single ? buildFallingCases(model, at(l.gate.at + vec2(0, 0.4f), depth::part), 1)
-                         : buildFallingCases(crane, vec3(0, 0, -0.6f), 6);
+  rod->emptyobj =
+      single ? buildFallingCases(model, loadPoint(true), 1) : buildFallingCases(crane, vec3(0, 0, -0.6f), 6);
   rod->EjectingRodClip = sound("RevolverEjectorRod");
   rod->Puni = sound("RevolverRoundDrop");
   rod->Prazni = source(o, "RevolverCaseDrop");
@@ -249,27 +183,15 @@ eng::Object* buildDragLoader(eng::Object* root, const char* name, bool moonClip,
   return o;
 }
 
-// A tap loader: its picture at rest, and the copy that goes in.
+// A tap loader of its kind.
 template <class Loader>
-eng::Object* buildTapLoader(eng::Object* root, const char* name, bool moonClip, vec3 loadAt) {
-  const Layout& l = kFrame;
-  const vec3 rest = at(moonClip ? l.clipRest : l.roundRest, depth::part);
-  const vec2 picture = moonClip ? vec2(0.8f, 0.8f) : vec2(0.75f, 0.28f);
-  const eng::Color look = moonClip ? colour::moonClip : colour::brass;
-  eng::Object* o = part(name, root, rest);
-  sprite(o, picture, PartKind::Round, look, true, 3);
-  o->AddComponent<eng::BoxCollider>(vec3(0), vec3(glm::max(picture, vec2(0.55f)), kThin));
-  eng::Object* copy = part(std::string(name) + "Going", root, rest);
-  sprite(copy, picture, PartKind::Round, look, false, 3);
-  addStates(copy->AddComponent<eng::Animator>(),
-            {moveClip(moonClip ? "mooniddle" : "iddle", rest, rest),
-             moveClip(moonClip ? "moonload" : "metakload", rest, loadAt)});
-  auto* loader = o->AddComponent<Loader>();
+void buildTapLoader(eng::Object* root, const char* name, bool moonClip) {
+  eng::Object* copy = nullptr;
+  auto* loader = revolvers::buildTapLoader(root, name, moonClip, copy)->AddComponent<Loader>();
   if constexpr (std::is_same_v<Loader, moon>)
     loader->moonobj = copy;
   else
     loader->metakobj = copy;
-  return o;
 }
 
 void buildEffectHolders(eng::Object* model) {
@@ -288,9 +210,13 @@ void buildEffectHolders(eng::Object* model) {
 
 }  // namespace
 
-void buildFullSet(const RevolverModel& m, eng::Object* root, eng::Object* model) {
-  const Layout& l = kFrame;
+void buildFullSet(const RevolverModel& m, eng::Object* root) {
   const bool single = m.action == Action::Single;
+  eng::Object* model = buildModel(root, single);
+  // The gun kicks at a shot.
+  auto kick = std::make_shared<eng::AnimationClip>("gunshake", static_cast<float>(clipLength("gunshake")));
+  kick->rotation("", {{0, {0, 0, 0}}, {0.05f, {0, 0, 6}}, {0.25f, {0, 0, 0}}});
+  model->AddComponent<eng::Animation>()->addClip(kick);
   guncontrol* control = buildController(model, m);
   eng::Object* crane = buildCrane(model);
   eng::Object* cyl = buildCylinder(crane, displaysOf(*control));
@@ -309,9 +235,7 @@ void buildFullSet(const RevolverModel& m, eng::Object* root, eng::Object* model)
   buildZone(model, crane, single);
   buildEffectHolders(model);
 
-  // Where a round goes in: the swung-out cylinder, or the gate.
-  const vec3 loadAt =
-      single ? at(l.gate.at + vec2(0, 0.4f), depth::part) : at(l.cylinder.at + l.swungOut, depth::part);
+  const vec3 loadAt = loadPoint(single);
   auto* tools = root->GetComponent<_toolScript>();
   tools->scrFIRE = trigger;
   tools->scrRELOAD = rod;
@@ -321,13 +245,9 @@ void buildFullSet(const RevolverModel& m, eng::Object* root, eng::Object* model)
     tools->scrAttGrenade = buildDragLoader(root, DragObjRev::kRound, false, loadAt, m);
     if (!single) tools->scrSilencer = buildDragLoader(root, DragObjRev::kClip, true, loadAt, m);
   } else {
-    buildTapLoader<metakload>(root, "RoundTap", false, loadAt);
-    buildTapLoader<moon>(root, "MoonTap", true, loadAt);
+    buildTapLoader<metakload>(root, "RoundTap", false);
+    buildTapLoader<moon>(root, "MoonTap", true);
   }
-}
-
-void buildSimplifiedSet(const RevolverModel&, eng::Object*, eng::Object*) {
-  throw std::logic_error("the simplified revolvers are not built yet");
 }
 
 }  // namespace content::weapons::revolvers

@@ -107,7 +107,7 @@ constexpr Length kClipLengths[] = {
     {"iddle", 0.05},
     // the muzzle's smoke and the weapon's kick at a shot
     {"smokeIdle", 0.05},
-    {"smokestart", 0.6},
+    {"smokestart", 0.3},
     {"gunshake", 0.25},
     {"iddlegun", 0.05},
 };
@@ -155,19 +155,15 @@ eng::AudioSource* source(eng::Object* o, const std::string& clip) {
 
 // ---- the frame ----
 
-eng::Object* buildRoot(const std::string& name, eng::Object*& model) {
+eng::Object* buildRoot(const std::string& name) {
   eng::Object* root = eng::CreateObject(name);
   root->AddComponent<_toolScript>();
-  // Everything of the gun kicks together at a shot.
-  model = part("Model", root, vec3(0));
-  auto kick = std::make_shared<eng::AnimationClip>("gunshake", static_cast<float>(clipLength("gunshake")));
-  kick->rotation("", {{0, {0, 0, 0}}, {0.05f, {0, 0, 6}}, {0.25f, {0, 0, 0}}});
-  model->AddComponent<eng::Animation>()->addClip(kick);
   return root;
 }
 
-void buildBody(eng::Object* model, bool singleAction) {
+eng::Object* buildModel(eng::Object* root, bool singleAction) {
   const Layout& l = kFrame;
+  eng::Object* model = part("Model", root, vec3(0));
   box(part("Frame", model, at(l.frame.at, depth::frame)), slab(l.frame.size, kThick), PartKind::Metal,
       colour::frame);
   box(part("Barrel", model, at(l.barrel.at, depth::frame)), slab(l.barrel.size, kThick), PartKind::Metal,
@@ -183,6 +179,7 @@ void buildBody(eng::Object* model, bool singleAction) {
   grip->setLocalEulerAngles({0, 0, l.gripTilt});
   box(grip, slab(l.grip.size, kThick), PartKind::Grip, colour::grip);
   parts::emitter("eff_pucaj", model, at(l.muzzle, depth::frame));
+  return model;
 }
 
 eng::Object* buildCrane(eng::Object* model) {
@@ -284,6 +281,98 @@ eng::Object* buildTrigger(eng::Object* model, eng::Object*& blade) {
   return o;
 }
 
+// The cases that fall as the rod works: six around a swung-out cylinder,
+// one at the gate.
+eng::Object* buildFallingCases(eng::Object* holder, vec3 from, int cases) {
+  eng::Object* o = part("Cases", holder, from);
+  auto* states = o->AddComponent<eng::Animator>();
+  auto idle = std::make_shared<eng::AnimationClip>("emptyIdle", static_cast<float>(clipLength("emptyIdle")));
+  auto fall = std::make_shared<eng::AnimationClip>("emptyanim", static_cast<float>(clipLength("emptyanim")));
+  auto stop = std::make_shared<eng::AnimationClip>("emptystop", static_cast<float>(clipLength("emptystop")));
+  fall->position("", {{0, from}, {fall->length(), from + vec3(-0.3f, -2.2f, 0)}});
+  stop->position("", {{0, from}});
+  for (int k = 1; k <= cases; ++k) {
+    const std::string name = "Case" + std::to_string(k);
+    const float spread = 0.2f * static_cast<float>(k - 1) - 0.1f * static_cast<float>(cases - 1);
+    sprite(part(name, o, vec3(spread, 0.05f * static_cast<float>(k % 2), 0)), {0.4f, 0.13f}, PartKind::Case,
+           colour::brass, false, 5);
+    idle->spriteEnabled(name, {{0, false}});
+    fall->spriteEnabled(name, {{0, true}, {fall->length(), false}});
+    stop->spriteEnabled(name, {{0, false}});
+  }
+  states->addState("emptyIdle", idle);
+  states->addState("emptyanim", fall);
+  states->addState("emptystop", stop);
+  return o;
+}
+
+// A thumb piece that slides or turns, or the single action's loading gate,
+// which folds back about its foot.
+eng::Object* buildLatch(eng::Object* model, Latch kind) {
+  const Layout& l = kFrame;
+  const bool gate = kind == Latch::Gate;
+  const Place& p = gate ? l.gate : l.latch;
+  eng::Object* o = part("otvarac", model, at(p.at, depth::part));
+  const vec3 size = slab(p.size, kThin), centre = gate ? vec3(0, p.size.y * 0.5f, 0) : vec3(0);
+  box(part(gate ? "GateLeaf" : "ThumbPiece", o, centre), size, PartKind::Metal, colour::latch);
+  o->AddComponent<eng::BoxCollider>(centre, size);
+  const vec3 rest = o->localPosition(), back = rest + vec3(-0.15f, 0, 0), on = rest + vec3(0.15f, 0, 0);
+  auto* states = o->AddComponent<eng::Animator>();
+  states->addState("lockIdle");
+  switch (kind) {
+    case Latch::Colt:  // pulled back, whichever set names its states
+      addStates(states, {moveClip("lockcolt", rest, back), moveClip("lockcoltidle", back, rest),
+                         moveClip("lockstart", rest, back), moveClip("lockstop", back, rest)});
+      break;
+    case Latch::Slide:
+      addStates(states, {moveClip("lockstart", rest, on), moveClip("lockstop", on, rest)});
+      break;
+    case Latch::Rotate:
+      addStates(states, {turnClip("lockrotate", 0, 70), turnClip("lockrotatestop", 70, 0)});
+      break;
+    case Latch::Gate:
+      addStates(states, {turnClip("locksingle", 0, 80), turnClip("locksingleBack", 80, 0)});
+      break;
+  }
+  return o;
+}
+
+eng::Object* buildRod(eng::Object* model, eng::Object* crane, bool singleAction) {
+  const Layout& l = kFrame;
+  const Place& p = singleAction ? l.rodUnderBarrel : l.rodOnCrane;
+  eng::Object* o =
+      parts::touchPart("ejector", singleAction ? model : crane,
+                       singleAction ? at(p.at, depth::part) : vec3(p.at, depth::part - depth::cylinder),
+                       slab(p.size, kThin), PartKind::Metal, colour::rod);
+  const vec3 rest = o->localPosition(), pushed = rest + vec3(-0.45f, 0, 0);
+  addStates(o->AddComponent<eng::Animator>(),
+            {moveClip("gunIdle", rest, rest), moveClip("gunanime", rest, pushed),
+             moveClip("gunanime stop", pushed, rest)});
+  return o;
+}
+
+vec3 loadPoint(bool singleAction) {
+  const Layout& l = kFrame;
+  return singleAction ? at(l.gate.at + vec2(0, 0.4f), depth::part)
+                      : at(l.cylinder.at + l.swungOut, depth::part);
+}
+
+eng::Object* buildTapLoader(eng::Object* root, const std::string& name, bool moonClip, eng::Object*& copy) {
+  const Layout& l = kFrame;
+  const vec3 rest = at(moonClip ? l.clipRest : l.roundRest, depth::part);
+  const vec2 picture = moonClip ? vec2(0.8f, 0.8f) : vec2(0.75f, 0.28f);
+  const eng::Color look = moonClip ? colour::moonClip : colour::brass;
+  eng::Object* o = part(name, root, rest);
+  sprite(o, picture, PartKind::Round, look, true, 3);
+  o->AddComponent<eng::BoxCollider>(vec3(0), vec3(glm::max(picture, vec2(0.55f)), kThin));
+  copy = part(name + "Going", root, rest);
+  sprite(copy, picture, PartKind::Round, look, false, 3);
+  addStates(copy->AddComponent<eng::Animator>(),
+            {moveClip(moonClip ? "mooniddle" : "iddle", rest, rest),
+             moveClip(moonClip ? "moonload" : "metakload", rest, loadPoint(false))});
+  return o;
+}
+
 eng::Object* buildFlashHolder(eng::Object* model, eng::Object*& flash1, eng::Object*& flash2,
                               eng::Object*& smoke) {
   const Layout& l = kFrame;
@@ -299,10 +388,11 @@ eng::Object* buildFlashHolder(eng::Object* model, eng::Object*& flash1, eng::Obj
   auto* states = smoke->AddComponent<eng::Animator>();
   auto rise =
       std::make_shared<eng::AnimationClip>("smokestart", static_cast<float>(clipLength("smokestart")));
-  rise->position("", {{0, {0.3f, 0.2f, 0}}, {0.6f, {0.6f, 0.8f, 0}}})
-      .spriteEnabled("", {{0, true}, {0.6f, false}});
+  rise->position("", {{0, {0.3f, 0.2f, 0}}, {0.3f, {0.6f, 0.45f, 0}}})
+      .spriteEnabled("", {{0, true}, {0.3f, false}});
   states->addState("smokeIdle");
   states->addState("smokestart", rise);
+  states->addEndTransition("smokestart", "smokeIdle");  // so the next shot's smoke starts again
   return holder;
 }
 

@@ -100,10 +100,10 @@ ChamberDisplays displaysOf(Controller& c) {
   return {c.bulletnumberInt, c.metak, c.buletUsed, c.bullet, c.shell};
 }
 
-// The root with its _toolScript, and "Model", which holds the gun and kicks
-// with its clip "gunshake".
-eng::Object* buildRoot(const std::string& name, eng::Object*& model);
-void buildBody(eng::Object* model, bool singleAction);
+// The root with its _toolScript.
+eng::Object* buildRoot(const std::string& name);
+// "Model", which holds the gun, and its frame, barrel, grip and fittings.
+eng::Object* buildModel(eng::Object* root, bool singleAction);
 // The crane "chamber", which swings the cylinder out of the frame and back.
 eng::Object* buildCrane(eng::Object* model);
 // The cylinder "barel3d", its chambers' cases and bullets on it.
@@ -115,12 +115,36 @@ eng::Object* buildHammer(eng::Object* model);
 // The trigger's collider "trigger" and its blade "okidac", which plays the
 // trigger's states.
 eng::Object* buildTrigger(eng::Object* model, eng::Object*& blade);
+// The latch "otvarac" of a kind and its states; the gate folds about its foot.
+eng::Object* buildLatch(eng::Object* model, Latch kind);
+// The latch's component of a set on the latch of a kind: its kind's flag,
+// its sounds and the cylinder its animator swings.
+template <class LatchClass>
+LatchClass* addLatch(eng::Object* latch, Latch kind, eng::Object* crane) {
+  auto* c = latch->AddComponent<LatchClass>();
+  c->lockColt = kind == Latch::Colt;
+  c->lockSlide = kind == Latch::Slide;
+  c->lockRotate = kind == Latch::Rotate;
+  c->BurenceOtv = source(latch, "RevolverLatchOpen");
+  c->BurenceZat = source(latch, "RevolverLatchShut");
+  c->chamberObj = crane;
+  return c;
+}
+// The ejector rod "ejector" and its states: on the crane of a swing-out
+// cylinder, under the barrel of a single action.
+eng::Object* buildRod(eng::Object* model, eng::Object* crane, bool singleAction);
+// The cases "Cases" that fall as the rod works.
+eng::Object* buildFallingCases(eng::Object* holder, glm::vec3 from, int cases);
+// Where a round goes in: the swung-out cylinder, or the gate.
+glm::vec3 loadPoint(bool singleAction);
+// A tap loader's picture at rest, and the copy of it that goes in.
+eng::Object* buildTapLoader(eng::Object* root, const std::string& name, bool moonClip, eng::Object*& copy);
 // A muzzle-flash holder: its own flash, two more and a smoke.
 eng::Object* buildFlashHolder(eng::Object* model, eng::Object*& flash1, eng::Object*& flash2,
                               eng::Object*& smoke);
 
 // The full set's parts and the simplified set's, on the frame.
-void buildFullSet(const RevolverModel& m, eng::Object* root, eng::Object* model);
-void buildSimplifiedSet(const RevolverModel& m, eng::Object* root, eng::Object* model);
+void buildFullSet(const RevolverModel& m, eng::Object* root);
+void buildSimplifiedSet(const RevolverModel& m, eng::Object* root);
 
 }  // namespace content::weapons::revolvers

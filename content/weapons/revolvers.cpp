@@ -12,7 +12,7 @@ namespace content::weapons {
 namespace {
 
 // clang-format off
-const std::array<RevolverModel, 3> kRevolvers{{
+const std::array<RevolverModel, 4> kRevolvers{{
     // Catalogue row 5: a single action, its six chambers loaded one at a
     // time through the loading gate at half cock, the hammer cocked by hand
     // for each shot.
@@ -23,6 +23,10 @@ const std::array<RevolverModel, 3> kRevolvers{{
     // receiver SW_629_eff.
     {.name = "SafeWitness", .row = 7, .action = Action::Double, .latch = Latch::Colt, .loaders = Loaders::Drag,
      .sw629Receiver = true, .fireRate = 0.35f},
+    // Catalogue row 2: the simplified set's double action, six chambers
+    // behind a sliding latch, loaded by taps, with an on-screen fire button.
+    {.name = "Revolver3", .row = 2, .set = RevolverSet::Simplified, .action = Action::Double,
+     .latch = Latch::Slide, .loaders = Loaders::Tap, .fireRate = 0.35f},
     // A five-shot Colt double action with a rotating latch, loaded by taps.
     {.name = "FiveShot", .action = Action::DoubleColt, .chambers = 5, .latch = Latch::Rotate,
      .loaders = Loaders::Tap, .fireRate = 0.35f},
@@ -40,13 +44,11 @@ eng::Object* buildRevolver(const RevolverModel& m, const std::string& rootName) 
   if (m.set == RevolverSet::Simplified && (m.action == Action::Single || m.loaders != Loaders::Tap))
     throw std::invalid_argument(std::string("revolver ") + m.name +
                                 ": the simplified set is double action, loaded by taps");
-  eng::Object* model = nullptr;
-  eng::Object* root = revolvers::buildRoot(rootName.empty() ? std::string(m.name) : rootName, model);
-  revolvers::buildBody(model, m.action == Action::Single);
+  eng::Object* root = revolvers::buildRoot(rootName.empty() ? std::string(m.name) : rootName);
   if (m.set == RevolverSet::Full)
-    revolvers::buildFullSet(m, root, model);
+    revolvers::buildFullSet(m, root);
   else
-    revolvers::buildSimplifiedSet(m, root, model);
+    revolvers::buildSimplifiedSet(m, root);
   return root;
 }
 

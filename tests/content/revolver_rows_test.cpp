@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera.h"
+#include "engine/collider.h"
 #include "revolver/full/backtriger.h"
 #include "revolver/full/lock_sc.h"
+#include "revolver/simplified/guncontrol_vexa.h"
 #include "shell/weapon_catalogue.h"
 #include "tests/revolver/revolver_kit.h"
 
@@ -21,6 +24,21 @@ struct RevolverRows : kit::RevolverTest {
     std::string out;
     for (int n = 1; n <= 6; ++n) out += diagram(n).substr(0, 1);
     return out;  // r: round, s: spent, e: empty
+  }
+  // Swung out and the rod pushed: the six cases drop and fall out, and a
+  // round goes in again.
+  template <class Controller>
+  void ejectSixCasesAndLoadOne() {
+    clearRecords();
+    tapButton(3);
+    tapButton(2);
+    d.seconds(1.6);
+    EXPECT_EQ(chambers(), "eeeeee");
+    EXPECT_EQ(sounds("RevolverCaseDrop"), 6);
+    EXPECT_EQ(Controller::metakint, 0);
+    tapButton(5);
+    d.seconds(1.4);
+    EXPECT_EQ(counter(), "1/6");
   }
   void checkButtons(int row) {
     for (int k = 1; k <= catalogue::kButtons; ++k)
@@ -75,16 +93,7 @@ TEST_F(RevolverRows, TheDoubleActionTakesAMoonClipFiresSixAndIsEjected) {
   }
   EXPECT_EQ(counter(), "0/6");
   EXPECT_EQ(chambers(), "ssssss");
-  clearRecords();
-  tapButton(3);
-  tapButton(2);
-  d.seconds(1.6);
-  EXPECT_EQ(chambers(), "eeeeee");
-  EXPECT_EQ(sounds("RevolverCaseDrop"), 6);
-  EXPECT_EQ(guncontrol::metakint, 0);
-  tapButton(5);  // and a round goes in again
-  d.seconds(1.4);
-  EXPECT_EQ(counter(), "1/6");
+  ejectSixCasesAndLoadOne<guncontrol>();
 }
 
 TEST_F(RevolverRows, AFewRoundsDraggedInAndFiredLeaveCasesAndEmptyChambersApart) {
@@ -100,6 +109,69 @@ TEST_F(RevolverRows, AFewRoundsDraggedInAndFiredLeaveCasesAndEmptyChambersApart)
   d.seconds(0.4);
   EXPECT_EQ(counter(), "2/6");
   EXPECT_EQ(chambers(), "errsee") << "closed at the fifth, the pull turned back to the fourth";
+}
+
+// Every part a finger works is at least 48 pixels across on a 1920 x 1080
+// screen, the cylinder's zone aside (it takes no touches).
+TEST_F(RevolverRows, EveryTouchPartIsBigEnoughForAFinger) {
+  for (int row : {2, 5, 7}) {
+    SCOPED_TRACE(catalogue::titleKey(row));
+    start();
+    d.setScreen(1920, 1080);
+    showBound(row);
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    int parts = 0;
+    std::vector<Object*> stack{weapon()};
+    while (!stack.empty()) {
+      Object* o = stack.back();
+      stack.pop_back();
+      for (Object* c : o->children()) stack.push_back(c);
+      auto* box = o->GetComponent<BoxCollider>();
+      if (!box || box->isTrigger) continue;
+      ++parts;
+      glm::vec2 lo(1e9f), hi(-1e9f);
+      for (int i = 0; i < 8; ++i) {
+        const glm::vec3 corner =
+            box->center + 0.5f * box->size * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        const glm::vec3 px = cam->worldToScreenPoint(o->transformPoint(corner));
+        lo = glm::min(lo, glm::vec2(px));
+        hi = glm::max(hi, glm::vec2(px));
+      }
+      EXPECT_GE(hi.x - lo.x, 48.f) << o->name();
+      EXPECT_GE(hi.y - lo.y, 48.f) << o->name();
+    }
+    EXPECT_GE(parts, 7) << "trigger, hammer, cylinder, diagram, latch, rod and a loader";
+  }
+}
+
+TEST_F(RevolverRows, TheSimplifiedDoubleActionTakesAMoonClipFiresSixAndIsEjected) {
+  showBound(2);
+  ASSERT_EQ(weapon()->name(), std::string(catalogue::titleKey(2)));
+  checkButtons(2);
+  tapButton(3);
+  tapButton(6);
+  d.seconds(1.2);
+  EXPECT_EQ(counter(), "6/6");
+  EXPECT_EQ(chambers(), "rrrrrr");
+  tapButton(3);
+  for (int shot = 0; shot < 3; ++shot) {
+    tapPart("FireButton");
+    d.seconds(0.4);
+  }
+  EXPECT_EQ(counter(), "3/6");
+  // The on-screen button leaves the trigger pulled: the first press of the
+  // fire tool button only lets it return.
+  tapButton(1);
+  d.seconds(0.4);
+  EXPECT_EQ(counter(), "3/6");
+  for (int shot = 0; shot < 3; ++shot) {
+    tapButton(1);
+    d.seconds(0.4);
+  }
+  EXPECT_EQ(counter(), "0/6");
+  EXPECT_EQ(chambers(), "ssssss");
+  ejectSixCasesAndLoadOne<guncontrolVexa>();
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ void buildSideColumns(eng::Object* first, start_init& menu) {
        {.name = "btn_privacy", .op = "showPrivacyPolicy", .caption = "PRIVACY"},
        {.name = "btn_video", .op = "pustiVideoBACK", .caption = "INTRO FILM"}}};
   for (size_t i = 0; i < links.size(); ++i)
-    sideButton(first, links[i].name, false, 200 + 100 * static_cast<float>(i), links[i].caption)
+    sideButton(first, links[i].name, false, 140 + 90 * static_cast<float>(i), links[i].caption)
         ->onClick.bind(&menu, links[i].op);
 }
 
@@ -227,6 +227,7 @@ void buildPanels(eng::Object* ui, start_init& menu) {
                       32));
   menu.PanelINFO = info;
   menu.PanelMediaMenu = switchedPanel("PanelMediaMenu", ui, "MEDIA");
+  buildDownloadPrompt(menu.PanelMediaMenu.get());
   eng::Object* exit = switchedPanel("PanelEXIT", ui, "LEAVE THE GAME?");
   auto* leave = ui::button("btn_exit", exit, {0, -360}, {300, 90}, ui::palette::close, "EXIT");
   ui::keyed(leave);
@@ -273,6 +274,7 @@ start_init* buildMainMenu(eng::Object* init1, eng::Object* initMenu, _initScript
   buildFirstLevelMenu(initMenu, *menu, *init1->findChild(host_object::ZSound)->GetComponent<ZSound>(), board,
                       globals);
   menu->Panel_main_menu1->setSiblingIndex(0);
+  buildCrossPromotion(menu->Panel_main_menu1.get(), initMenu->findChild("MiniGames1"));
   // Closing the calendar brings the first-level menu back.
   auto* close = menu->DailyPanel->findChild("btn_close");
   close->RequireComponent<eng::Button>().onClick.bind(

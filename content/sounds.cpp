@@ -258,6 +258,7 @@ constexpr ClipSound kClipSounds[] = {
     {"range_rifle_up", "fold"},
     {"range_shell_falling", "case drop"},
     {"range_timer_tick", "ui click"},
+    {"range_target_burst", "reward burst"},
     // The weapons' parts.
     {"GunShot", "rifle shot"},
     {"SupressedShot", "silenced shot"},

@@ -52,6 +52,14 @@ const Row kRows[] = {
        s.d.frames(250);
      }},
     {"menu", [](Screens& s) { s.atMenu(); }},
+    {"menu_with_banners",
+     [](Screens& s) {
+       s.atMenu();
+       // As when the banners' servers sent their pictures.
+       for (const char* banner : {"PromoBanner", "SlideshowBanner"})
+         s.menu().Panel_main_menu1->findChild(banner)->SetActive(true);
+       s.d.frame();
+     }},
     {"intro_film",
      [](Screens& s) {
        s.atMenu();

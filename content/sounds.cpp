@@ -313,6 +313,12 @@ constexpr ClipSound kClipSounds[] = {
     {"RevolverPickUp", "lever"},
     {"RevolverSeated", "magazine in"},
     {"RevolverLoadRefused", "dry click"},
+    // The shotguns and the simplified pistol.
+    {"ShotgunShot", "shotgun shot"},
+    {"PistolShot", "pistol shot"},
+    {"cant", "dry click"},
+    {"grenadeIn", "magazine in"},
+    {"PatronOff", "round drop"},
 };
 
 }  // namespace

@@ -18,9 +18,7 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <memory>
-#include <string>
 
 #include <glm/glm.hpp>
 
@@ -31,6 +29,7 @@
 #include "engine/input.h"
 #include "engine/particles.h"
 #include "weapon_kit/part_kit.h"
+#include "weapon_kit/seen_rounds.h"
 #include "weapon_kit/tilt.h"
 
 namespace mech {
@@ -139,8 +138,7 @@ class ChargingHandle : public eng::Component {
     reloaded = OnceReloaded = prstDole = false;
     level(1);
     showSprite(metakCev.get(), false);
-    if (Transp)
-      for (size_t k = 0; k < seen_.size(); ++k) seen_[k] = look_.object("MetakT" + std::to_string(k + 1));
+    if (Transp) seen_.find(look_);
     aud_ = self().findSound();
     setPitch(aud_.get(), 1.1f);
   }
@@ -198,7 +196,7 @@ class ChargingHandle : public eng::Component {
     } else {
       showChambered(false);
     }
-    if (Transp) hideSeenRounds();
+    if (Transp) seen_.hideFor(count());
     throwOutIfCharged();
   }
   void forwardLimit() {
@@ -210,23 +208,6 @@ class ChargingHandle : public eng::Component {
     }
     isOn = true;
     if (count() > 0 && reloaded && self().mayCharge()) OnceReloaded = true;
-  }
-  // The rounds seen through the box by the count: 2 hides the last two.
-  void hideSeenRounds() {
-    auto hide = [&](int k) { showSprite(seen_[static_cast<size_t>(k - 1)].get(), false); };
-    switch (count()) {
-      case 2:
-        hide(2), hide(1);
-        break;
-      case 3:
-        hide(3);
-        break;
-      case 4:
-        hide(4);
-        break;
-      default:
-        break;
-    }
   }
   eng::Routine WaitCaure() {
     co_await eng::Seconds(0.01);
@@ -243,7 +224,7 @@ class ChargingHandle : public eng::Component {
   }
 
   eng::Ref<eng::ParticleSystem> metakEff_;
-  std::array<eng::Ref<eng::Object>, 4> seen_;
+  SeenRounds seen_;
 };
 
 }  // namespace mech

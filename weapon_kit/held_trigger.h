@@ -14,6 +14,9 @@
 //   bool mayFire()                the conditions of a shot
 //   void shot()                   the shot itself
 //   void released()               what else the release does (may be empty)
+// and may set two traits: its dry clicks follow its try (so that a pull
+// that fires also clicks for the chamber it has just emptied), and its
+// release plays "trigger_idle" only after a hold's first step.
 // Each class keeps its own process-wide `pressed` and `P`.
 #pragma once
 
@@ -55,18 +58,37 @@ class HeldTrigger : public eng::Component {
   bool opalio_cekaj = false;                 // a shot is being processed
   bool opalio_single_ne_pucaj_vise = false;  // the single-shot latch
 
+  // ---- traits a class may set ----
+  static constexpr bool kClicksAfterTheTry = false;
+  static constexpr bool kIdleOnlyAfterAPull = false;
+
   // The hold handler: one step.
   void OnTouchOver() {
     if (Self::fingerOnAPart() || !eng::Input::buttonHeld("Fire1")) return;
     const double now = eng::Time::time();
     if (now <= nextFire) return;
     nextFire = now + fireRate;
-    if (!pressed) {
-      pressed = true;
-      playClip(anim_.get(), "trigger_back");
-      for (bool unmet : self().unmetConditions())
-        if (unmet) oneShot(aud_.get(), Locked);
-    }
+    if (!Self::kClicksAfterTheTry) firstStep();
+    tryToFire();
+    if (Self::kClicksAfterTheTry) firstStep();
+  }
+  // The release handler.
+  void OnTouchUp() {
+    if (pressed || !Self::kIdleOnlyAfterAPull) playClip(anim_.get(), "trigger_idle");
+    pressed = false;
+    opalio_single_ne_pucaj_vise = false;
+    self().released();
+  }
+  // The pull's clip and its dry clicks, once a hold.
+  void firstStep() {
+    if (pressed) return;
+    pressed = true;
+    playClip(anim_.get(), "trigger_back");
+    for (bool unmet : self().unmetConditions())
+      if (unmet) oneShot(aud_.get(), Locked);
+  }
+  // What the selectors allow: no shot, one a hold, or one every step.
+  void tryToFire() {
     switch (self().fireMode()) {
       case FireMode::Single:
         if (opalio_single_ne_pucaj_vise) break;
@@ -79,13 +101,6 @@ class HeldTrigger : public eng::Component {
       case FireMode::None:
         break;
     }
-  }
-  // The release handler.
-  void OnTouchUp() {
-    pressed = false;
-    opalio_single_ne_pucaj_vise = false;
-    playClip(anim_.get(), "trigger_idle");
-    self().released();
   }
   // One shot, when the set allows it.
   void Pucaj() {

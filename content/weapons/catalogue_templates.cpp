@@ -6,6 +6,8 @@
 #include "content/weapons/machine_gun_kit.h"
 #include "content/weapons/modular_kit.h"
 #include "content/weapons/revolvers.h"
+#include "content/weapons/shotguns.h"
+#include "content/weapons/simplified.h"
 #include "content/weapons/stand_in.h"
 #include "content/weapons/weapons.h"
 #include "shell/weapon_catalogue.h"
@@ -39,7 +41,7 @@ constexpr std::array<RowTemplate, catalogue::kRows> kRowTemplates{{
     {.row = 13, .build = buildControlSetRow},  // "RAC-B": per-weapon set as
     {.row = 14, .build = buildControlSetRow},  // "Jagetta 29SF": per-weapon set be
     {.row = 15, .build = buildModularRow},     // "Taurean Cruser LLL": modular pistol
-    {.row = 16, .build = buildStandIn},        // "Nightfall Shadow": simplified controller
+    {.row = 16, .build = buildSimplifiedRow},  // "Nightfall Shadow": simplified controller
     {.row = 17, .build = buildControlSetRow},  // "Ekler & Hoock": per-weapon set he
     {.row = 18, .build = buildControlSetRow},  // "3PM-7": per-weapon set mp
     {.row = 19, .build = buildStandIn},        // "12 PASS": per-weapon set sp
@@ -74,6 +76,7 @@ void registerAll(eng::Engine& e) {
   registerControlSets(e);
   registerRevolvers(e);
   registerMachineGuns(e);
+  registerShotguns(e);
   e.registerTemplate(kStandInPath, [] { return buildStandIn(-1, "StandIn"); });
 }
 

@@ -32,8 +32,7 @@ void mg_mguntrigger::Start() {
   HeldTrigger::Start();
   bulFired = 0;
   set_b::resetShotCounts();
-  if (Transp)
-    for (size_t k = 0; k < metakIn_.size(); ++k) metakIn_[k] = look_.object("MetakT" + std::to_string(k + 1));
+  if (Transp) metakIn_.find(look_);
 }
 
 bool mg_mguntrigger::fingerOnAPart() { return set_b::fingerOnAPart(); }
@@ -79,12 +78,7 @@ void mg_mguntrigger::shot() {
       bulFired = 0;
     }
   }
-  if (Transp) {
-    auto hide = [&](size_t k) { mech::showSprite(metakIn_[k - 1].get(), false); };
-    if (before == 4) hide(4);
-    if (before == 3) hide(3);
-    if (before == 2) hide(2), hide(1);
-  }
+  if (Transp) metakIn_.hideFor(before);
   // The last round leaves the gun empty and its handle un-charged, also
   // with unlimited rounds.
   if (before <= 1) {
@@ -109,6 +103,4 @@ eng::Routine mg_mguntrigger::WaitSprite() {
   co_await eng::Seconds(0.08);
 }
 
-void mg_mguntrigger::showRounds(bool on) {
-  for (auto& r : metakIn_) mech::showSprite(r.get(), on);
-}
+void mg_mguntrigger::showRounds(bool on) { metakIn_.showAll(on); }

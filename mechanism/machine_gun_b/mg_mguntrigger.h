@@ -13,6 +13,7 @@
 #include "engine/particles.h"
 #include "mechanism/machine_gun_b/mg_bullets_no.h"
 #include "weapon_kit/held_trigger.h"
+#include "weapon_kit/seen_rounds.h"
 
 class mg_mguntrigger : public mech::HeldTrigger<mg_mguntrigger, mg_bulletsNo> {
   ENG_COMPONENT(mg_mguntrigger)
@@ -49,7 +50,7 @@ class mg_mguntrigger : public mech::HeldTrigger<mg_mguntrigger, mg_bulletsNo> {
   eng::Routine WaitShells();
   eng::Routine WaitSprite();
 
-  std::array<eng::Ref<eng::Object>, 4> metakIn_;
+  mech::SeenRounds metakIn_;
   eng::Ref<eng::ParticleSystem> cauraEff_, metakEff_, smokeEff_, smokeC_;
   eng::Ref<eng::Animation> anim2_;
 };

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "content/weapons/model_parts.h"
 #include "content/weapons/weapons.h"
 #include "engine/animation.h"
 #include "engine/audio.h"
@@ -230,12 +231,7 @@ eng::Object* part(const std::string& name, eng::Object* parent, vec3 place) {
   return o;
 }
 
-void box(eng::Object* o, vec3 size, PartKind kind, Color c) {
-  auto* mesh = o->AddComponent<eng::MeshRenderer>(size);
-  mesh->setKind(kind);
-  mesh->setPlaceholderColor(c);
-  mesh->setMaterial(eng::Material(o->name(), c));
-}
+void box(eng::Object* o, vec3 size, PartKind kind, Color c) { parts::box(o, size, kind, c); }
 
 // A box a finger works: its collider is never narrower than a finger.
 eng::Object* touchPart(const std::string& name, eng::Object* parent, vec3 place, vec3 size, PartKind kind,

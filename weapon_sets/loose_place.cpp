@@ -13,7 +13,7 @@ glm::vec3 loosePlace(const LoosePlace& place) {
 }
 
 eng::Object* layLoose(const LoosePlace& place, const std::string& path) {
-  if (path.empty()) return nullptr;
+  if (path.empty() || !eng::Find("MasterParent_drag")) return nullptr;
   eng::Object* copy = eng::Instantiate(path, loosePlace(place), eng::quatFromEuler({0, 0, place.turn}),
                                        eng::Find(place.parent));
   if (copy) copy->setLocalScale(glm::vec3(place.scale));

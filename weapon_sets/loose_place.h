@@ -29,7 +29,8 @@ struct LoosePlace {
 // holder (then the offset alone).
 glm::vec3 loosePlace(const LoosePlace& place);
 
-// A copy of the template at its place; nothing without a template path.
+// A copy of the template at its place; nothing without a template path or
+// without the drag holder.
 eng::Object* layLoose(const LoosePlace& place, const std::string& path);
 
 // Waits, then lays a copy if none of its name is left.

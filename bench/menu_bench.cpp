@@ -5,6 +5,7 @@
 #include "bench/shown_weapon.h"
 #include "engine/input.h"
 #include "engine/ui_events.h"
+#include "engine/ui_rect.h"
 
 using namespace eng;
 
@@ -12,11 +13,11 @@ namespace {
 
 void BM_MenuFrameWithAFingerDown(benchmark::State& state) {
   bench::MainMenu m;
-  constexpr glm::vec2 kWeapons{960, 690};
-  Object* hit = m.e.need<UiModule>().hitAt(kWeapons);
-  if (!hit || hit->name() != "btn_play")
+  Object* weapons = m.e.find("btn_play");
+  glm::vec2 at = weapons ? weapons->RequireComponent<RectTransform>().screenRect().center() : glm::vec2(0.f);
+  if (!weapons || m.e.need<UiModule>().hitAt(at) != weapons)
     state.SkipWithError("the WEAPONS button is not where the finger goes");
-  m.e.need<InputModule>().pointerDown(0, kWeapons);
+  m.e.need<InputModule>().pointerDown(0, at);
   m.frames(2);
   for (auto _ : state) m.e.step(bench::kFrame);
 }

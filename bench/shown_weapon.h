@@ -48,6 +48,7 @@ struct MainMenu : MainScene {
     frames(60);
     close("MiniGames1");
     frames(7 * 60);
+    for (int f = 0; f < 20 * 60 && e.find("Video"); ++f) e.step(kFrame);
   }
   void close(const std::string& panel) {
     e.find(panel)->findChild("btn_close")->RequireComponent<eng::Button>().onClick.invoke();

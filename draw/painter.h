@@ -7,6 +7,8 @@
 //      pixels, else as a filled shape of their part kind (metal, magazine:
 //      a box; grip: rounded; round, case: a capsule; flash: a burst; smoke:
 //      an ellipse), meshes as the outline of their box;
+//   then, over all of it, each camera switched on with a greater depth
+//   than the main one (a weapon's second view), on its own background;
 //   3. the screen-space UI, canvas by canvas: images and buttons as rounded
 //      rectangles, texts as labels, toggles, sliders and input fields;
 //   4. the immediate-mode GUI pass of the last frame.
@@ -35,6 +37,8 @@ class SpriteRenderer;
 class MeshRenderer;
 class TextMesh;
 class Renderer;
+class Image;
+class RectTransform;
 }  // namespace eng
 
 namespace draw {
@@ -59,6 +63,7 @@ class Painter {
   void paintBox(const View& view, const eng::Renderer& r, eng::Color colour);
   void paintCanvases();
   void paintUi(const eng::Object& o, const SDL_Rect* within);
+  void paintImage(const eng::Image& img, const eng::RectTransform& rt, float corner);
   void paintGui();
 
   // Pictures with pixels, as textures of this renderer.
@@ -66,6 +71,7 @@ class Painter {
   void forgetUnusedPictures();
   void clip(const SDL_Rect* r);
   void fillBox(const SDL_FRect& box, float radius, SDL_Color c, bool edge = true);
+  void clearTo(SDL_Color c);
 
   SDL_Renderer* r_;
   TextPainter text_;

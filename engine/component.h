@@ -38,9 +38,9 @@ struct InvokeRec;
 
 class Component : public Trackable {
  public:
-  // The two kinds the UI's hit test looks for on every object under a
-  // canvas each frame a finger is down, known without a type check.
-  enum class UiRole : uint8_t { None, Graphic, Rect };
+  // The kinds the UI's hit test looks for on every object under a canvas
+  // each frame a finger is down, known without a type check.
+  enum class UiRole : uint8_t { None, Graphic, Rect, Scroll };
 
   Component() = default;
   ~Component() override;

@@ -139,6 +139,7 @@ class InputField : public Component, public ClickHandler {
 class ScrollRect : public Component, public DragHandler {
   ENG_COMPONENT(ScrollRect)
  public:
+  ScrollRect() : Component(UiRole::Scroll) {}
   Ref<RectTransform> content;
   bool horizontal = true;
   bool vertical = true;

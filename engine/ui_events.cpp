@@ -37,33 +37,49 @@ void deliver(Object* o, F&& fn) {
   }
 }
 
-// The object's rectangle when one of its graphics takes touches. This runs
-// for every object under a canvas each frame a finger is down, so it reads
-// the components' roles rather than checking their types.
-const RectTransform* targetRect(const Object& o) {
+// What the hit test needs of an object. It runs for every object under a
+// canvas each frame a finger is down, so it reads the components' roles in
+// one pass rather than checking their types.
+struct UiParts {
   const RectTransform* rect = nullptr;
-  bool target = false;
+  bool target = false;  // a graphic that takes touches
+  bool scroll = false;  // a scroll view
+};
+
+UiParts uiParts(const Object& o) {
+  UiParts parts;
   for (size_t i = 0, n = o.componentCount(); i < n; ++i) {
     const Component* c = o.componentAt(i);
     if (c->destroyMarked()) continue;
-    if (c->uiRole() == Component::UiRole::Graphic) {
-      const auto* g = static_cast<const Graphic*>(c);
-      target = target || (g->enabled() && g->raycastTarget);
-    } else if (c->uiRole() == Component::UiRole::Rect && !rect) {
-      rect = static_cast<const RectTransform*>(c);
+    switch (c->uiRole()) {
+      case Component::UiRole::Graphic: {
+        const auto* g = static_cast<const Graphic*>(c);
+        parts.target = parts.target || (g->enabled() && g->raycastTarget);
+        break;
+      }
+      case Component::UiRole::Rect:
+        if (!parts.rect) parts.rect = static_cast<const RectTransform*>(c);
+        break;
+      case Component::UiRole::Scroll:
+        parts.scroll = true;
+        break;
+      case Component::UiRole::None:
+        break;
     }
   }
-  return target ? rect : nullptr;
+  return parts;
 }
 
-// Last drawn first: children from the last one, each before its parent.
+// Last drawn first: children from the last one, each before its parent. A
+// scroll view's content is hit only inside the view, where it is drawn.
 Object* topmost(Object* o, glm::vec2 p) {
   if (!o->activeInHierarchy()) return nullptr;
+  UiParts parts = uiParts(*o);
   const auto& kids = o->children();
-  for (size_t i = kids.size(); i-- > 0;)
-    if (Object* hit = topmost(kids[i], p)) return hit;
-  const RectTransform* rt = targetRect(*o);
-  return rt && rt->contains(p) ? o : nullptr;
+  if (!parts.scroll || !parts.rect || parts.rect->contains(p))
+    for (size_t i = kids.size(); i-- > 0;)
+      if (Object* hit = topmost(kids[i], p)) return hit;
+  return parts.target && parts.rect && parts.rect->contains(p) ? o : nullptr;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -86,6 +87,30 @@ TEST_F(Drawing, AZoomedCameraShowsPartsLarger) {
   EXPECT_EQ(at(shot(), 130, 200), kRed);  // now 200 pixels a unit: 100..300
 }
 
+// A weapon's second view (the rocket's explosion far away) covers the
+// screen while its camera is on, and the main view is back when it is off.
+TEST_F(Drawing, ASecondCameraSwitchedOnShowsItsViewOverTheMainOne) {
+  sprite("weapon", {0, 0, 0}, {1, 0, 0, 1});
+  sprite("blast", {100, 0, 0}, {0, 0, 1, 1});
+  Object* far = CreateObject("Camera");
+  far->setLocalPosition({100, 0, -10});
+  auto* second = far->AddComponent<Camera>();
+  second->orthographicSize = 2;
+  second->depth = 1;
+  second->backgroundColor = {0, 1, 0, 1};
+  second->setEnabled(false);
+  EXPECT_EQ(at(shot(), 400, 200), kRed);
+  second->setEnabled(true);
+  Texture on = shot();
+  EXPECT_EQ(at(on, 400, 200), kBlue);
+  EXPECT_EQ(at(on, 100, 100), kGreen);  // its own background, not the main view's parts
+  second->depth = -1;                   // one drawn under the main view is not seen
+  EXPECT_EQ(at(shot(), 400, 200), kRed);
+  second->depth = 1;
+  second->setEnabled(false);
+  EXPECT_EQ(at(shot(), 400, 200), kRed);
+}
+
 TEST_F(Drawing, TheHigherSortingOrderIsDrawnOverTheNearerPart) {
   sprite("near", {0, 0, -1}, {1, 0, 0, 1});
   sprite("far", {0, 0, 1}, {0, 0, 1, 1})->setSortingOrder(1);
@@ -110,6 +135,21 @@ TEST_F(Drawing, PartsFlungOutOfReachAreLeftOutAndTheRestIsDrawn) {
   Texture t = shot();
   EXPECT_EQ(at(t, 200, 200), kRed);
   EXPECT_EQ(at(t, 600, 200), kBlack);
+}
+
+TEST_F(Drawing, AGentlyTurnedPartKeepsAStraightEdgeInShadesNotSteps) {
+  auto* body = sprite("body", {0, 0, 0}, {1, 0, 0, 1}, {6, 1});  // x 100..700, y 150..250
+  body->gameObject().setLocalEulerAngles({0, 0, 1});             // its top edge drops 10 pixels across
+  Texture t = shot();
+  EXPECT_EQ(at(t, 400, 200), kRed);
+  // Down the column at each x, the edge is one partly covered pixel whose
+  // shade follows where the edge crosses it: many shades along the edge,
+  // where a staircase would have none.
+  std::set<int> shades;
+  for (int x = 150; x < 650; x += 5)
+    for (int y = 140; y < 162; ++y)
+      if (int red = at(t, x, y).r; red > 0 && red < 255) shades.insert(red);
+  EXPECT_GE(shades.size(), 5u);
 }
 
 struct KindCase {
@@ -231,6 +271,16 @@ TEST_F(UiDrawing, APictureOfAModelShowsItsShownPartsFittedIntoThePicture) {
   EXPECT_EQ(at(t, 440, 250), Rgb(54, 54, 54)) << "a dark card of the picture's own colour";
   EXPECT_EQ(at(t, 150, 200), kBlack);
   EXPECT_EQ(picture->texture->rgba.size(), 400u * 200u * 4u) << "painted into the picture once, and kept";
+}
+
+TEST_F(UiDrawing, ATurnedImageIsItsTurnedShapeNotTheBoxAroundIt) {
+  Object* o = element("diamond", {0, 0}, {100, 100});
+  o->AddComponent<Image>()->color = {0, 1, 0, 1};
+  o->setLocalEulerAngles({0, 0, 45});  // its corners at 400 +- 71, 200 +- 71
+  Texture t = shot();
+  EXPECT_EQ(at(t, 400, 200), kGreen);
+  EXPECT_EQ(at(t, 460, 200), kGreen);
+  EXPECT_EQ(at(t, 345, 145), kBlack) << "the corner of the box around it stays clear";
 }
 
 TEST_F(UiDrawing, AnImageFilledHalfwayCoversItsLeftHalf) {

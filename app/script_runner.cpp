@@ -12,6 +12,7 @@
 #include "engine/ui_events.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
+#include "engine/web.h"
 
 namespace app {
 
@@ -74,7 +75,12 @@ bool ScriptRunner::run(const Script& script, std::string& fault) {
 }
 
 void ScriptRunner::frames(int64_t n) {
-  for (int64_t i = 0; i < n; ++i) e_.step(kFrameTime);
+  for (int64_t i = 0; i < n; ++i) {
+    // Frames run faster than real time: a download is waited for (until it
+    // is done or timed out), so each run of a script sees it at one frame.
+    if (auto* web = e_.module<eng::Web>()) web->waitUntilIdle();
+    e_.step(kFrameTime);
+  }
 }
 
 void ScriptRunner::execute(const Command& c) {

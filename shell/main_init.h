@@ -37,6 +37,9 @@ class main_init : public eng::Component {
   eng::Ref<eng::Object> Init1, InitMenu, InitMain, InitMenuMain;
   eng::Ref<eng::Object> PanelMediaMenu, PanelSettings, MasterParent, MasterParentDrag;
   eng::Ref<eng::Object> efekti3, Tips, ZombiePanel, MParentDrag;
+  // Over the view's controls, taking their taps, until this visit's weapon
+  // is shown: the carousel switches the controls on a few frames early.
+  eng::Ref<eng::Object> Cover;
 
   // ---- skins ----
   std::vector<std::shared_ptr<eng::Texture>> textures;  // index 0: the hidden look
@@ -99,12 +102,14 @@ class main_init : public eng::Component {
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
   static eng::OpTable MakeOps();
 
  private:
   eng::Routine Init();
+  void showWeapon();
   eng::Routine HideBanner();
   eng::Routine SetButtons();
   eng::Routine IE_init_obj_after_settings();

@@ -64,9 +64,13 @@ class Panel_Main_Menu2 : public eng::Component {
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   static eng::OpTable MakeOps();
 
  private:
+  // A chosen weapon is being opened (the gun view's controls are on); one
+  // choice at a time, and one cut short takes the controls off again.
+  bool choosing_ = false;
   void positionFlags(bool steppingBack);
   void refresh();
   void ReadName();

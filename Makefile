@@ -1,5 +1,7 @@
-# The two commands: `make run` plays the game, `make test` runs the tests.
-.PHONY: run test build deps bench clean format
+# The two commands: `make run` plays the game, `make test` runs the tests
+# (the default build's, then the same tests built with the address and
+# undefined-behaviour sanitizers).
+.PHONY: run test build build-sanitize deps bench clean format
 
 ARGS ?=
 
@@ -13,8 +15,14 @@ build: deps
 run: build
 	./build/app/armsim $(ARGS)
 
+build-sanitize: deps
+	@cmake --preset sanitize > /dev/null
+	@cmake --build --preset sanitize
+
 test: build
 	ctest --preset default
+	@$(MAKE) --no-print-directory build-sanitize
+	ctest --preset sanitize
 
 bench: build
 	./build/bench/armsim_bench

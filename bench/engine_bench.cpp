@@ -1,7 +1,9 @@
 // Speed goals of the engine core (see bench/README.md for the figures).
 #include <benchmark/benchmark.h>
 
+#include "engine/collider.h"
 #include "engine/engine.h"
+#include "engine/renderer.h"
 
 using namespace eng;
 
@@ -114,4 +116,56 @@ void BM_SendMessageById(benchmark::State& state) {
   for (auto _ : state) E().sendMessage(o, ping);
 }
 BENCHMARK(BM_SendMessageById);
+}  // namespace
+
+namespace {
+
+// A scene of n objects in small trees of five (a root and four children),
+// each with a per-frame component, every fourth with a touch box and every
+// fourth with a sprite: roughly the mix of a built weapon or menu.
+void buildMixedScene(int n) {
+  Object* root = nullptr;
+  for (int i = 0; i < n; ++i) {
+    Object* o = CreateObject("part" + std::to_string(i), i % 5 ? root : nullptr);
+    if (i % 5 == 0) root = o;
+    o->AddComponent<Ticker>();
+    if (i % 4 == 1) o->AddComponent<BoxCollider>();
+    if (i % 4 == 2) o->AddComponent<SpriteRenderer>();
+  }
+}
+
+// Unloading a scene of n objects: every object's disable and destroy steps,
+// its removal from the frame's lists, and the freeing.
+void BM_UnloadSceneOfObjects(benchmark::State& state) {
+  auto e = makeEngine();
+  int n = static_cast<int>(state.range(0));
+  e->registerScene(1, "full", [n] { buildMixedScene(n); });
+  for (auto _ : state) {
+    state.PauseTiming();
+    e->loadSceneNow(1);
+    e->step(1.0 / 60);
+    state.ResumeTiming();
+    e->loadSceneNow(0);
+  }
+}
+BENCHMARK(BM_UnloadSceneOfObjects)->Arg(4000)->Arg(5000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+// Find by a name that no object has, in a scene of 1,000 objects.
+void BM_FindMissingNameIn1000Objects(benchmark::State& state) {
+  auto e = makeEngine();
+  buildMixedScene(1000);
+  e->step(1.0 / 60);
+  for (auto _ : state) benchmark::DoNotOptimize(Find("no such part"));
+}
+BENCHMARK(BM_FindMissingNameIn1000Objects);
+
+// Find by the name of the last object of the scene.
+void BM_FindLastNameIn1000Objects(benchmark::State& state) {
+  auto e = makeEngine();
+  buildMixedScene(1000);
+  e->step(1.0 / 60);
+  for (auto _ : state) benchmark::DoNotOptimize(Find("part999"));
+}
+BENCHMARK(BM_FindLastNameIn1000Objects);
+
 }  // namespace

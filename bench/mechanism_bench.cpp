@@ -5,12 +5,12 @@
 
 #include "content/content.h"
 #include "engine/input.h"
-#include "mechanism/bullets_no.h"
-#include "mechanism/gizmo.h"
-#include "mechanism/mguntrigger.h"
-#include "mechanism/swipe_horiz.h"
+#include "mechanism/main/gizmo.h"
+#include "mechanism/main/mguntrigger.h"
+#include "mechanism/main/swipe_horiz.h"
 #include "shell/main_init.h"
 #include "shell/save_load_global_settings.h"
+#include "weapon_kit/bullets_no.h"
 
 using namespace eng;
 

@@ -37,3 +37,38 @@ void BM_PhysicsStepOfHundredBodies(benchmark::State& state) {
 BENCHMARK(BM_PhysicsStepOfHundredBodies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// 1,000 balls in a grid, each touching its neighbours (about 2,000 contact
+// pairs); one frame destroys every other ball. The frame runs at time scale
+// 0, so it holds no physics step: what is timed is the removal.
+void BM_Destroy500Of1000PhysicsBodies(benchmark::State& state) {
+  Engine e(std::make_unique<RecordingHost>(), std::make_unique<MemoryStore>());
+  e.registerScene(0, "bench", [] {});
+  e.registerScene(1, "balls", [] {
+    physics2D().setGravity({0, 0});
+    for (int i = 0; i < 1000; ++i) {
+      Object* o = CreateObject("ball" + std::to_string(i));
+      o->setPosition({0.9f * static_cast<float>(i % 40), 0.9f * static_cast<float>(i / 40), 0});
+      o->AddComponent<Rigidbody2D>();
+      o->AddComponent<CircleCollider2D>()->setRadius(0.46f);
+    }
+  });
+  for (auto _ : state) {
+    state.PauseTiming();
+    e.loadSceneNow(1);
+    Time::setTimeScale(1);
+    e.step(0.02);
+    Time::setTimeScale(0);
+    std::vector<Object*> half;
+    for (Object* o : e.activeScene()->roots())
+      if (o->name().back() % 2 == 0) half.push_back(o);
+    state.ResumeTiming();
+    for (Object* o : half) Destroy(o);
+    e.step(0.02);
+  }
+}
+BENCHMARK(BM_Destroy500Of1000PhysicsBodies)->Unit(benchmark::kMillisecond);
+
+}  // namespace

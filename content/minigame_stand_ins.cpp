@@ -1,8 +1,10 @@
-// Stand-in scenes 3 to 8 until the mini-games are built: each shows its
-// game's name and a home button whose way home is the mini-games' own.
+// The mini-game scenes: those built so far, and stand-ins for the others
+// until they are, each showing its game's name and a home button whose way
+// home is the mini-games' own.
 #include <array>
 
 #include "content/content.h"
+#include "content/minigames/frame_menus.h"
 #include "content/scenes.h"
 #include "content/ui.h"
 #include "services/ad_manager.h"
@@ -13,7 +15,7 @@ namespace content {
 
 namespace {
 
-// A stand-in game: its way home, and Ball Shoot's first-entry state.
+// A stand-in game: its way home.
 class StandInMiniGame : public eng::Component {
   ENG_COMPONENT(StandInMiniGame)
  public:
@@ -21,9 +23,6 @@ class StandInMiniGame : public eng::Component {
   int scene;
   bool reopensPanel;  // every game's way home but the snake-and-blocks climber's
 
-  void Start() override {
-    if (scene == 4) StartRoutine(firstEntry());
-  }
   void Home() {
     auto& prefs = eng::Prefs();
     if (reopensPanel) {
@@ -31,34 +30,23 @@ class StandInMiniGame : public eng::Component {
       prefs.setInt("upaliMGames", 1);
       prefs.save();
     }
-    // Ball Shoot asks for its interstitial only after a few launches.
-    if (scene != 4 || prefs.getInt("interstCounter", 0) > 2) AdManager::ShowInterstitial("MiniGame Home");
+    AdManager::ShowInterstitial("MiniGame Home");
     prefs.setInt("interstCounter", 0);
     prefs.save();
     eng::E().loadScene(kMainScene);
   }
   static eng::OpTable MakeOps() { return {{"Home", &StandInMiniGame::Home}}; }
-
- private:
-  eng::Routine firstEntry() {
-    MiniGameSceneScript::prviUlazUIgru = eng::Prefs().getInt("prviUlazStanje", 0) == 1;
-    co_await eng::Seconds(0.33);
-    MiniGameSceneScript::prviUlazUIgru = false;
-    eng::Prefs().setInt("prviUlazStanje", 0);
-  }
 };
 
-constexpr std::array<std::pair<int, const char*>, 6> kGames{{{3, "StickBridge"},
-                                                             {4, "BallShoot"},
-                                                             {5, "BlockRunner"},
-                                                             {6, "BallJump"},
-                                                             {7, "SnakeVBlock"},
-                                                             {8, "FoodSorting"}}};
+constexpr std::array<std::pair<int, const char*>, 5> kStandIns{
+    {{3, "StickBridge"}, {5, "BlockRunner"}, {6, "BallJump"}, {7, "SnakeVBlock"}, {8, "FoodSorting"}}};
 
 }  // namespace
 
 void registerMiniGames(eng::Engine& e) {
-  for (auto [scene, name] : kGames) {
+  minigames::registerFrameSounds(e);
+  registerBallShoot(e);
+  for (auto [scene, name] : kStandIns) {
     e.registerScene(scene, name, [scene = scene, name = name] {
       eng::CreateObject(host_object::AdManager)->AddComponent<AdManager>();
       eng::Object* ui = ui::canvas("GameUI");

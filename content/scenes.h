@@ -16,6 +16,7 @@ void registerSprites(eng::Engine& e);
 void registerEffects(eng::Engine& e);
 void registerHints(eng::Engine& e);
 void registerMiniGames(eng::Engine& e);
+void registerBallShoot(eng::Engine& e);
 void registerRange(eng::Engine& e);
 
 void buildLoaderScene();

@@ -24,6 +24,11 @@ const OpTable& Component::ops() const {
   return empty;
 }
 
+const OpUses& Component::uses() const {
+  static const OpUses none;
+  return none;
+}
+
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;

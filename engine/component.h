@@ -7,8 +7,9 @@
 //   OnDisable   deactivation, disabling, and before destruction
 //   OnDestroy   at removal (end of the frame of the Destroy call)
 //
-// Every class declares itself with ENG_COMPONENT(Name) and may list the
-// operations reachable by name in `static eng::OpTable MakeOps()`.
+// Every class declares itself with ENG_COMPONENT(Name), may list the
+// operations reachable by name in `static eng::OpTable MakeOps()`, and the
+// operations it calls by name elsewhere in `static eng::OpUses MakeUses()`.
 #pragma once
 
 #include <string>
@@ -53,6 +54,9 @@ class Component : public Trackable {
   virtual const char* typeName() const { return "Component"; }
   virtual const OpTable& ops() const;
   static OpTable MakeOps() { return {}; }
+  // The operations it sends to named objects and schedules on itself.
+  virtual const OpUses& uses() const;
+  static OpUses MakeUses() { return {}; }
 
   // Lifecycle steps.
   virtual void Awake() {}
@@ -142,6 +146,10 @@ constexpr uint8_t stepMask() {
   const ::eng::OpTable& ops() const override {         \
     static const ::eng::OpTable table = T::MakeOps();  \
     return table;                                      \
+  }                                                    \
+  const ::eng::OpUses& uses() const override {         \
+    static const ::eng::OpUses used = T::MakeUses();   \
+    return used;                                       \
   }                                                    \
                                                        \
  private:

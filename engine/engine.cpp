@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/op_checks.h"
 #include "engine/scheduler.h"
 
 namespace eng {
@@ -20,6 +21,7 @@ bool Engine::exists() { return g_current != nullptr; }
 
 Engine::Engine(std::unique_ptr<Host> host, std::unique_ptr<KeyValueStore> store, uint64_t seed)
     : scheduler_(std::make_unique<Scheduler>()),
+      opChecks_(std::make_unique<OpChecks>(*this)),
       host_(std::move(host)),
       store_(std::move(store)),
       random_(seed) {
@@ -222,8 +224,8 @@ Object* Engine::createObject(std::string name, Object* parent) {
   return o;
 }
 
-void Engine::endConstruction(Object*) {
-  if (--construction_ > 0) return;
+std::vector<Object*> Engine::endConstruction() {
+  if (--construction_ > 0) return {};
   std::vector<Object*> made;
   made.swap(constructed_);
   std::vector<Ref<Object>> refs(made.begin(), made.end());
@@ -237,6 +239,10 @@ void Engine::endConstruction(Object*) {
     if (!o || o->destroyMarked_ || o->activeInHierarchy_) continue;
     if (o->activeSelf_ && (!o->parent_ || o->parent_->activeInHierarchy_)) activateTree(o);
   }
+  made.clear();
+  for (auto& r : refs)
+    if (Object* o = r.get()) made.push_back(o);
+  return made;
 }
 
 void Engine::onAttach(Component* c) {
@@ -491,6 +497,14 @@ void Engine::forEachObject(const std::function<void(Object&)>& fn) const {
     for (size_t i = 0; i < s->roots_.size(); ++i) walk(s->roots_[i]);
 }
 
+std::vector<Object*> Engine::objectsNamed(std::string_view name) const {
+  std::vector<Object*> out;
+  forEachObject([&](Object& o) {
+    if (o.name_ == name) out.push_back(&o);
+  });
+  return out;
+}
+
 Object* Engine::find(std::string_view name) const {
   Object* found = nullptr;
   forEachActiveUntil([&](Object& o) {
@@ -563,6 +577,11 @@ bool Engine::sendMessage(Object* target, OpId op, const Arg& arg, Receiver r) {
   return any;
 }
 
+Binding::Binding(Component* c, std::string_view opName, Arg a)
+    : target(c), op(opId(opName)), arg(std::move(a)) {
+  if (c && Engine::exists()) E().opChecks().checkBinding(*c, op);
+}
+
 void Binding::invoke() const {
   Component* c = target.get();
   if (!c || c->object()->destroyMarked()) return;
@@ -618,6 +637,9 @@ Object* Engine::instantiateImpl(const std::string& path, const glm::vec3* pos, c
   }
   Scene* savedBuilding = building_;
   building_ = nullptr;  // copies go to the active scene
+  bool outermost = construction_ == 0;
+  std::string outerBuild = opChecks_->build();
+  if (outermost) opChecks_->setBuild("template '" + path + "'");
   beginConstruction();
   Object* root = nullptr;
   try {
@@ -632,7 +654,9 @@ Object* Engine::instantiateImpl(const std::string& path, const glm::vec3* pos, c
     if (pos) root->setPosition(*pos);
     if (rot) root->setRotation(*rot);
   }
-  endConstruction(root);
+  std::vector<Object*> made = endConstruction();
+  if (outermost) opChecks_->checkBuilt(made);
+  opChecks_->setBuild(outerBuild);
   building_ = savedBuilding;
   return root;
 }
@@ -736,6 +760,8 @@ void Engine::performSceneLoad(int index) {
   active_->name_ = it->second.name;
   clock_.sceneLoadTime = clock_.time;
   building_ = active_.get();
+  std::string outerBuild = opChecks_->build();
+  opChecks_->setBuild("scene '" + it->second.name + "'");
   beginConstruction();
   try {
     it->second.build();
@@ -743,7 +769,8 @@ void Engine::performSceneLoad(int index) {
     logFailure(("building scene " + it->second.name).c_str(), nullptr, std::current_exception());
   }
   building_ = nullptr;
-  endConstruction(nullptr);
+  opChecks_->checkBuilt(endConstruction());
+  opChecks_->setBuild(outerBuild);
   for (size_t mi = 0; mi < modules_.size(); ++mi)
     guarded("scene loaded", nullptr, [&] { modules_[mi]->sceneLoaded(); });
 }

@@ -38,6 +38,7 @@
 
 namespace eng {
 
+class OpChecks;
 class Scheduler;
 
 // A piece of the engine that takes part in the frame (input, physics,
@@ -126,6 +127,8 @@ class Engine {
   Object* find(std::string_view name) const;
   Object* findWithTag(std::string_view tag) const;
   std::vector<Object*> findAllWithTag(std::string_view tag) const;
+  // Every object of that name, active or not, in scene order.
+  std::vector<Object*> objectsNamed(std::string_view name) const;
   void forEachActive(const std::function<void(Object&)>& fn) const;
   void forEachObject(const std::function<void(Object&)>& fn) const;  // active or not
   template <class T>
@@ -151,6 +154,8 @@ class Engine {
   // One component; false when its class has no such operation.
   bool callOp(Component& c, OpId op, const Arg& arg);
   void callEntry(Component& c, const OpEntry& e, const Arg& arg);
+  // The checks of operation names made when scenes and templates are built.
+  OpChecks& opChecks() { return *opChecks_; }
 
   // ---- templates ----
   void registerTemplate(const std::string& path, std::function<Object*()> build);
@@ -233,12 +238,13 @@ class Engine {
   void activateTree(Object* o);
   void deactivateTree(Object* o);
   void componentEnabledChanged(Component* c);
-  void beginConstruction() { ++construction_; }
-  void endConstruction(Object* root);
   bool constructing() const { return construction_ > 0; }
   std::vector<Object*>& sceneRoots(Scene* s) { return s->roots_; }
 
  private:
+  void beginConstruction() { ++construction_; }
+  // Activates what the outermost build made and returns its roots.
+  std::vector<Object*> endConstruction();
   void forEachActiveUntil(const std::function<bool(Object&)>& fn) const;
   void runStarts();
   void runUpdates(uint8_t step);
@@ -260,6 +266,7 @@ class Engine {
 
   Clock clock_;
   std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<OpChecks> opChecks_;
   std::unique_ptr<Host> host_;
   std::unique_ptr<KeyValueStore> store_;
   Resources resources_;
@@ -346,8 +353,8 @@ struct Binding {
   OpId op = 0;
   Arg arg;
   Binding() = default;
-  Binding(Component* c, std::string_view opName, Arg a = {})
-      : target(c), op(opId(opName)), arg(std::move(a)) {}
+  // The target's class must list the operation: an error in the log if not.
+  Binding(Component* c, std::string_view opName, Arg a = {});
   // Sends nothing once the target is gone.
   void invoke() const;
 };

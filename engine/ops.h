@@ -76,6 +76,36 @@ struct OpEntry {
   OpEntry(std::string_view name, Routine (T::*m)(std::string));
 };
 
+// What a component class calls by name elsewhere, declared beside its table
+// of operations so that building a scene or a template checks the names:
+//
+//   static eng::OpUses MakeUses() {
+//     return {.messages = {{"Scroll snap", kPageOp}}, .delayed = {kPlayVideo}};
+//   }
+//
+// `messages` are sent to the object of that name (found by name, or kept
+// from such a find); `delayed` are the class's own operations it schedules
+// with Invoke or InvokeRepeating. A name that the receiving classes do not
+// list is an error in the log when the build that holds either side ends.
+struct MessageUse {
+  std::string object;  // the receiving object's name
+  OpId op = 0;
+  MessageUse(std::string_view objectName, std::string_view opName) : object(objectName), op(opId(opName)) {}
+};
+
+struct OpRef {
+  OpId id = 0;
+  // Names convert, so that the lists read as names.
+  OpRef(std::string_view opName) : id(opId(opName)) {}
+  OpRef(const char* opName) : id(opId(opName)) {}
+};
+
+struct OpUses {
+  std::vector<MessageUse> messages = {};
+  std::vector<OpRef> delayed = {};
+  bool empty() const { return messages.empty() && delayed.empty(); }
+};
+
 // One table per component class, sorted by id for a quick look-up.
 class OpTable {
  public:

@@ -1,17 +1,18 @@
 #include "services/ads.h"
 
-#include "range/level_manager_script.h"
+#include "services/game_hooks.h"
 #include "services/host_names.h"
 #include "services/host_road.h"
-#include "shell/game_mode_selection.h"
-#include "shell/start_init.h"
 
 using services::request;
 
 namespace {
 
 // The weapon carousel belongs to the menu: it is found by its class name
-// among the active objects and sent "Unlock" by name.
+// among the active objects and sent "Unlock" by name. Content names its
+// object "PanelMenu2".
+constexpr std::string_view kCarouselUnlock = "Unlock";
+
 void unlockCarouselWeapon() {
   eng::Object* carousel = nullptr;
   eng::E().forEachActive([&](eng::Object& o) {
@@ -22,17 +23,12 @@ void unlockCarouselWeapon() {
     eng::Log::warning("VideoEndedGood: no weapon carousel is loaded to unlock a weapon");
     return;
   }
-  eng::SendMessage(carousel, "Unlock");
+  eng::SendMessage(carousel, kCarouselUnlock);
 }
 
 void showRangeRewardPanel() {
-  LevelManagerScript* range = LevelManagerScript::Instance.get();
-  eng::Object* panel = range ? range->afterRewardVideo.get() : nullptr;
-  if (!panel) {
+  if (!services::hooks::showRangeRewardPanel || !services::hooks::showRangeRewardPanel())
     eng::Log::warning("VideoEndedGood: no shooting range is loaded to show its reward panel");
-    return;
-  }
-  panel->SetActive(true);
 }
 
 }  // namespace
@@ -84,20 +80,18 @@ void Ads::VideoEndedGood(std::string Video) {
   IHaveWW = false;
   VideoEnded = true;
   eng::Log::info("gore afterRewardVideo  je  :  " + Video);
-  eng::Log::info(std::string("unlockWeapon  je  :  ") + (GameModeSelection::unlockWeapon ? "True" : "False"));
-  if (GameModeSelection::unlockWeapon)
+  bool& unlockWeapon = services::unlockWeaponRequested;
+  eng::Log::info(std::string("unlockWeapon  je  :  ") + (unlockWeapon ? "True" : "False"));
+  if (unlockWeapon)
     unlockCarouselWeapon();
   else
     showRangeRewardPanel();
-  GameModeSelection::unlockWeapon = false;
+  unlockWeapon = false;
   FlurryCall("Video: " + Video);
 }
 
 void Ads::NoExitPanelAd(std::string) {
-  start_init* menu = start_init::Instance.get();
-  if (eng::Object* panel = menu ? menu->PanelEXIT.get() : nullptr)
-    panel->SetActive(true);
-  else
+  if (!services::hooks::openMenuExitPanel || !services::hooks::openMenuExitPanel())
     eng::Log::warning("NoExitPanelAd: the menu's exit panel is not loaded");
 }
 
@@ -128,6 +122,8 @@ eng::Routine Ads::CheckVideo() {
     co_await eng::RealSeconds(10);
   }
 }
+
+eng::OpUses Ads::MakeUses() { return {.messages = {{"PanelMenu2", kCarouselUnlock}}}; }
 
 eng::OpTable Ads::MakeOps() {
   return {

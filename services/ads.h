@@ -48,6 +48,7 @@ class Ads : public eng::Component {
   void Awake() override;
   void Start() override;
   static eng::OpTable MakeOps();
+  static eng::OpUses MakeUses();
 
  private:
   eng::Routine CheckVideo();

@@ -1,15 +1,15 @@
 #include "services/leader_board.h"
 
 #include <exception>
+#include <utility>
 
 #include "engine/files.h"
 #include "engine/png_codec.h"
 #include "engine/web.h"
+#include "services/game_hooks.h"
 #include "services/host_names.h"
 #include "services/host_road.h"
 #include "services/safe_paths.h"
-#include "shell/init_script_global_var.h"
-#include "shell/text_manager.h"
 
 using services::request;
 
@@ -18,19 +18,16 @@ namespace {
 constexpr char kIconFolder[] = "UserIcon";
 
 // The menu's controls may be missing (another scene is loaded): the failure
-// is logged and the stored state, already written, stands.
-template <class F>
-void touchMenu(F&& fn) {
+// is logged and the stored state, already written, stands. A hook that no
+// menu set reads as a menu that is not loaded.
+template <class Hook, class... Args>
+void touchMenu(Hook* hook, Args&&... args) {
   try {
-    fn();
+    if (!hook) throw eng::MissingReference("missing reference: the menu's scene globals");
+    hook(std::forward<Args>(args)...);
   } catch (const std::exception& e) {
     eng::Log::info(std::string("catch : ") + e.what());
   }
-}
-
-// The menu's name and picture controls; throws when the menu is not loaded.
-_initScript_globalVar& globals() {
-  return _initScript_globalVar::instance.require("the menu's scene globals");
 }
 
 void storeSignIn(int signedIn, const std::string& playerName) {
@@ -69,7 +66,7 @@ void LeaderBoard::SendImagePath(std::string) {
 void LeaderBoard::IsLogIn(std::string name) {
   Login = true;
   storeSignIn(1, name);
-  touchMenu([&] { globals().PlayerName->text = name; });
+  touchMenu(services::hooks::showPlayerName, name);
 }
 
 void LeaderBoard::LogOut(std::string name) {
@@ -77,11 +74,7 @@ void LeaderBoard::LogOut(std::string name) {
   Login = false;
   // The stored name is the untranslated key; the menu shows its translation.
   storeSignIn(0, "SIGN IN");
-  touchMenu([&] {
-    _initScript_globalVar& g = globals();
-    g.ImageForLeaderboard->sprite = g.SpriteDefLeader;
-    g.PlayerName->text = TextManager::GetText("SIGN IN");
-  });
+  touchMenu(services::hooks::showSignedOutPlayer, "SIGN IN");
 }
 
 void LeaderBoard::UpdatePic(std::string imgname) {
@@ -105,7 +98,7 @@ eng::Routine LeaderBoard::LoadPicture(std::string address, std::string imgname) 
   }
   download->picture()->name = imgname;
   auto sprite = eng::makePictureSprite(download->picture());
-  touchMenu([&] { globals().ImageForLeaderboard->sprite = sprite; });
+  touchMenu(services::hooks::showPlayerPicture, sprite);
   eng::Log::info("string.IsNullOrEmpty " + sprite->name);
 }
 

@@ -78,22 +78,22 @@ void NativeADUnit::ShowAd(std::shared_ptr<eng::Sprite> contentImg, const std::st
     gameObject().SetActive(true);
   }
   if (autoEnableAndDisable) {
-    CancelInvoke("DisableAd");
-    Invoke("DisableAd", waitTime);
+    CancelInvoke(kDisableAd);
+    Invoke(kDisableAd, waitTime);
   }
 }
 
 void NativeADUnit::DeactivateAd() {
   gameObject().SetActive(false);
-  CancelInvoke("DoCheckup");
-  CancelInvoke("DisableAd");
-  CancelInvoke("EnableAD");
+  CancelInvoke(kDoCheckup);
+  CancelInvoke(kDisableAd);
+  CancelInvoke(kEnableAd);
 }
 
 void NativeADUnit::DisableAd() {
   gameObject().SetActive(false);
-  CancelInvoke("EnableAD");
-  Invoke("EnableAD", waitTimeEnabled);
+  CancelInvoke(kEnableAd);
+  Invoke(kEnableAd, waitTimeEnabled);
 }
 
 // Shows the card again only while its panel is open; otherwise the blinking ends.
@@ -102,15 +102,15 @@ void NativeADUnit::EnableAD() {
   if (!root || !root->activeInHierarchy()) return;
   eng::Log::info("OvdeProsloooNative");
   gameObject().SetActive(true);
-  CancelInvoke("DisableAd");
-  Invoke("DisableAd", waitTime);
+  CancelInvoke(kDisableAd);
+  Invoke(kDisableAd, waitTime);
 }
 
 void NativeADUnit::AdOnClick() {
   if (NativeADControl::IsNativeAdLoaded()) {
     NativeADControl::ClickOnNativeAd();
     DeactivateAd();
-    if (autoRefresh) Invoke("DoCheckup", 2);
+    if (autoRefresh) Invoke(kDoCheckup, 2);
     return;
   }
   eng::E().need<eng::Network>().openUrl(OtvoriLink);
@@ -128,16 +128,16 @@ void NativeADUnit::DoCheckup() {
     return;
   }
   eng::Object* root = rootObject.get();
-  if (root && root->activeSelf()) Invoke("DoCheckup", 2);
+  if (root && root->activeSelf()) Invoke(kDoCheckup, 2);
 }
 
 eng::OpTable NativeADUnit::MakeOps() {
   return {
       {"DeactivateAd", &NativeADUnit::DeactivateAd},
-      {"DisableAd", &NativeADUnit::DisableAd},
-      {"EnableAD", &NativeADUnit::EnableAD},
+      {kDisableAd, &NativeADUnit::DisableAd},
+      {kEnableAd, &NativeADUnit::EnableAD},
       {"AdOnClick", &NativeADUnit::AdOnClick},
       {"AdInfo", &NativeADUnit::AdInfo},
-      {"DoCheckup", &NativeADUnit::DoCheckup},
+      {kDoCheckup, &NativeADUnit::DoCheckup},
   };
 }

@@ -43,7 +43,11 @@ class NativeADUnit : public eng::Component {
   void AdInfo();
   void DoCheckup();
 
+  // Its own operations it schedules, for the blinking and the watch.
+  static constexpr std::string_view kDisableAd = "DisableAd", kEnableAd = "EnableAD",
+                                    kDoCheckup = "DoCheckup";
   static eng::OpTable MakeOps();
+  static eng::OpUses MakeUses() { return {.delayed = {kDisableAd, kEnableAd, kDoCheckup}}; }
 
  private:
   void layOut(bool native);

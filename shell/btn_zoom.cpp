@@ -35,6 +35,8 @@ void btn_Zoom::picture(const std::shared_ptr<eng::Sprite>& s) {
   if (auto* image = gameObject().GetComponent<eng::Image>()) image->sprite = s;
 }
 
+eng::OpUses btn_Zoom::MakeUses() { return {.messages = {{"_init", main_init::kReposParticles}}}; }
+
 void btn_Zoom::OnEnable() {
   mainCamera().orthographicSize = sizeAt(0);
   picture(Z0);
@@ -59,5 +61,5 @@ void btn_Zoom::klik_zoom() {
       cameraNamed("Main Camera").orthographicSize = sizeAt(2);
       picture(Z2);
   }
-  eng::SendMessage("_init", "reposParticles");
+  eng::SendMessage("_init", main_init::kReposParticles);
 }

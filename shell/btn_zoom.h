@@ -19,6 +19,7 @@ class btn_Zoom : public eng::Component {
   void OnEnable() override;
   void Start() override;
   static eng::OpTable MakeOps() { return {{"klik_zoom", &btn_Zoom::klik_zoom}}; }
+  static eng::OpUses MakeUses();
 
  private:
   void picture(const std::shared_ptr<eng::Sprite>& s);

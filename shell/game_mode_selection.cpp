@@ -1,6 +1,5 @@
 #include "shell/game_mode_selection.h"
 
-#include "range/level_manager_script.h"
 #include "shell/panel_main_menu2.h"
 #include "shell/text_manager.h"
 
@@ -30,17 +29,12 @@ void GameModeSelection::PlayBackAudio() {
 
 void GameModeSelection::IzAS_statusRewardVideo(std::string text) {
   imaRewardVideo = text == "ima";
-  LevelManagerScript::hasRewardVideo = imaRewardVideo;
+  rangeHasRewardVideo = imaRewardVideo;
 }
 
 void GameModeSelection::showRangeRewardPanel() {
-  LevelManagerScript* range = LevelManagerScript::Instance.get();
-  eng::Object* panel = range ? range->afterRewardVideo.get() : nullptr;
-  if (!panel) {
+  if (!services::hooks::showRangeRewardPanel || !services::hooks::showRangeRewardPanel())
     eng::Log::error("No shooting range is loaded to show its after-video panel");
-    return;
-  }
-  panel->SetActive(true);
 }
 
 void GameModeSelection::unlockCarouselWeapon() {

@@ -9,6 +9,7 @@
 
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "services/game_hooks.h"
 
 class GameModeSelection : public eng::Component {
   ENG_COMPONENT(GameModeSelection)
@@ -19,8 +20,12 @@ class GameModeSelection : public eng::Component {
   static inline std::shared_ptr<eng::AudioClip> nextButtonAudio;
 
   static inline bool imaRewardVideo = false;
-  // A rewarded video was asked for to unlock a carousel weapon (not the range bonus).
-  static inline bool unlockWeapon = false;
+  // The range's LevelManagerScript::hasRewardVideo, which the host's video
+  // status sets; kept here because the range sits above the shell.
+  static inline bool rangeHasRewardVideo = false;
+  // A rewarded video was asked for to unlock a carousel weapon (not the
+  // range bonus); the advertising facade clears it when the video ends.
+  static inline bool& unlockWeapon = services::unlockWeaponRequested;
   static inline int GameMode = 5;
   static inline bool PassSelection = false;
   static inline int trackLevelAttempts = 0;

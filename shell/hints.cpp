@@ -30,10 +30,10 @@ eng::Routine help::startHelp() {
 
 // ---- pozoviSarzer ----
 
-void pozoviSarzer::forward(const char* op) {
+void pozoviSarzer::forward(std::string_view op) {
   eng::Object* clip = eng::Find("clip");
   if (!clip) {
-    eng::Log::error(std::string("SendMessage ") + op + ": no object 'clip'");
+    eng::Log::error("SendMessage " + std::string(op) + ": no object 'clip'");
     return;
   }
   eng::SendMessage(clip, op);

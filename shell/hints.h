@@ -2,6 +2,8 @@
 // hand hint, a second collider that works the magazine, and a swipe logger.
 #pragma once
 
+#include <string_view>
+
 #include <glm/glm.hpp>
 
 #include "engine/engine.h"
@@ -35,14 +37,19 @@ class pozoviSarzer : public eng::Component {
  public:
   eng::Ref<eng::Object> Sarzer;
   void Start() override { Sarzer = eng::Find("clip"); }
-  void OnTouchDown() { forward("SarzerF"); }
-  void OnTouchUp() { forward("CallMouseUp"); }
+  // What the magazine's class answers the touches with.
+  static constexpr std::string_view kMagazinePress = "SarzerF", kMagazineRelease = "CallMouseUp";
+  void OnTouchDown() { forward(kMagazinePress); }
+  void OnTouchUp() { forward(kMagazineRelease); }
   static eng::OpTable MakeOps() {
     return {{"OnTouchDown", &pozoviSarzer::OnTouchDown}, {"OnTouchUp", &pozoviSarzer::OnTouchUp}};
   }
+  static eng::OpUses MakeUses() {
+    return {.messages = {{"clip", kMagazinePress}, {"clip", kMagazineRelease}}};
+  }
 
  private:
-  void forward(const char* op);
+  void forward(std::string_view op);
 };
 
 // Writes the direction of each swipe of the first touch to the log.

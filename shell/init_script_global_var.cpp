@@ -4,11 +4,32 @@
 
 #include "services/ad_manager.h"
 #include "services/ads.h"
+#include "services/game_hooks.h"
 #include "shell/save_load_global_settings.h"
 #include "shell/start_init.h"
+#include "shell/text_manager.h"
 
 namespace {
+
 constexpr const char* kTotalKey = "ukupno_metaka";
+
+// The menu's name and picture controls; throws when the menu is not loaded.
+_initScript_globalVar& card() { return _initScript_globalVar::instance.require("the menu's scene globals"); }
+
+// The leaderboard's answers show the player on the menu's card.
+[[maybe_unused]] const bool kPlayerCardHooked = [] {
+  services::hooks::showPlayerName = [](const std::string& name) { card().PlayerName->text = name; };
+  services::hooks::showPlayerPicture = [](std::shared_ptr<eng::Sprite> picture) {
+    card().ImageForLeaderboard->sprite = std::move(picture);
+  };
+  services::hooks::showSignedOutPlayer = [](const std::string& nameKey) {
+    _initScript_globalVar& g = card();
+    g.ImageForLeaderboard->sprite = g.SpriteDefLeader;
+    g.PlayerName->text = TextManager::GetText(nameKey);
+  };
+  return true;
+}();
+
 }  // namespace
 
 void _initScript_globalVar::loadTotal() {

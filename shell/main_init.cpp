@@ -16,6 +16,7 @@
 #include "shell/object_switch.h"
 #include "shell/panel_main_menu2.h"
 #include "shell/save_load_global_settings.h"
+#include "shell/scroll_snap_rect.h"
 #include "shell/shake_rotate.h"
 #include "shell/sound_speed.h"
 #include "shell/start_init.h"
@@ -55,12 +56,12 @@ double screenAspect() {
 }
 
 eng::OpTable main_init::MakeOps() {
-  return {{"init_obj_after_settings", &main_init::init_obj_after_settings},
-          {"reposParticles", &main_init::reposParticles},
+  return {{kInitAfterSettings, &main_init::init_obj_after_settings},
+          {kReposParticles, &main_init::reposParticles},
           {"SarzerReklama", &main_init::SarzerReklamaMessage},
           {"btn_menu_back", &main_init::btn_menu_back},
           {"BackKey", &main_init::BackKey},
-          {"provereZaFlash", &main_init::provereZaFlash},
+          {kFlashChecks, &main_init::provereZaFlash},
           {"ToggleTips", &main_init::ToggleTips},
           {"ClickZombiFun3", &main_init::ClickZombiFun3},
           {"ShowIntersNative", &main_init::ShowIntersNative},
@@ -74,8 +75,13 @@ eng::OpTable main_init::MakeOps() {
           {"SwitchChangePart2Mat", &main_init::SwitchChangePart2Mat},
           {"SwitchChangePart3Mat", &main_init::SwitchChangePart3Mat},
           {"TurnOffSkinBtns", &main_init::TurnOffSkinBtns},
-          {"LoadMaterials2", &main_init::LoadMaterials2},
-          {"LoadMaterials3", &main_init::LoadMaterials3}};
+          {kLoadSkins2, &main_init::LoadMaterials2},
+          {kLoadSkins3, &main_init::LoadMaterials3}};
+}
+
+eng::OpUses main_init::MakeUses() {
+  return {.messages = {{"Scroll snap", ScrollSnapRect::kHousePage3}},
+          .delayed = {kFlashChecks, kLoadSkins2, kLoadSkins3}};
 }
 
 eng::Object& main_init::holder() { return MasterParent.require("MasterParent"); }
@@ -87,7 +93,7 @@ void main_init::OnEnable() {
   start_init::menuScene = false;
   StartRoutine("Init", Init());
   StartRoutine("HideBanner", HideBanner());
-  Invoke("provereZaFlash", 0.15);
+  Invoke(kFlashChecks, 0.15);
 }
 
 void main_init::OnDisable() { setActive(Cover, true); }
@@ -477,7 +483,7 @@ void main_init::ClickZombiFun3() {
 
 eng::Routine main_init::pozoviStranicu3() {
   co_await eng::Seconds(0.1);
-  eng::SendMessage("Scroll snap", "PozStr3");
+  eng::SendMessage("Scroll snap", ScrollSnapRect::kHousePage3);
 }
 
 void main_init::checkMirror() { StartRoutine("CheckMirror", CheckMirror()); }

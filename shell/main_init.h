@@ -16,6 +16,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/animator.h"
@@ -105,7 +106,12 @@ class main_init : public eng::Component {
   void OnDisable() override;
   void Update() override;
 
+  // Operations called by name: scheduled on itself, or sent by other parts.
+  static constexpr std::string_view kInitAfterSettings = "init_obj_after_settings",
+                                    kReposParticles = "reposParticles", kFlashChecks = "provereZaFlash",
+                                    kLoadSkins2 = "LoadMaterials2", kLoadSkins3 = "LoadMaterials3";
   static eng::OpTable MakeOps();
+  static eng::OpUses MakeUses();
 
  private:
   eng::Routine Init();

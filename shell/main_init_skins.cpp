@@ -88,7 +88,7 @@ void main_init::LoadDefMaterials() {
     hasMaterialSwap = true;
   }
   auto group = [&](const char* tag, std::vector<eng::Ref<eng::Object>>& objects,
-                   std::vector<eng::Ref<eng::MeshRenderer>>& meshes, int& size, const char* collect) {
+                   std::vector<eng::Ref<eng::MeshRenderer>>& meshes, int& size, std::string_view collect) {
     auto found = liveAllWithTag(tag);
     if (found.empty()) return;
     objects.assign(found.begin(), found.end());
@@ -97,8 +97,8 @@ void main_init::LoadDefMaterials() {
     Invoke(collect, 0.015);
     hasMaterialSwap = true;
   };
-  group(kTag2, ChangePart2GO, MeshGO2, mr2, "LoadMaterials2");
-  group(kTag3, ChangePart3GO, MeshGO3, mr, "LoadMaterials3");
+  group(kTag2, ChangePart2GO, MeshGO2, mr2, kLoadSkins2);
+  group(kTag3, ChangePart3GO, MeshGO3, mr, kLoadSkins3);
 
   if (hasMaterialSwap) {
     if (toggle) toggle->SetActive(true);

@@ -34,7 +34,13 @@ eng::OpTable MiniGameSceneScript::MakeOps() {
           {"LoadCubeJump", &MiniGameSceneScript::LoadCubeJump},
           {"checkForminiGames", &MiniGameSceneScript::checkForminiGames},
           {"SetujMGnaNulu", &MiniGameSceneScript::SetujMGnaNulu},
-          {"LoadChosenScene", &MiniGameSceneScript::LoadChosenScene}};
+          {kLoadChosenScene, &MiniGameSceneScript::LoadChosenScene}};
+}
+
+// The menu's video after the panel is closed is a delayed call of the menu
+// controller on "_init_menu", scheduled from here.
+eng::OpUses MiniGameSceneScript::MakeUses() {
+  return {.messages = {{"_init_menu", start_init::kPlayVideo}}, .delayed = {kLoadChosenScene}};
 }
 
 void MiniGameSceneScript::Awake() {
@@ -86,7 +92,7 @@ void MiniGameSceneScript::SetujMGnaNulu() {
   upaliMGames = 0;
   eng::Prefs().setInt("upaliMGames", 0);
   eng::Prefs().save();
-  if (start_init* menu = start_init::Instance.get()) menu->Invoke("playVideo", 1.3);
+  if (start_init* menu = start_init::Instance.get()) menu->Invoke(start_init::kPlayVideo, 1.3);
 }
 
 eng::Object* MiniGameSceneScript::burstAt(size_t place) {
@@ -126,7 +132,7 @@ void MiniGameSceneScript::LoadScene(int sceneIndex) {
     if (eng::Button* button = b.get()) button->interactable = false;
   if (eng::AudioSource* source = audSrc.get(); source && circleSnd) source->playOneShot(circleSnd);
   prefs.setInt("brojacReklama", 0);
-  Invoke("LoadChosenScene", 1.15);
+  Invoke(kLoadChosenScene, 1.15);
   Ads::ShowInterstitial("MiniGame Start : " + miniGameName);
   Ads::FlurryStackedEvent("MiniGameStarted", miniGameName);
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio.h"
@@ -51,7 +52,9 @@ class MiniGameSceneScript : public eng::Component {
   void Awake() override;
   void OnEnable() override;
   void Start() override;
+  static constexpr std::string_view kLoadChosenScene = "LoadChosenScene";
   static eng::OpTable MakeOps();
+  static eng::OpUses MakeUses();
 
  private:
   eng::Routine UpaliMGames1();

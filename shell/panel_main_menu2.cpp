@@ -55,12 +55,14 @@ eng::OpTable Panel_Main_Menu2::MakeOps() {
           {"DontRate", &Panel_Main_Menu2::DontRate},
           {"setRewardWeapon", &Panel_Main_Menu2::setRewardWeapon},
           {"setLockedWeapon", &Panel_Main_Menu2::setLockedWeapon},
-          {"Unlock", &Panel_Main_Menu2::Unlock},
+          {kUnlock, &Panel_Main_Menu2::Unlock},
           {"sakri_Menu1", &Panel_Main_Menu2::sakri_Menu1},
-          {"prikazi_Menu1", &Panel_Main_Menu2::prikazi_Menu1},
-          {"sakri_Menu2", &Panel_Main_Menu2::sakri_Menu2},
+          {kShowFirstMenu, &Panel_Main_Menu2::prikazi_Menu1},
+          {kHide, &Panel_Main_Menu2::sakri_Menu2},
           {"IzAS_statusRewardVideo", &Panel_Main_Menu2::IzAS_statusRewardVideo}};
 }
+
+eng::OpUses Panel_Main_Menu2::MakeUses() { return {.messages = {{"_init_menu", start_init::kDestroyIkon}}}; }
 
 bool Panel_Main_Menu2::stillLocked(int position) {
   auto& prefs = eng::Prefs();
@@ -246,7 +248,7 @@ eng::Routine Panel_Main_Menu2::IE_btn_Oruzje() {
   }
   choosing_ = true;
   setActive(InitMenuMain, true);
-  eng::SendMessage(Init1.get(), "destroyIkon");
+  eng::SendMessage(Init1.get(), start_init::kDestroyIkon);
   hidden(&gameObject(), false);
   for (int i = 0; i < 3; ++i) co_await eng::EndOfFrame();
   choosing_ = false;

@@ -65,7 +65,11 @@ class Panel_Main_Menu2 : public eng::Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  // Operations other parts send to the carousel by name.
+  static constexpr std::string_view kUnlock = "Unlock", kHide = "sakri_Menu2",
+                                    kShowFirstMenu = "prikazi_Menu1";
   static eng::OpTable MakeOps();
+  static eng::OpUses MakeUses();
 
  private:
   // A chosen weapon is being opened (the gun view's controls are on); one

@@ -6,6 +6,7 @@
 #include "engine/date.h"
 #include "engine/ui_graphics.h"
 #include "shell/init_script_global_var.h"
+#include "shell/main_init.h"
 #include "shell/start_init.h"
 #include "shell/stored_arrays.h"
 
@@ -83,6 +84,11 @@ void save_load_GlobalSettings::cold_Init() {
   prefs.save();
 }
 
+eng::OpUses save_load_GlobalSettings::MakeUses() {
+  return {
+      .messages = {{"_init_menu", start_init::kInitAfterSettings}, {"_init", main_init::kInitAfterSettings}}};
+}
+
 void save_load_GlobalSettings::OnEnable() {
   auto& prefs = eng::Prefs();
   if (start_init* menu = start_init::Instance.get()) menu->FlashTurnedOn = prefs.getInt("FlashUkljucen", 0);
@@ -109,9 +115,9 @@ void save_load_GlobalSettings::OnDisable() {
   eng::Object* menu = initMenuGO.get();
   eng::Object* gunView = initGO.get();
   if (menu && menu->activeInHierarchy())
-    eng::SendMessage(menu, "init_obj_after_settings");
+    eng::SendMessage(menu, start_init::kInitAfterSettings);
   else if (gunView && gunView->activeInHierarchy())
-    eng::SendMessage(gunView, "init_obj_after_settings");
+    eng::SendMessage(gunView, main_init::kInitAfterSettings);
   if (start_init* m = start_init::Instance.get()) m->FlashTurnedOn = prefs.getInt("FlashUkljucen", 0);
 }
 

@@ -35,6 +35,7 @@ class save_load_GlobalSettings : public eng::Component {
   void OnEnable() override;
   void Start() override;
   void OnDisable() override;
+  static eng::OpUses MakeUses();
 };
 
 // The speed slider's label: its value times 5 as a percentage.

@@ -51,10 +51,12 @@ class ScrollSnapRect : public eng::Component, public eng::DragHandler {
   void OnDrag(const eng::PointerEvent&) override;
   void OnDragEnd(const eng::PointerEvent&) override;
 
+  // The house pages, as the house buttons of the menu and the gun view send them.
+  static constexpr std::string_view kHousePage1 = "PozStr", kHousePage2 = "PozStr2", kHousePage3 = "PozStr3";
   static eng::OpTable MakeOps() {
-    return {{"PozStr", &ScrollSnapRect::PozStr},
-            {"PozStr2", &ScrollSnapRect::PozStr2},
-            {"PozStr3", &ScrollSnapRect::PozStr3},
+    return {{kHousePage1, &ScrollSnapRect::PozStr},
+            {kHousePage2, &ScrollSnapRect::PozStr2},
+            {kHousePage3, &ScrollSnapRect::PozStr3},
             {"NextScreen", &ScrollSnapRect::NextScreen},
             {"PreviousScreen", &ScrollSnapRect::PreviousScreen}};
   }

@@ -11,6 +11,7 @@
 #include "engine/renderer.h"
 #include "engine/video.h"
 #include "services/ads.h"
+#include "services/game_hooks.h"
 #include "services/host_names.h"
 #include "services/leader_board.h"
 #include "services/native_ad_control.h"
@@ -21,24 +22,35 @@
 #include "shell/mirror.h"
 #include "shell/panel_main_menu2.h"
 #include "shell/save_load_global_settings.h"
+#include "shell/scroll_snap_rect.h"
 #include "shell/stored_arrays.h"
 #include "shell/text_manager.h"
 
 namespace {
+
+// The advertising facade opens the menu's own exit panel when the host has
+// no exit advertisement.
+[[maybe_unused]] const bool kExitPanelHooked = [] {
+  services::hooks::openMenuExitPanel = [] {
+    start_init* menu = start_init::Instance.get();
+    return services::hooks::showPanel(menu ? menu->PanelEXIT.get() : nullptr);
+  };
+  return true;
+}();
 
 bool firstRun() { return eng::Prefs().getString("PrviPut", "yes") == "yes"; }
 
 }  // namespace
 
 eng::OpTable start_init::MakeOps() {
-  return {{"init_obj_after_settings", &start_init::init_obj_after_settings},
-          {"destroyIkon", &start_init::destroyIkon},
+  return {{kInitAfterSettings, &start_init::init_obj_after_settings},
+          {kDestroyIkon, &start_init::destroyIkon},
           {"GivePremissionToCameraFromAS", &start_init::GivePremissionToCameraFromAS},
-          {"provereZaFlash", &start_init::provereZaFlash},
+          {kFlashChecks, &start_init::provereZaFlash},
           {"AskForCameraPremission", &start_init::AskForCameraPremission},
-          {"InitGPGames", &start_init::InitGPGames},
-          {"playVideo", &start_init::playVideo},
-          {"TurnOffVideoPlayback", &start_init::TurnOffVideoPlayback},
+          {kInitGPGames, &start_init::InitGPGames},
+          {kPlayVideo, &start_init::playVideo},
+          {kTurnOffVideo, &start_init::TurnOffVideoPlayback},
           {"pustiVideoBACK", &start_init::pustiVideoBACK},
           {"Otvori_URL", &start_init::Otvori_URL},
           {"OpenURL", &start_init::OpenURL},
@@ -62,15 +74,24 @@ eng::OpTable start_init::MakeOps() {
           {"ShowCustomerService", &start_init::ShowCustomerService},
           {"playShort", &start_init::playShort},
           {"playLong", &start_init::playLong},
-          {"dayCheck", &start_init::dayCheck},
-          {"explosion", &start_init::explosion},
+          {kDayCheck, &start_init::dayCheck},
+          {kExplosion, &start_init::explosion},
           {"checkPosOpen", &start_init::checkPosOpen},
           {"checkPosition", &start_init::checkPosition},
-          {"claimFunction", &start_init::claimFunction},
+          {kClaim, &start_init::claimFunction},
           {"OpenLockedWeaponsPanel", &start_init::OpenLockedWeaponsPanel},
           {"checkPositionLocked", &start_init::checkPositionLocked},
-          {"claimFunctionLocked", &start_init::claimFunctionLocked},
+          {kClaimLocked, &start_init::claimFunctionLocked},
           {"HideDailyNativeAd", &start_init::HideDailyNativeAd}};
+}
+
+eng::OpUses start_init::MakeUses() {
+  return {.messages = {{"PanelMenu2", Panel_Main_Menu2::kHide},
+                       {"PanelMenu2", Panel_Main_Menu2::kShowFirstMenu},
+                       {"Scroll snap", ScrollSnapRect::kHousePage1},
+                       {"Scroll snap", ScrollSnapRect::kHousePage2}},
+          .delayed = {kFlashChecks, kInitGPGames, kPlayVideo, kTurnOffVideo, kDayCheck, kExplosion, kClaim,
+                      kClaimLocked}};
 }
 
 // ---- start-up ----
@@ -85,13 +106,13 @@ void start_init::Awake() {
     flags.store();
     save_load_GlobalSettings::checkKontrole_b = flags;
   }
-  Invoke("provereZaFlash", 1);
+  Invoke(kFlashChecks, 1);
   setActive(CS_button, GameModeSelection::CSbuttonOn);
 }
 
 void start_init::OnEnable() {
   auto& prefs = eng::Prefs();
-  Invoke("InitGPGames", 1);
+  Invoke(kInitGPGames, 1);
   if (eng::Camera* cam = eng::Camera::main())
     if (eng::Object* backdrop = cam->gameObject().child(0))
       if (auto* sprite = backdrop->GetComponent<eng::SpriteRenderer>()) sprite->setSprite(nullptr);
@@ -144,14 +165,14 @@ void start_init::Start() {
   int claimed = eng::Prefs().getInt("redniDan", 0);
   int64_t days = wholeDaysSinceLastGrant();
   if (claimed >= 7) {
-    Invoke("playVideo", 1.3);
+    Invoke(kPlayVideo, 1.3);
     StartRoutine(BannerLater());
   } else if (days == 0) {
-    Invoke("playVideo", 1.3);
+    Invoke(kPlayVideo, 1.3);
   } else {
     // A new day, also when the clock went back: the calendar, then the video.
     setActive(Panel_main_menu1, false);
-    Invoke("dayCheck", 1.4);
+    Invoke(kDayCheck, 1.4);
   }
   StartRoutine(MenuMusic());
 }
@@ -282,7 +303,7 @@ void start_init::playVideo() {
   eng::Object& video = Video.require("Video");
   video.SetActive(true);
   video.RequireComponent<eng::VideoPlayer>().play();
-  Invoke("TurnOffVideoPlayback", 7);
+  Invoke(kTurnOffVideo, 7);
 }
 
 void start_init::TurnOffVideoPlayback() { setActive(Video, false); }
@@ -293,7 +314,7 @@ void start_init::pustiVideoBACK() {
   if (player && player->isPlaying()) return;
   video.SetActive(true);
   video.RequireComponent<eng::VideoPlayer>().play();
-  Invoke("TurnOffVideoPlayback", 7);
+  Invoke(kTurnOffVideo, 7);
 }
 
 // ---- the back key ----
@@ -326,7 +347,7 @@ void start_init::BackKey() {
     setActive(Panel_main_menu1, true);
     playShort();
     NativeADControl::HideDailyPanelNativeAD();
-    Invoke("playVideo", 1.3);
+    Invoke(kPlayVideo, 1.3);
     if (games) games->checkForminiGames();
   }
   if (games && close(games->MiniGames1)) {
@@ -343,8 +364,8 @@ void start_init::BackKey() {
     playShort();
   } else if (closed) {
   } else if (isActive(PanelMenu2)) {
-    eng::SendMessage(PanelMenu2.get(), "sakri_Menu2");
-    eng::SendMessage(PanelMenu2.get(), "prikazi_Menu1");
+    eng::SendMessage(PanelMenu2.get(), Panel_Main_Menu2::kHide);
+    eng::SendMessage(PanelMenu2.get(), Panel_Main_Menu2::kShowFirstMenu);
   } else {
     playShort();
     if (!eng::IsEditor()) Ads::ShowExitPanel();
@@ -366,9 +387,9 @@ void start_init::Otvori_URL(std::string link) {
 
 void start_init::OpenURL(std::string link) { eng::E().need<eng::Network>().openUrl(link); }
 
-void start_init::houseIcon(const char* page, int icon) {
+void start_init::houseIcon(std::string_view page, int icon) {
   NativeADControl::ShowInterstitialNativeAD();
-  StartRoutine(PageLater(page));
+  StartRoutine(PageLater(std::string(page)));
   if (!eng::IsEditor())
     eng::HostBridge::call(host_method::callFlurry_single, "btn_icon_click " + std::to_string(icon));
 }
@@ -378,8 +399,8 @@ eng::Routine start_init::PageLater(std::string message) {
   eng::SendMessage("Scroll snap", message);
 }
 
-void start_init::ClickZombiFun1() { houseIcon("PozStr", randomIcon); }
-void start_init::ClickZombiFun2() { houseIcon("PozStr2", randomIcon2); }
+void start_init::ClickZombiFun1() { houseIcon(ScrollSnapRect::kHousePage1, randomIcon); }
+void start_init::ClickZombiFun2() { houseIcon(ScrollSnapRect::kHousePage2, randomIcon2); }
 
 namespace {
 void interstitialClick(const char* number) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio.h"
@@ -27,6 +28,14 @@ class start_init : public eng::Component {
   static inline int randomIcon = 0, randomIcon2 = 0;
   static inline int Coupon = 0;              // mirror of the stored "NotifCoupon"
   static inline int StillLockedWeapons = 0;  // locked positions 23..27 still locked
+
+  // Operations called by name: scheduled on itself, or sent by other parts.
+  static constexpr std::string_view kInitAfterSettings = "init_obj_after_settings",
+                                    kDestroyIkon = "destroyIkon", kFlashChecks = "provereZaFlash",
+                                    kInitGPGames = "InitGPGames", kPlayVideo = "playVideo",
+                                    kTurnOffVideo = "TurnOffVideoPlayback", kDayCheck = "dayCheck",
+                                    kExplosion = "explosion", kClaim = "claimFunction",
+                                    kClaimLocked = "claimFunctionLocked";
 
   // ---- the menu (set in the scene) ----
   eng::Ref<eng::Object> DailyBtn, PanelEXIT, PanelINFO, PanelMediaMenu, PanelSettings, PanelMenu2, freeOffers,
@@ -111,6 +120,7 @@ class start_init : public eng::Component {
   static int64_t wholeDaysSinceLastGrant();
 
   static eng::OpTable MakeOps();
+  static eng::OpUses MakeUses();
 
  private:
   eng::Routine MenuMusic();
@@ -119,7 +129,7 @@ class start_init : public eng::Component {
   eng::Routine MiniGamesButtonWhiteLater();
   eng::Routine PageLater(std::string message);
   eng::Routine SetSpriteLater(double seconds, bool locked);
-  void houseIcon(const char* page, int icon);
+  void houseIcon(std::string_view page, int icon);
   void oneShot(const std::shared_ptr<eng::AudioClip>& clip);
   void burstAt(eng::Object* anchors, int index);
   void sendToCarousel(double spriteDelay, bool locked);

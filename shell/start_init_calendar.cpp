@@ -85,7 +85,7 @@ void start_init::dayCheck() {
     if (days != 1 && i >= 1) playState(slotChild(locksGOS[i], 2), "claimBtnAnim");
   }
   dayOutOfSeven = d;
-  Invoke("explosion", 0.5);
+  Invoke(kExplosion, 0.5);
 }
 
 void start_init::explosion() {
@@ -132,7 +132,7 @@ void start_init::checkPosition(int day) {
   burstAt(holdGO.get(), locEmitter);
   Panel_Main_Menu2::pozicija = poz;
   oneShot(emitterSound);
-  Invoke("claimFunction", 1);
+  Invoke(kClaim, 1);
 }
 
 void start_init::sendToCarousel(double spriteDelay, bool locked) {
@@ -165,7 +165,7 @@ void start_init::claimFunction() {
 
 void start_init::HideDailyNativeAd() {
   NativeADControl::HideDailyPanelNativeAD();
-  Invoke("playVideo", 1.3);
+  Invoke(kPlayVideo, 1.3);
 }
 
 void start_init::OpenLockedWeaponsPanel(std::string) {
@@ -195,7 +195,7 @@ void start_init::checkPositionLocked(int position) {
   // One pick at a time: a second would take the place of the first before it is unlocked.
   if (IsInvoking("claimFunctionLocked")) return;
   poz = Panel_Main_Menu2::pozicija = position;
-  Invoke("claimFunctionLocked", 1);
+  Invoke(kClaimLocked, 1);
   burstAt(CircleEmitterHoldGO.get(), position - 22);
   oneShot(emitterSound);
 }

@@ -1,6 +1,7 @@
 #include "shell/tool_buttons.h"
 
 #include "engine/input.h"
+#include "engine/op_checks.h"
 #include "engine/ui_graphics.h"
 #include "shell/sound_speed.h"
 
@@ -43,6 +44,15 @@ void _toolScript::bind(int button, const eng::Ref<eng::Object>& part) {
   if (!b)
     throw eng::MissingReference("no tool button " + std::string(kButtonPrefix) + std::to_string(button));
   b->RequireComponent<_toolScript_ButtonsReflection>().button = part;
+  // What the button will require of the part is checked now, not at the first touch.
+  if (eng::Object* p = part.get()) {
+    ButtonMessages m = messagesOf(b->name());
+    std::string sender = "Tool button " + b->name();
+    auto& checks = eng::E().opChecks();
+    if (m.down && m.downReceiver == eng::Receiver::Required)
+      checks.checkMessage(sender, *p, eng::opId(m.down));
+    if (m.up && m.upReceiver == eng::Receiver::Required) checks.checkMessage(sender, *p, eng::opId(m.up));
+  }
 }
 
 void _toolScript::bindAll() {

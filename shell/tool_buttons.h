@@ -16,7 +16,8 @@
 //   9       scrFireGranade    "GunStock"              release (optional)
 //   other name                press (optional)        release (optional)
 //
-// Messages not marked optional require a receiver. The press, hold and
+// Messages not marked optional require a receiver; binding a button to a
+// part that lists none of them logs an error at once. The press, hold and
 // release handlers are the part's collider touch steps, under the names the
 // engine calls them by.
 #pragma once

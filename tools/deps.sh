@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libglm-dev libbox2d-dev libpugixml-dev libcurl4-openssl-dev libpng-dev libsqlite3-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format
 )
 
 missing=()

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "content/weapons/modular_kit.h"
-#include "mechanism/mguntrigger.h"
+#include "mechanism/main/mguntrigger.h"
 
 namespace content::weapons {
 

@@ -5,9 +5,9 @@
 #include "engine/collider.h"
 #include "engine/material.h"
 #include "engine/renderer.h"
-#include "shell/init_script_global_var.h"
 #include "shell/tool_buttons.h"
 #include "shell/weapon_catalogue.h"
+#include "weapon_kit/shot_feedback.h"
 
 namespace content::weapons {
 
@@ -26,11 +26,7 @@ void StandInPart::OnTouchOver() {
   if (!trigger || held_) return;
   held_ = true;
   ++shots;
-  try {
-    _initScript_globalVar::a_PucajnEfekti();
-  } catch (...) {
-    // A failing vibration or light never stops a shot.
-  }
+  mech::shotFeedback();
 }
 
 void StandInPart::OnTouchUp() {

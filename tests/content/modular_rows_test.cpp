@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "content/weapons/modular_kit.h"
-#include "mechanism/gizmo.h"
-#include "mechanism/mguntrigger.h"
+#include "mechanism/main/gizmo.h"
+#include "mechanism/main/mguntrigger.h"
 #include "shell/weapon_catalogue.h"
 #include "tests/mechanism/weapon_kit.h"
 

@@ -117,6 +117,25 @@ TEST_F(ToolButtons, AMissingReceiverIsLoggedAndAGonePartGetsNothing) {
   EXPECT_EQ(d.errors(), 0u);
 }
 
+TEST_F(ToolButtons, BindingAPartThatListsNoneOfItsButtonsOperationsLogsItAtOnce) {
+  d.engine().registerTemplate("Weapons/BareParts", [] {
+    Object* r = CreateObject("BareParts");
+    auto* tools = r->AddComponent<_toolScript>();
+    tools->scrRELOAD = CreateObject("bolt", r);  // no components: nothing answers
+    tools->scrLOCK = CreateObject("lock", r);
+    return r;
+  });
+  view().oruzja[8] = "Weapons/BareParts";
+  showBound(8);
+  for (const char* line :
+       {"Tool button btn_gun_meny_2 sends ReloadBack to 'bolt', which has no such operation",
+        "Tool button btn_gun_meny_2 sends ReloadFwd to 'bolt', which has no such operation",
+        "Tool button btn_gun_meny_3 sends LockState to 'lock', which has no such operation"})
+    EXPECT_TRUE(d.logged(line)) << line;
+  EXPECT_FALSE(d.logged("sends OnTouchUp"));  // the release of button 3 is optional
+  EXPECT_EQ(d.errors(), 3u);
+}
+
 TEST_F(ToolButtons, AButtonSetsEverySoundsPitchWhenTheGamesSpeedChanged) {
   showBound(0);
   auto* source = CreateObject("sound")->AddComponent<AudioSource>();

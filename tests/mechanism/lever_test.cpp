@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "mechanism/mguntrigger.h"
-#include "mechanism/oroz_s.h"
-#include "mechanism/panel_up.h"
-#include "mechanism/swipe_horiz.h"
+#include "mechanism/main/mguntrigger.h"
+#include "mechanism/main/oroz_s.h"
+#include "mechanism/main/panel_up.h"
+#include "mechanism/main/swipe_horiz.h"
 #include "shell/settings_flags.h"
 #include "shell/stored_arrays.h"
 #include "weapon_kit.h"

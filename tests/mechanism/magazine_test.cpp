@@ -2,13 +2,13 @@
 // rules, the interstitial after four magazines' worth of shots, the shake.
 #include <gtest/gtest.h>
 
-#include "mechanism/bullets_no.h"
-#include "mechanism/clip_script.h"
-#include "mechanism/gizmo.h"
-#include "mechanism/mguntrigger.h"
-#include "mechanism/swipe_horiz.h"
+#include "mechanism/main/clip_script.h"
+#include "mechanism/main/gizmo.h"
+#include "mechanism/main/mguntrigger.h"
+#include "mechanism/main/swipe_horiz.h"
 #include "shell/orient.h"
 #include "weapon_kit.h"
+#include "weapon_kit/bullets_no.h"
 
 using namespace eng;
 

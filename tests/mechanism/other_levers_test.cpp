@@ -7,9 +7,9 @@
 #include "engine/animation.h"
 #include "engine/animator.h"
 #include "engine/collider.h"
-#include "mechanism/set_b_levers.h"
-#include "mechanism/swipe_horiz_mg.h"
-#include "mechanism/swipe_lock_shotgun.h"
+#include "mechanism/machine_gun_a/swipe_horiz_mg.h"
+#include "mechanism/machine_gun_b/set_b_levers.h"
+#include "mechanism/shotgun/swipe_lock_shotgun.h"
 #include "shell/tool_buttons.h"
 #include "weapon_kit.h"
 

@@ -4,10 +4,11 @@
 
 #include "engine/animation.h"
 #include "engine/collider.h"
-#include "mechanism/part_set_utilities.h"
+#include "mechanism/machine_gun_b/set_b_utilities.h"
 #include "shell/btn_zoom.h"
 #include "shell/tool_buttons.h"
 #include "weapon_kit.h"
+#include "weapon_kit/bullet_des_script.h"
 
 using namespace eng;
 

@@ -2,10 +2,10 @@
 // see-through magazine, frame by frame at 60 frames a second.
 #include <gtest/gtest.h>
 
-#include "mechanism/gizmo.h"
-#include "mechanism/mguntrigger.h"
-#include "mechanism/oroz_s.h"
-#include "mechanism/swipe_horiz.h"
+#include "mechanism/main/gizmo.h"
+#include "mechanism/main/mguntrigger.h"
+#include "mechanism/main/oroz_s.h"
+#include "mechanism/main/swipe_horiz.h"
 #include "weapon_kit.h"
 
 using namespace eng;

@@ -2,14 +2,14 @@
 // folding stock and front handle, silencer.
 #include <gtest/gtest.h>
 
-#include "mechanism/drag_go.h"
-#include "mechanism/gizmo.h"
-#include "mechanism/kundak.h"
-#include "mechanism/mguntrigger.h"
-#include "mechanism/oroz_s.h"
-#include "mechanism/panel_up.h"
-#include "mechanism/slide_release.h"
-#include "mechanism/swipe_horiz.h"
+#include "mechanism/main/drag_go.h"
+#include "mechanism/main/gizmo.h"
+#include "mechanism/main/kundak.h"
+#include "mechanism/main/mguntrigger.h"
+#include "mechanism/main/oroz_s.h"
+#include "mechanism/main/panel_up.h"
+#include "mechanism/main/slide_release.h"
+#include "mechanism/main/swipe_horiz.h"
 #include "weapon_kit.h"
 
 using namespace eng;

@@ -1,12 +1,12 @@
 // The universal trigger, worked through the gun view's tool buttons.
 #include <gtest/gtest.h>
 
-#include "mechanism/clip_script.h"
-#include "mechanism/drag_go.h"
-#include "mechanism/gizmo.h"
-#include "mechanism/mguntrigger.h"
-#include "mechanism/oroz_s.h"
-#include "mechanism/swipe_horiz.h"
+#include "mechanism/main/clip_script.h"
+#include "mechanism/main/drag_go.h"
+#include "mechanism/main/gizmo.h"
+#include "mechanism/main/mguntrigger.h"
+#include "mechanism/main/oroz_s.h"
+#include "mechanism/main/swipe_horiz.h"
 #include "shell/init_script_global_var.h"
 #include "shell/save_load_global_settings.h"
 #include "shell/settings_flags.h"
@@ -123,7 +123,7 @@ TEST_F(Trigger, UnlimitedAmmunitionNeverLowersTheCount) {
   EXPECT_EQ(counter(), "30/30");
 }
 
-TEST_F(Trigger, AFailingPerShotFeedbackDoesNotStopTheShot) {
+TEST_F(Trigger, AFailingPerShotFeedbackIsLoggedEachShotAndDoesNotStopIt) {
   showModular("TransparentRifle");
   std::vector<bool> flags(Flag::kCount, false);
   flags[Flag::kVibrate] = true;
@@ -132,9 +132,15 @@ TEST_F(Trigger, AFailingPerShotFeedbackDoesNotStopTheShot) {
   loadThirtyOne();
   setLever(Position::Semi);
   holdFire(10);
-  EXPECT_EQ(sounds("GunShot"), 1);
-  EXPECT_EQ(counter(), "30/30");
-  EXPECT_EQ(_initScript_globalVar::ukupno_metaka, 1);
+  holdFire(10);
+  EXPECT_EQ(sounds("GunShot"), 2);
+  EXPECT_EQ(counter(), "29/30");
+  EXPECT_EQ(_initScript_globalVar::ukupno_metaka, 2);
+  size_t warned = 0;
+  for (const LogEntry& e : Log::entries())
+    if (e.type == LogType::Warning && e.message.find("Per-shot feedback failed") != std::string::npos)
+      ++warned;
+  EXPECT_EQ(warned, 2u);
 }
 
 TEST(TriggerRecoil, EachModelHasItsClipAndSpeedTheFirstSetFlagWinning) {

@@ -1,0 +1,37 @@
+// The external hammer of the modular part set, on "Oroz". Its process-wide
+// flag is required for every shot of the universal trigger. A tap on it or
+// tool button 3 ("LockState") cocks or lowers it, except while the slide is
+// held back; the trigger, the slide and the lever send it the hammer's
+// moves by name.
+#pragma once
+
+#include <memory>
+
+#include "engine/animator.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "weapon_kit/part_kit.h"
+
+class orozS : public eng::Component {
+  ENG_COMPONENT(orozS)
+ public:
+  static inline bool cocked = false;
+
+  std::shared_ptr<eng::AudioClip> cock;
+  bool triger_hammer = false;  // working the hammer also moves the trigger to or from half pull
+
+  void OnTouchDown() { LockState(); }
+  void LockState();
+  void orozBack();
+  void orozBackSlow();
+  void orozFwdSlow();
+
+  void Start() override;
+  static eng::OpTable MakeOps();
+
+ private:
+  mech::Lookups look_{this};
+  eng::Ref<eng::Animator> orozA_;
+  eng::Ref<eng::AudioSource> orozSnd_;
+  eng::Ref<eng::Object> okidacGO_, Sarzer_;
+};

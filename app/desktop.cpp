@@ -10,6 +10,8 @@
 #include "app/program.h"
 #include "draw/painter.h"
 #include "engine/input.h"
+#include "engine/log.h"
+#include "engine/ui_events.h"
 
 namespace app {
 
@@ -33,6 +35,8 @@ class Window {
  public:
   explicit Window(eng::Engine& e) : e_(e), in_(e.need<eng::InputModule>()) {}
   ~Window() {
+    speaker_.close();  // before the mixer it drains goes
+    sound_.reset();
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -57,11 +61,26 @@ class Window {
       refreshRate_ = mode.refresh_rate;
     painter_ = std::make_unique<draw::Painter>(renderer_);
     followSize();
+    SDL_StopTextInput();  // until a text field is edited
     return true;
+  }
+
+  void openSound(const WindowSound& sound) {
+    if (!sound.on) {
+      eng::Log::info("Sound is off (--mute)");
+      return;
+    }
+    sound_ = std::make_unique<eng::SoundOutput>(sound.recipes);
+    std::string why;
+    if (!speaker_.open(sound_->mixer(), why)) {
+      eng::Log::warning("The game plays without sound: " + why);
+      sound_.reset();
+    }
   }
 
   void play() {
     e_.loadSceneNow(0);
+    if (sound_) sound_->prepare();
     orientation_ = e_.screen().orientation;
     uint64_t last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -74,8 +93,10 @@ class Window {
       double dt = std::clamp(static_cast<double>(now - last) / freq, 0.0, kLongestFrame);
       last = now;
       e_.step(dt);
+      if (sound_) sound_->frame();
       if (e_.quitRequested()) return;  // the game quit and saved itself
       followOrientation();
+      followTextInput();
       painter_->paint(e_);
       SDL_RenderPresent(renderer_);
       if (!vsync_) keepToRate(now, freq);
@@ -114,6 +135,9 @@ class Window {
         case SDL_FINGERUP:
           in_.pointerUp(finger(ev.tfinger.fingerId), fromTouch(ev.tfinger.x, ev.tfinger.y));
           fingers_.erase(ev.tfinger.fingerId);
+          break;
+        case SDL_TEXTINPUT:
+          in_.typeText(ev.text.text);
           break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -156,6 +180,19 @@ class Window {
     if ((portrait && w > h) || (landscape && h > w)) SDL_SetWindowSize(window_, h, w);
   }
 
+  // The keyboard types text only while a text field is edited (a touch
+  // screen shows its keyboard then).
+  void followTextInput() {
+    auto* ui = e_.module<eng::UiModule>();
+    bool editing = ui && ui->editing();
+    if (editing == typing_) return;
+    typing_ = editing;
+    if (editing)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+  }
+
   void keepToRate(uint64_t frameStart, double freq) {
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
     double left = 1.0 / refreshRate_ - spent;
@@ -184,16 +221,54 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<draw::Painter> painter_;
+  std::unique_ptr<eng::SoundOutput> sound_;
+  SoundDevice speaker_;
   bool vsync_ = false;
   int refreshRate_ = 60;
   int orientation_ = 0;
+  bool typing_ = false;
   glm::vec2 pointScale_{1.f};
   std::map<SDL_FingerID, int> fingers_;
 };
 
 }  // namespace
 
-int runWindow(eng::Engine& e, std::ostream& err) {
+bool SoundDevice::open(eng::AudioMixer& mixer, std::string& why) {
+  close();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return why = SDL_GetError(), false;
+  started_ = true;
+  SDL_AudioSpec want{};
+  want.freq = eng::kSoundRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = 512;
+  want.callback = fill;
+  want.userdata = &mixer;
+  SDL_AudioSpec have{};
+  // SDL converts to whatever the hardware takes, so the mixer always runs at 48 kHz.
+  id_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (id_ == 0) {
+    why = SDL_GetError();
+    close();
+    return false;
+  }
+  SDL_PauseAudioDevice(id_, 0);
+  return true;
+}
+
+void SoundDevice::close() {
+  if (id_ != 0) SDL_CloseAudioDevice(id_);
+  id_ = 0;
+  if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  started_ = false;
+}
+
+void SoundDevice::fill(void* mixer, Uint8* stream, int bytes) {
+  const int frames = bytes / static_cast<int>(2 * sizeof(float));
+  static_cast<eng::AudioMixer*>(mixer)->mix(reinterpret_cast<float*>(stream), frames, 2);
+}
+
+int runWindow(eng::Engine& e, std::ostream& err, const WindowSound& sound) {
   eng::Log::setEcho(true);  // host calls and the game's log show in the terminal
   Window window(e);
   std::string why;
@@ -201,6 +276,7 @@ int runWindow(eng::Engine& e, std::ostream& err) {
     err << "armsim: the game's window could not be opened: " << why << "\n" << scriptModeHint();
     return kExitFailed;
   }
+  window.openSound(sound);
   window.play();
   return kExitOk;
 }

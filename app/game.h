@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/sound_output.h"
 
 namespace app {
 
@@ -17,6 +18,8 @@ struct Game {
   // Shows a registered weapon template in the gun view in place of the first
   // catalogue row's; false, with the reason, when it cannot.
   std::function<bool(eng::Engine&, const std::string& name, std::string& why)> useTemplate;
+  // The sound each clip makes in the window; without it every clip clicks.
+  eng::SoundOutput::Recipes sounds;
 };
 
 // The game as this build has it.

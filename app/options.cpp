@@ -4,6 +4,8 @@
 #include <charconv>
 #include <set>
 
+#include "app/script.h"
+
 namespace app {
 
 namespace {
@@ -31,24 +33,17 @@ std::string usage() {
          "  --seed N          the seed of the game's random numbers (default 1)\n"
          "  --template NAME   show this weapon template in the gun view instead of\n"
          "                    the first catalogue row's weapon\n"
+         "  --mute            play in the window without sound\n"
          "\n"
-         "A script is a text file of commands, one a line; '#' starts a comment line.\n"
-         "  wait SECONDS            let the game run (60 frames a second)\n"
-         "  frames N                let the game run N frames\n"
-         "  tap TARGET              press and release on a target\n"
-         "  press TARGET            put a finger down on a target\n"
-         "  hold N                  keep it down for N frames\n"
-         "  release                 lift it\n"
-         "  drag TARGET DX DY [N]   press, move by DX DY over N frames (10), release;\n"
-         "                          world units for a collider, pixels for the UI\n"
-         "  key NAME                press and release a key (back is Escape)\n"
-         "  host OBJECT OP [TEXT]   an answer from the phone to an object\n"
-         "  screen W H              the screen's size in pixels\n"
-         "  dump                    print the scene, its objects, texts and new log lines\n"
-         "  shot FILE.png           write a screenshot\n"
-         "  expect text NAME TEXT   stop with an error unless NAME's text is TEXT\n"
+         "A script is a text file of commands, one a line; '#' starts a comment line.\n" +
+         scriptCommandsHelp() +
+         "\n"
          "A TARGET is an object's name (a UI control or a collider) or an X Y screen\n"
-         "point in pixels from the bottom-left corner; put a name with blanks in \"quotes\".\n";
+         "point in pixels from the bottom-left corner; put a name with blanks in \"quotes\".\n"
+         "A NAME may be a path of names, Parent/Child, where one name is not enough.\n"
+         "The first command that cannot be done, or an expectation that fails, stops\n"
+         "the run with status 1 and names the line. The wall clock starts at\n"
+         "2025-01-01 12:00 and the phone answers as a friendly one would.\n";
 }
 
 std::variant<Options, std::string> parseOptions(const std::vector<std::string>& args) {
@@ -61,6 +56,11 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
   std::set<std::string> seen;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (a == "--mute") {
+      if (!seen.insert(a).second) return a + " is given twice";
+      o.mute = true;
+      continue;
+    }
     bool takesValue =
         a == "--script" || a == "--frames" || a == "--data-dir" || a == "--seed" || a == "--template";
     if (!takesValue) return "unknown option '" + a + "'";

@@ -17,6 +17,7 @@ struct Options {
   std::string dataDir;       // --data-dir DIR; empty: the player's data folder
   uint64_t seed = 1;         // --seed N
   std::string templateName;  // --template NAME; empty: the catalogue's own
+  bool mute = false;         // --mute: the window makes no sound
 };
 
 // The options, or why the command line is refused.

@@ -89,11 +89,6 @@ bool displayNamed() {
   return false;
 }
 
-void printLog(std::ostream& out) {
-  for (const auto& entry : eng::Log::entries())
-    out << "[" << eng::logTypeName(entry.type) << "] " << entry.message << "\n";
-}
-
 }  // namespace
 
 std::string scriptModeHint() {
@@ -153,17 +148,20 @@ int run(const std::vector<std::string>& args, const Game& game, std::ostream& ou
   int status = kExitOk;
   switch (o.mode) {
     case Mode::Window:
-      status = runWindow(*e, err);
+      status = runWindow(*e, err, {.on = !o.mute, .recipes = game.sounds});
       break;
-    case Mode::Frames:
+    case Mode::Frames: {
+      eng::Transcript log(*e);
+      useRunClock(*e);
       e->loadSceneNow(0);
       for (int64_t i = 0; i < o.frames; ++i) e->step(ScriptRunner::kFrameTime);
       e->quit();
-      printLog(out);
+      for (uint64_t n = log.begin(), end = log.end(); n < end; ++n) out << log.line(n) << "\n";
       break;
+    }
     case Mode::Script: {
-      e->loadSceneNow(0);
       ScriptRunner runner(*e, out);
+      e->loadSceneNow(0);
       std::string fault;
       if (!runner.run(script, fault)) {
         err << "armsim: " << o.script << ", " << fault << "\n";

@@ -6,6 +6,7 @@
 #endif
 #ifdef ARMSIM_WITH_CONTENT
 #include "content/content.h"
+#include "content/sounds.h"
 #include "content/weapons/weapons.h"
 #else
 #include "engine/camera.h"
@@ -51,6 +52,7 @@ Game theGame() {
 #ifdef ARMSIM_WITH_CONTENT
   g.content = content::RegisterAll;
   g.useTemplate = showInRowZero;
+  g.sounds = content::soundRecipe;
 #else
   // Until the game's scenes are part of the build, the first scene says so.
   g.content = [](eng::Engine& e) {

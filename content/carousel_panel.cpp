@@ -5,7 +5,9 @@
 #include "content/panel_switch.h"
 #include "content/scenes.h"
 #include "content/ui.h"
+#include "content/weapons/weapons.h"
 #include "engine/animator.h"
+#include "engine/model_picture.h"
 #include "engine/particles.h"
 #include "shell/panel_main_menu2.h"
 #include "shell/start_init.h"
@@ -61,6 +63,24 @@ eng::Object* buildRatingPrompt(eng::Object* ui, Panel_Main_Menu2& carousel) {
   return prompt;
 }
 
+// A page's picture is its weapon drawn: a copy of the row's template, made
+// under a switched-off holder so that none of its parts wakes, drawn into the
+// picture once for the whole game, and thrown away.
+void drawWeaponPictures(const std::vector<std::shared_ptr<eng::Sprite>>& pictures) {
+  eng::Object* holder = nullptr;
+  for (size_t row = 0; row < pictures.size(); ++row) {
+    const auto& sprite = pictures[row];
+    if (!sprite || !sprite->texture || sprite->texture->drawing) continue;
+    if (!holder) {
+      holder = eng::CreateObject("weapon_pictures");
+      holder->SetActive(false);
+    }
+    if (eng::Object* copy = eng::E().instantiateUnder(weapons::templatePath(static_cast<int>(row)), holder))
+      eng::drawModel(*copy, *sprite->texture);
+  }
+  if (holder) eng::Destroy(holder);
+}
+
 }  // namespace
 
 void buildCarousel(eng::Object* ui, start_init& menu) {
@@ -72,6 +92,7 @@ void buildCarousel(eng::Object* ui, start_init& menu) {
   carousel->likeUsAddress = kLikeUsAddress;
   for (int row = 0; row < catalogue::kRows; ++row)
     carousel->Menu_Oruzja.push_back(eng::Res().load<eng::Sprite>("scene_menu/Oruzja/" + std::to_string(row)));
+  drawWeaponPictures(carousel->Menu_Oruzja);
 
   menu.txt_description = ui::label("txt_description", panel, {0, 330}, {1000, 70}, "", 44)->object();
   ui::button("btn_Oruzje", panel, {0, 40}, {900, 420}, eng::Color(1, 1, 1, 1))
@@ -97,7 +118,11 @@ void buildCarousel(eng::Object* ui, start_init& menu) {
   eng::Object* names = ui::panel("NaziviOruzja", area, {0, 0}, {600, 80}, ui::palette::toggle);
   eng::Object* field = ui::panel("gun_name_rw", names, {0, 0}, {580, 70}, ui::palette::toggle);
   field->AddComponent<eng::InputField>()->onEndEdit.bind(carousel, "IzmeniImena");
-  field->AddComponent<eng::Text>()->raycastTarget = false;
+  auto* shown = field->AddComponent<eng::Text>();  // what the field holds, as the player reads it
+  shown->raycastTarget = false;
+  shown->color = ui::palette::text;
+  shown->fontSize = 32;
+  shown->alignment = eng::TextAlign::MiddleCenter;
   carousel->NaziviOruzja = names;
   carousel->ImeOruzja = area;
   carousel->EditNamePencil = ui::panel("EditNamePencil", area, {320, 0}, {60, 60}, ui::palette::mark);

@@ -43,15 +43,17 @@ const std::vector<std::pair<const char*, const char*>> kEnglish = {
     {"SIGN IN", "SIGN IN"},
     {"Use", "Use"},
     {"ADD GUN NAME", "ADD GUN NAME"},
-    // The shooting range.
-    {"LEVEL", "LEVEL"},
-    {"METERS", "METERS"},
+    // The shooting range. Its code writes a level's number right after
+    // "LEVEL" and the word right after a distance or a score, so the
+    // English words carry their own blank.
+    {"LEVEL", "LEVEL "},
+    {"METERS", " METERS"},
     {"REQUIRED", "REQUIRED"},
     {"HIT", "HIT"},
     {"MISS", "MISS"},
     {"LEVEL COMPLETED", "LEVEL COMPLETED"},
     {"LEVEL FAILED", "LEVEL FAILED"},
-    {"POINTS", "POINTS"},
+    {"POINTS", " POINTS"},
 };
 }  // namespace
 

@@ -35,6 +35,7 @@ void Painter::paint(eng::Engine& e) {
 }
 
 SDL_Texture* Painter::picture(const std::shared_ptr<eng::Texture>& t) {
+  if (t && !hasPixels(t.get()) && t->drawing) paintDrawing(*t);
   if (!hasPixels(t.get())) return nullptr;
   auto it = pictures_.find(t.get());
   if (it != pictures_.end()) {

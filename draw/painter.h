@@ -11,6 +11,9 @@
 //      rectangles, texts as labels, toggles, sliders and input fields;
 //   4. the immediate-mode GUI pass of the last frame.
 //
+// A picture drawn from a model's shapes gets its pixels the first time it is
+// shown, and keeps them.
+//
 // The same code draws the desktop window and the screenshots.
 #pragma once
 
@@ -76,5 +79,9 @@ class Painter {
 
 // True when the texture carries a whole picture's pixels.
 bool hasPixels(const eng::Texture* t);
+
+// Paints a texture's drawing (model_picture.h) into its pixels; false when
+// there is no drawing or it cannot be painted.
+bool paintDrawing(eng::Texture& t);
 
 }  // namespace draw

@@ -49,6 +49,24 @@ Outline roundedOutline(glm::vec2 lo, glm::vec2 hi, float radius) {
   return out;
 }
 
+Outline partOutline(eng::PartKind kind, glm::vec2 lo, glm::vec2 hi) {
+  switch (kind) {
+    case eng::PartKind::Grip: {
+      glm::vec2 size = glm::abs(hi - lo);
+      return roundedOutline(lo, hi, 0.25f * std::min(size.x, size.y));
+    }
+    case eng::PartKind::Round:
+    case eng::PartKind::Case:
+      return capsuleOutline(lo, hi);
+    case eng::PartKind::Flash:
+      return starOutline(lo, hi);
+    case eng::PartKind::Smoke:
+      return ellipseOutline(lo, hi);
+    default:
+      return rectOutline(lo, hi);
+  }
+}
+
 Outline capsuleOutline(glm::vec2 lo, glm::vec2 hi) {
   glm::vec2 size = glm::abs(hi - lo);
   return roundedOutline(lo, hi, 0.5f * std::min(size.x, size.y));

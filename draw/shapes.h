@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <glm/glm.hpp>
 
+#include "engine/renderer.h"
 #include "engine/sprite.h"
 
 namespace draw {
@@ -22,6 +23,9 @@ Outline capsuleOutline(glm::vec2 lo, glm::vec2 hi);
 Outline ellipseOutline(glm::vec2 lo, glm::vec2 hi);
 // A burst of spikes filling the box: a muzzle flash.
 Outline starOutline(glm::vec2 lo, glm::vec2 hi);
+// The shape a part of this kind is drawn as (metal, magazine: a box; grip:
+// rounded; round, case: a capsule; flash: a burst; smoke: an ellipse).
+Outline partOutline(eng::PartKind kind, glm::vec2 lo, glm::vec2 hi);
 // The convex hull of a cloud of points, counter-clockwise.
 Outline convexHull(std::vector<glm::vec2> points);
 

@@ -195,7 +195,7 @@ std::vector<std::string> TextPainter::linesShown(const std::string& text, float 
 }
 
 void TextPainter::draw(const std::string& text, float pixelSize, const SDL_FRect& box, HAlign h, VAlign v,
-                       SDL_Color c, bool wrap) {
+                       SDL_Color c, bool wrap, double degrees) {
   constexpr float kFar = 1e6f;
   if (!available() || text.empty() || c.a == 0 || !std::isfinite(pixelSize)) return;
   if (!(std::abs(box.x) < kFar && std::abs(box.y) < kFar && std::abs(box.w) < kFar && std::abs(box.h) < kFar))
@@ -211,7 +211,10 @@ void TextPainter::draw(const std::string& text, float pixelSize, const SDL_FRect
   SDL_FRect dst{std::round(x), std::round(y), w, ht};
   SDL_SetTextureColorMod(t, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(t, c.a);
-  SDL_RenderCopyF(r_, t, nullptr, &dst);
+  if (degrees == 0 || !std::isfinite(degrees))
+    SDL_RenderCopyF(r_, t, nullptr, &dst);
+  else
+    SDL_RenderCopyExF(r_, t, nullptr, &dst, -degrees, nullptr, SDL_FLIP_NONE);  // SDL turns clockwise
 }
 
 }  // namespace draw

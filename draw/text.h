@@ -30,9 +30,10 @@ class TextPainter {
   // the box's width when asked; what does not fit below overflows the box.
   // What could never be on the screen is cut (a cut text ends with "…"):
   // lines beyond the screen's height, a line wider than the screen, so a
-  // text costs time and memory for what is shown, however long it is.
+  // text costs time and memory for what is shown, however long it is. A
+  // turned label turns about its own centre (degrees, counter-clockwise).
   void draw(const std::string& text, float pixelSize, const SDL_FRect& box, HAlign h, VAlign v, SDL_Color c,
-            bool wrap = true);
+            bool wrap = true, double degrees = 0);
   // The lines that draw() shows of a text in a box of that width.
   std::vector<std::string> linesShown(const std::string& text, float pixelSize, float boxWidth, bool wrap);
 

@@ -129,7 +129,7 @@ void Painter::paintUi(const eng::Object& o, const SDL_Rect* within) {
     } else if (auto* t = dynamic_cast<eng::Text*>(c)) {
       drawn = true;
       text_.draw(t->text, static_cast<float>(t->fontSize) * scale, box, hAlign(t->alignment),
-                 vAlign(t->alignment), toSdl(t->color));
+                 vAlign(t->alignment), toSdl(t->color), true, o.eulerAngles().z);
     } else if (auto* toggle = dynamic_cast<eng::Toggle*>(c)) {
       float side = std::min(box.h, 0.8f * box.w);
       SDL_FRect check{box.x, box.y + (box.h - side) / 2, side, side};
@@ -153,6 +153,8 @@ void Painter::paintUi(const eng::Object& o, const SDL_Rect* within) {
         SDL_FRect inner{box.x + 6, box.y, box.w - 12, box.h};
         text_.draw(field->text, 0.5f * box.h, inner, HAlign::Left, VAlign::Middle, kGuiText, false);
       }
+      if (field->isFocused())  // the field the keyboard types into
+        stroke(r_, roundedOutline({box.x, box.y}, {box.x + box.w, box.y + box.h}, cornerFor(box)), kAccent);
     }
   }
   if (!drawn && rt && o.GetComponent<eng::Button>()) {

@@ -7,42 +7,13 @@
 #include "draw/shapes.h"
 #include "draw/view.h"
 #include "engine/material.h"
+#include "engine/model_picture.h"
 #include "engine/renderer.h"
 #include "engine/text_mesh.h"
 
 namespace draw {
 
 namespace {
-
-// A renderer's placeholder colour until content gives it one.
-const eng::Color kUnsetPlaceholder{0.6f, 0.6f, 0.6f, 1.f};
-
-Outline partShape(eng::PartKind kind, glm::vec2 lo, glm::vec2 hi) {
-  switch (kind) {
-    case eng::PartKind::Grip: {
-      glm::vec2 size = glm::abs(hi - lo);
-      return roundedOutline(lo, hi, 0.25f * std::min(size.x, size.y));
-    }
-    case eng::PartKind::Round:
-    case eng::PartKind::Case:
-      return capsuleOutline(lo, hi);
-    case eng::PartKind::Flash:
-      return starOutline(lo, hi);
-    case eng::PartKind::Smoke:
-      return ellipseOutline(lo, hi);
-    default:
-      return rectOutline(lo, hi);
-  }
-}
-
-// A sprite draws its renderer's placeholder colour; one left unset takes the
-// colour its sprite was made in.
-eng::Color spriteColour(const eng::SpriteRenderer& s) {
-  eng::Color base = s.placeholderColor();
-  const auto& tex = s.sprite() ? s.sprite()->texture : nullptr;
-  if (base == kUnsetPlaceholder && tex) base = tex->tint;
-  return base * s.color();
-}
 
 // Every point in pixels, or nothing when a point lies outside the clip planes.
 bool project(const View& view, const glm::mat4& m, const Outline& local, Outline& out) {
@@ -90,20 +61,14 @@ void Painter::paintSprite(const View& view, const eng::SpriteRenderer& s) {
     SDL_RenderGeometry(r_, tex, v, 4, index, 6);
     return;
   }
-  if (!project(view, m, partShape(s.kind(), lo, hi), px)) return;
-  SDL_Color c = toSdl(spriteColour(s));
+  if (!project(view, m, partOutline(s.kind(), lo, hi), px)) return;
+  SDL_Color c = toSdl(eng::shownColour(s));
   fill(r_, px, c);
   stroke(r_, px, edgeOf(c));
 }
 
 void Painter::paintMesh(const View& view, const eng::MeshRenderer& m) {
-  eng::Color c = m.placeholderColor();
-  if (m.materialCount() > 0) {
-    const eng::Material* mat = m.material(0);
-    c *= mat->color;
-    if (mat->mainTexture) c *= mat->mainTexture->tint;  // a skin shows as its colour
-  }
-  paintBox(view, m, c);
+  paintBox(view, m, eng::shownColour(m));
 }
 
 void Painter::paintBox(const View& view, const eng::Renderer& r, eng::Color colour) {

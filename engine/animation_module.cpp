@@ -31,6 +31,7 @@ void AnimationModule::note(const Component& player, std::string name, PlayKind k
                            float speed) {
   if (plays_.size() >= kRecordLimit) plays_.pop_front();
   plays_.push_back({Time::time(), player.object()->name(), std::move(name), kind, normalizedTime, speed});
+  ++noted_;
 }
 
 }  // namespace eng

@@ -41,11 +41,13 @@ class AnimationModule : public Module {
   void note(const Component& player, std::string name, PlayKind kind, double normalizedTime, float speed);
   const std::deque<AnimationPlay>& plays() const { return plays_; }
   void clearPlays() { plays_.clear(); }
+  uint64_t noted() const { return noted_; }  // calls ever noted, dropped and cleared ones too
 
  private:
   std::vector<ClipDriver*> drivers_;  // in the order they were made
   size_t removed_ = 0;
   std::deque<AnimationPlay> plays_;
+  uint64_t noted_ = 0;
 };
 
 }  // namespace eng

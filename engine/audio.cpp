@@ -24,6 +24,7 @@ std::shared_ptr<AudioClip> AudioModule::clip(std::string_view name) const {
 void AudioModule::note(AudioEvent e) {
   if (record_.size() >= kRecordLimit) record_.pop_front();
   record_.push_back(std::move(e));
+  ++noted_;
 }
 
 AudioSource::AudioSource() : module_(&E().need<AudioModule>()) {}
@@ -43,6 +44,7 @@ bool AudioSource::canPlay(const char* what, const AudioClip* c) const {
 
 void AudioSource::note(AudioKind kind, const AudioClip* c, float volume) {
   module_->note({Time::time(), name(), c ? c->name : "", kind, pitch_, volume, group_, mute_});
+  if (module_->listener()) module_->listener()(*this, kind, c, volume);
 }
 
 void AudioSource::play() {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -43,13 +44,20 @@ struct AudioEvent {
   bool muted;
 };
 
+class AudioSource;
+
 class AudioModule : public Module {
  public:
+  // Told of every play, one-shot and stop as it happens (a front end that
+  // makes the sources heard); one at a time, none by default.
+  using Listener = std::function<void(AudioSource&, AudioKind, const AudioClip*, float volume)>;
+
   static constexpr size_t kRecordLimit = 10000;  // the oldest entries are dropped beyond this
 
   // Replaces a clip of the same name.
   std::shared_ptr<AudioClip> addClip(const std::string& name, double seconds);
   std::shared_ptr<AudioClip> clip(std::string_view name) const;  // nothing when unknown
+  const std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& clips() const { return clips_; }
 
   void addMixerGroup(const std::string& name) { groups_.insert(name); }
   bool hasMixerGroup(std::string_view name) const { return groups_.find(name) != groups_.end(); }
@@ -57,11 +65,16 @@ class AudioModule : public Module {
   const std::deque<AudioEvent>& record() const { return record_; }
   void clearRecord() { record_.clear(); }
   void note(AudioEvent e);
+  void setListener(Listener l) { listener_ = std::move(l); }
+  const Listener& listener() const { return listener_; }
+  uint64_t noted() const { return noted_; }  // entries ever noted, dropped and cleared ones too
 
  private:
+  Listener listener_;
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;
   std::set<std::string, std::less<>> groups_;
   std::deque<AudioEvent> record_;
+  uint64_t noted_ = 0;
 };
 
 class AudioSource : public Component {

@@ -52,8 +52,13 @@ size_t RecordingHost::count(const std::string& method) const {
 void DesktopHost::handle(const std::string& method, const std::optional<std::string>& arg) {
   Log::info("host: " + method + (arg ? "(\"" + *arg + "\")" : "()"));
   auto it = rules_.find(method);
-  if (it == rules_.end()) return;
+  if (it == rules_.end() || !answering_) return;
   for (auto& r : it->second(arg)) pending_.push_back({now_ + r.delay, r.answer});
+}
+
+void DesktopHost::setAnswering(bool on) {
+  answering_ = on;
+  if (!on) pending_.clear();
 }
 
 void DesktopHost::call(const std::string& method) { handle(method, std::nullopt); }

@@ -100,6 +100,10 @@ class DesktopHost : public Host {
   void onCall(const std::string& method, Rule r) { rules_[method] = std::move(r); }
   void setBool(const std::string& method, bool v) { bools_[method] = v; }
   void setInt(const std::string& chain, int v) { ints_[chain] = v; }
+  // Off: calls are still logged and value queries answered, but no rule
+  // answers, and answers still waiting are dropped.
+  void setAnswering(bool on);
+  bool answering() const { return answering_; }
 
  private:
   void handle(const std::string& method, const std::optional<std::string>& arg);
@@ -108,6 +112,7 @@ class DesktopHost : public Host {
   std::map<std::string, int> ints_;
   std::vector<std::pair<double, HostAnswer>> pending_;  // due real time, answer
   double now_ = 0;
+  bool answering_ = true;
 };
 
 }  // namespace eng

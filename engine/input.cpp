@@ -47,6 +47,10 @@ void InputModule::pointerCancel(int id) { queue({Kind::Cancel, id, false, {}, {}
 void InputModule::keyDown(std::string_view name) { queue({Kind::KeyDown, 0, false, {}, keyName(name)}); }
 void InputModule::keyUp(std::string_view name) { queue({Kind::KeyUp, 0, false, {}, keyName(name)}); }
 
+void InputModule::typeText(std::string_view utf8) {
+  if (!utf8.empty()) queue({Kind::Text, 0, false, {}, std::string(utf8)});
+}
+
 void InputModule::setAxis(std::string_view name, float value) {
   pendingAxes_[std::string(name)] = std::isfinite(value) ? std::clamp(value, -1.f, 1.f) : 0.f;
 }
@@ -86,11 +90,16 @@ void InputModule::frameBegin() {
   for (auto& [k, v] : pendingAxes_) axes_[k] = v;
   pendingAxes_.clear();
   accel_ = pendingAccel_;
+  typed_.clear();
 
   std::deque<Event> waiting;
   std::unordered_set<int> waitingPointers;
   std::unordered_set<std::string> waitingKeys;
   for (auto& e : queue_) {
+    if (e.kind == Kind::Text) {
+      typed_ += e.key;
+      continue;
+    }
     bool key = e.kind == Kind::KeyDown || e.kind == Kind::KeyUp;
     bool held = key ? waitingKeys.count(e.key) != 0 : waitingPointers.count(e.id) != 0;
     if (held || !apply(e)) {

@@ -1,12 +1,13 @@
-// Input: one pointer stream (touches or the mouse), keys by name, the
-// on-screen stick's axes and the accelerometer.
+// Input: one pointer stream (touches or the mouse), keys by name, text
+// typed, the on-screen stick's axes and the accelerometer.
 //
 // Everything is queued from outside (the desktop, a script, tests) and
 // applied at the start of the next frame, so what a frame reads is stable
 // for the whole frame, physics steps included. A pointer or key makes at most
 // one press or release a frame: later events of the same pointer or key wait
 // for the next frame, so a tap queued between two frames is seen going down
-// in one frame and up in the next.
+// in one frame and up in the next. Typed text never waits: all of it queued
+// before a frame is that frame's text.
 //
 // The primary pointer ("Fire1") is the one that went down while no primary
 // was held; a second finger never takes it over. With nothing held, the last
@@ -64,6 +65,7 @@ class InputModule : public Module {
   void pointerCancel(int id);
   void keyDown(std::string_view name);
   void keyUp(std::string_view name);
+  void typeText(std::string_view utf8);              // what the keyboard typed (not its keys)
   void setAxis(std::string_view name, float value);  // clamped to -1..1
   void setAcceleration(glm::vec3 g);
 
@@ -82,6 +84,7 @@ class InputModule : public Module {
   bool keyWentUp(std::string_view name) const;
   float axis(std::string_view name) const;
   glm::vec3 acceleration() const { return accel_; }
+  const std::string& typedText() const { return typed_; }  // typed for this frame
 
   const TouchRouter& router() const { return router_; }
 
@@ -89,13 +92,13 @@ class InputModule : public Module {
   void pointerPhase() override;  // UI events for every pointer, then the collider touch steps
 
  private:
-  enum class Kind : uint8_t { Down, Move, Up, Cancel, KeyDown, KeyUp };
+  enum class Kind : uint8_t { Down, Move, Up, Cancel, KeyDown, KeyUp, Text };
   struct Event {
     Kind kind;
     int id = 0;
     bool hasPos = true;
     glm::vec2 pos{0.f};
-    std::string key;
+    std::string key;  // a key's name, or the text typed
   };
   struct KeyState {
     bool held = false, down = false, up = false, changed = false;
@@ -118,6 +121,7 @@ class InputModule : public Module {
   std::unordered_map<std::string, KeyState> keys_;
   std::unordered_map<std::string, float> axes_, pendingAxes_;
   glm::vec3 accel_{0.f}, pendingAccel_{0.f};
+  std::string typed_;
   int primaryId_ = -1;
   TouchRouter router_;
   glm::vec2 lastPrimaryPos_{0.f};

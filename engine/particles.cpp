@@ -6,6 +6,14 @@
 
 namespace eng {
 
+void ParticleModule::note(ParticleEvent e) {
+  if (record_.size() >= kRecordLimit) record_.pop_front();
+  record_.push_back(std::move(e));
+  ++noted_;
+}
+
+ParticleSystem::ParticleSystem() : module_(&E().need<ParticleModule>()) {}
+
 double ParticleSystem::endTime() const {
   return looping_ ? std::numeric_limits<double>::infinity() : startedAt_ + duration_;
 }
@@ -31,6 +39,7 @@ void ParticleSystem::play() {
   settledTo_ = startedAt_;
   fraction_ = 0;
   ++plays_;
+  module_->note({startedAt_, name(), ParticleKind::Play, 0});
 }
 
 void ParticleSystem::stop() {
@@ -39,7 +48,9 @@ void ParticleSystem::stop() {
 }
 
 void ParticleSystem::emit(int count) {
-  if (count > 0) emitted_ += count;
+  if (count <= 0) return;
+  emitted_ += count;
+  module_->note({Time::time(), name(), ParticleKind::Emit, count});
 }
 
 bool ParticleSystem::isPlaying() const { return playing_ && Time::time() < endTime() - 1e-9; }

@@ -6,15 +6,43 @@
 // While it plays with emission on it gives off `rateOverTime` particles a
 // second; emit(n) gives off n at once whatever the state. With play-on-awake
 // the system restarts each time its object is shown; hiding it stops it.
+// Every play and burst is recorded.
 #pragma once
+
+#include <deque>
+#include <string>
 
 #include "engine/engine.h"
 
 namespace eng {
 
+enum class ParticleKind : uint8_t { Play, Emit };
+
+struct ParticleEvent {
+  double time;         // game time
+  std::string object;  // the system's object
+  ParticleKind kind;
+  int count;  // particles of a burst; 0 for a play
+};
+
+class ParticleModule : public Module {
+ public:
+  static constexpr size_t kRecordLimit = 10000;  // the oldest entries are dropped beyond this
+
+  const std::deque<ParticleEvent>& record() const { return record_; }
+  void clearRecord() { record_.clear(); }
+  void note(ParticleEvent e);
+  uint64_t noted() const { return noted_; }  // entries ever noted, dropped and cleared ones too
+
+ private:
+  std::deque<ParticleEvent> record_;
+  uint64_t noted_ = 0;
+};
+
 class ParticleSystem : public Component {
   ENG_COMPONENT(ParticleSystem)
  public:
+  ParticleSystem();
   void play();
   void stop();
   void emit(int count);
@@ -44,6 +72,7 @@ class ParticleSystem : public Component {
   void settle() const;
   double endTime() const;
 
+  ParticleModule* module_;
   float startSize_ = 1.f;
   bool emission_ = true;
   float rate_ = 0.f;

@@ -13,12 +13,16 @@ namespace eng {
 
 using Color = glm::vec4;  // r, g, b, a as floats, not clamped
 
+struct ModelDrawing;  // model_picture.h
+
 struct Texture {
   std::string name;
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgba;  // width * height * 4 bytes, top row first; may be empty
   Color tint{1.f};            // what to draw when there are no pixels
+  // Shapes to paint into the pixels, once, by a drawing front end.
+  std::shared_ptr<const ModelDrawing> drawing;
 };
 
 struct Sprite {

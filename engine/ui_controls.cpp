@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
 
 namespace eng {
@@ -86,6 +87,49 @@ void Slider::follow(glm::vec2 screen) {
 
 void Slider::OnPointerDown(const PointerEvent& e) { follow(e.position); }
 void Slider::OnDrag(const PointerEvent& e) { follow(e.position); }
+
+// ---- text field ----
+
+bool InputField::isFocused() const {
+  auto* ui = E().module<UiModule>();
+  return ui && ui->editing() == this;
+}
+
+void InputField::OnPointerClick(const PointerEvent&) {
+  if (isFocused()) return;
+  E().need<UiModule>().beginEdit(this);
+  selected_ = true;
+}
+
+void InputField::OnDisable() {
+  if (auto* ui = E().module<UiModule>()) ui->dropEdit(this);
+}
+
+void InputField::type(std::string_view typed) {
+  if (selected_) text.clear();
+  selected_ = false;
+  for (char c : typed)
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) text += c;
+  show();
+}
+
+void InputField::eraseBack() {
+  if (selected_) {
+    text.clear();
+  } else {
+    // One character: the last byte that does not continue a UTF-8 sequence, and what follows it.
+    size_t at = text.size();
+    while (at > 0 && (static_cast<unsigned char>(text[--at]) & 0xC0) == 0x80) {
+    }
+    text.erase(at);
+  }
+  selected_ = false;
+  show();
+}
+
+void InputField::show() {
+  if (auto* shown = gameObject().GetComponentInChildren<Text>()) shown->text = text;
+}
 
 // ---- scroll view ----
 

@@ -108,12 +108,29 @@ class Slider : public Component, public PressHandler, public DragHandler {
   bool whole_;
 };
 
-class InputField : public Component {
+// A one-line text field. A click on it begins an edit with its whole text
+// selected, so that the first character typed replaces it; while it is
+// edited the UI module types the player's text into it (Backspace erases),
+// and Return or a press anywhere else ends the edit with the end-of-edit
+// event. What it holds is shown on the first UI text on it or below it.
+class InputField : public Component, public ClickHandler {
   ENG_COMPONENT(InputField)
  public:
   std::string text;
   UiEvent<std::string> onEndEdit;
   void endEdit() { onEndEdit.invoke(text); }  // the player finished editing
+  bool isFocused() const;
+
+  void OnPointerClick(const PointerEvent&) override;
+  void OnDisable() override;
+
+ private:
+  friend class UiModule;
+  // Control characters are left out.
+  void type(std::string_view typed);
+  void eraseBack();  // the last character, or everything while selected
+  void show();
+  bool selected_ = false;
 };
 
 // Dragging moves the content with the pointer along the allowed axes. The

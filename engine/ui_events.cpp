@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input.h"
+#include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
 
@@ -118,12 +119,45 @@ void UiModule::dragStep(Track& t, const PointerEvent& e) {
   if (e.delta != glm::vec2(0.f)) deliver<DragHandler>(drag, [&](DragHandler& h) { h.OnDrag(e); });
 }
 
+void UiModule::beginEdit(InputField* f) {
+  if (editing() == f) return;
+  finishEdit();
+  editing_ = f;
+}
+
+void UiModule::finishEdit() {
+  InputField* f = editing();
+  editing_ = nullptr;
+  if (f) E().guarded("UI event", f, [&] { f->endEdit(); });
+}
+
+void UiModule::dropEdit(const InputField* f) {
+  if (editing() == f) editing_ = nullptr;
+}
+
+void UiModule::edit(const InputModule& in) {
+  InputField* f = editing();
+  if (!f) return;
+  if (!f->isActiveAndEnabled() || f->gameObject().destroyMarked()) {
+    editing_ = nullptr;
+    return;
+  }
+  if (!in.typedText().empty()) f->type(in.typedText());
+  if (in.keyWentDown("Backspace")) f->eraseBack();
+  if (in.keyWentDown("Return") || in.keyWentDown("Keypad Enter") || in.keyWentDown("Enter")) finishEdit();
+}
+
 void UiModule::dispatch(const InputModule& in) {
   for (const Pointer* p : in.pointers()) {
     Track& t = tracks_[p->id];
     PointerEvent e{p->id, p->position, p->pressPosition, p->delta};
     Object* hit = hitAt(p->position);
     if (p->began()) {
+      if (InputField* f = editing()) {
+        bool onIt = false;
+        for (Object* o = hit; o && !onIt; o = o->parent()) onIt = o == &f->gameObject();
+        if (!onIt) finishEdit();
+      }
       hover(t, hit, e);
       t.press = receiver<PressHandler>(hit);
       t.click = receiver<ClickHandler>(hit);
@@ -147,6 +181,7 @@ void UiModule::dispatch(const InputModule& in) {
       hover(t, hit, e);
     }
   }
+  edit(in);
 }
 
 }  // namespace eng

@@ -15,6 +15,11 @@
 // kDragThreshold pixels from where it went down; when another object takes
 // the drag (a scroll view under a button), the pressed one gets its up at
 // once and no click.
+//
+// One text field at a time is edited (see InputField): after the pointer
+// events of a frame it takes the frame's typed text, then Backspace, then
+// Return, which ends the edit. A pointer going down on anything but that
+// field ends the edit before its own events.
 #pragma once
 
 #include <map>
@@ -27,6 +32,7 @@
 namespace eng {
 
 class Canvas;
+class InputField;
 class InputModule;
 struct Pointer;
 
@@ -79,6 +85,15 @@ class UiModule : public Module {
   void dispatch(const InputModule& in);
   void frameBegin() override;
 
+  // The text field being edited, if any.
+  InputField* editing() const { return editing_.get(); }
+  // Ends the edit of any other field first.
+  void beginEdit(InputField* f);
+  // Ends the edit with the field's end-of-edit event.
+  void finishEdit();
+  // Forgets the edit of a field that went away, without its event.
+  void dropEdit(const InputField* f);
+
  private:
   struct Track {
     Ref<Object> hover, press, click, drag;
@@ -86,9 +101,11 @@ class UiModule : public Module {
   };
   void hover(Track& t, Object* hit, const PointerEvent& e);
   void dragStep(Track& t, const PointerEvent& e);
+  void edit(const InputModule& in);
 
   std::vector<Canvas*> canvases_;
   std::map<int, Track> tracks_;  // by pointer id
+  Ref<InputField> editing_;
   uint64_t nextWake_ = 1;
   int laidOutWidth_ = -1, laidOutHeight_ = -1;
 };

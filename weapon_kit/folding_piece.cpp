@@ -14,8 +14,8 @@ constexpr float kDownBound = 0.87f;
 }  // namespace
 
 void FoldingPiece::take() {
-  aud_ = gameObject().GetComponent<eng::AudioSource>();
-  anim_ = gameObject().GetComponent<eng::Animation>();
+  aud_ = look_.on<eng::AudioSource>(&gameObject(), name());
+  anim_ = look_.on<eng::Animation>(&gameObject(), name());
 }
 
 void FoldingPiece::Start() {

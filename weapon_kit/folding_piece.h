@@ -11,6 +11,7 @@
 #include "engine/animation.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "weapon_kit/part_kit.h"
 
 namespace mech {
 
@@ -59,6 +60,7 @@ class FoldingPiece : public eng::Component {
 
   eng::Ref<eng::AudioSource> aud_;
   eng::Ref<eng::Animation> anim_;
+  Lookups look_{this};
 
  private:
   const FoldingRules& rules_;

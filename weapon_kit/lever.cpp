@@ -4,9 +4,9 @@
 
 namespace mech {
 
-eng::Routine moveOnZoom(glm::vec3 wide, glm::vec3 narrow) {
+eng::Routine moveOnZoom(Lookups& look, glm::vec3 wide, glm::vec3 narrow) {
   co_await eng::Seconds(0.15);
-  eng::Object* holder = eng::Find("MasterParent_drag");
+  eng::Object* holder = look.object("MasterParent_drag");
   if (!holder) co_return;
   holder->setPosition(screenAspect() >= 1.55 ? wide : narrow);
 }

@@ -40,7 +40,7 @@ struct LeverTraits {
 
 // Moves "MasterParent_drag" to the lever's zoom place after 0.15 s: the wide
 // place on screens of aspect 1.55 or more.
-eng::Routine moveOnZoom(glm::vec3 wide, glm::vec3 narrow);
+eng::Routine moveOnZoom(Lookups& look, glm::vec3 wide, glm::vec3 narrow);
 
 template <class Self>
 class Lever : public eng::Component {
@@ -126,22 +126,21 @@ class SwipeLever : public Lever<Self> {
   // Off safe and on safe: the clip, the sound, the flags, then settling.
   void offSafe(const std::shared_ptr<eng::AudioClip>& sound) {
     playClip(clipPlayer(), "locked_auto", 0, 1, true);
-    oneShot(aud_.get(), sound);
+    oneShot(soundSource(), sound);
     locked = false;
     auto_ = true;
     this->StartRoutine("DoneTrue", settle(true));
   }
   void onSafe(const std::shared_ptr<eng::AudioClip>& sound) {
     playClip(clipPlayer(), "locked_auto", 1, -1, true);
-    oneShot(aud_.get(), sound);
+    oneShot(soundSource(), sound);
     locked = true;
     auto_ = false;
     this->StartRoutine("DoneFalse", settle(false));
   }
-  void refuseWith(const std::shared_ptr<eng::AudioClip>& sound) {
-    oneShot(this->look_.need(aud_, "sound source on lock"), sound);
-  }
+  void refuseWith(const std::shared_ptr<eng::AudioClip>& sound) { oneShot(soundSource(), sound); }
   eng::Animation* clipPlayer() { return this->look_.need(anim_, "clip player on lock"); }
+  eng::AudioSource* soundSource() { return this->look_.need(aud_, "sound source on lock"); }
 
   eng::Routine settle(bool value) {
     if (!value) this->self().beforeSettlingOnSafe();
@@ -208,7 +207,7 @@ class Selector : public SwipeLever<Self, traits> {
     trace(LeverStep::AfterClip);
     this->self().moved();
     if (openPanel) this->self().cover(true, true);
-    if (zoomLock) this->StartRoutine("PromeniPos", moveOnZoom(movePosOnZoom, movePosOnZoom43));
+    if (zoomLock) this->StartRoutine("PromeniPos", moveOnZoom(this->look_, movePosOnZoom, movePosOnZoom43));
     trace(LeverStep::LeftSafe);
   }
   void LockedOn() {
@@ -256,7 +255,7 @@ class Selector : public SwipeLever<Self, traits> {
   // full automatic settles as safe does, semi-automatic as off safe.
   void firingMove(const char* clip, bool full) {
     playClip(this->clipPlayer(), clip);
-    oneShot(this->aud_.get(), this->on);
+    oneShot(this->soundSource(), this->on);
     locked = false;
     fAutob = full;
     auto_ = !full;

@@ -56,6 +56,10 @@ void emit(eng::Object* o, int count) {
   if (auto* ps = o ? o->GetComponent<eng::ParticleSystem>() : nullptr) ps->emit(count);
 }
 
+void emit(eng::ParticleSystem* p, int count) {
+  if (p) p->emit(count);
+}
+
 void playParticles(eng::Object* o) {
   if (auto* ps = o ? o->GetComponent<eng::ParticleSystem>() : nullptr) ps->play();
 }

@@ -48,6 +48,10 @@ class Lookups {
     if (!r) missing(what);
     return r.get();
   }
+  // An object found earlier without a word, by its name.
+  eng::Object* object(const eng::Ref<eng::Object>& r, std::string_view name) {
+    return need(r, "object '" + std::string(name) + "'");
+  }
 
  private:
   const eng::Component* owner_;
@@ -71,6 +75,7 @@ void oneShot(eng::AudioSource* s, const std::shared_ptr<eng::AudioClip>& clip);
 void setPitch(eng::AudioSource* s, float pitch);
 void setVolume(eng::AudioSource* s, float volume);
 void emit(eng::Object* o, int count);
+void emit(eng::ParticleSystem* p, int count);
 void playParticles(eng::Object* o);
 // Shows or hides the object's sprite (the object stays active).
 void showSprite(eng::Object* o, bool on);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation.h"
@@ -29,6 +30,7 @@ namespace {
 
 using eng::Color;
 using eng::PartKind;
+using glm::vec2;
 using glm::vec3;
 
 namespace colour {
@@ -45,37 +47,170 @@ const Color flash{1.f, 0.6f, 0.1f, 1};
 const Color smoke{0.8f, 0.8f, 0.8f, 0.6f};
 }  // namespace colour
 
-// Where the parts lie, in the weapon's own units (the screen is 10 high).
+// Where the parts lie in the weapon's plane, in the weapon's own units (the
+// screen is 10 high). How far in front of the body each kind of part stands,
+// how thick it is and the sizes every frame shares are the constants below.
+struct Place {
+  vec2 at;
+  vec2 size;
+};
+
+// The magazine's three stops, out, half inserted and seated.
+struct Travel {
+  vec2 seated, half, out;
+  vec2 size;
+};
+
 struct Layout {
-  vec3 bodySize;
-  vec3 gripAt, gripSize;
-  vec3 railAt;  // the handle's rest
-  vec3 handleSize;
-  vec3 triggerAt;  // on the body
-  vec3 clipSeated, clipHalf, clipOut, clipSize;
-  vec3 leverAt, hammerAt, slideStopAt;
-  vec3 portAt;    // the chambered round, the case and the ejection effects
-  vec3 muzzleAt;  // on the body
-  vec3 coverAt;
-  vec3 stockAt, stockSize, handleGripAt;
-  vec3 silencerRest;
+  vec2 body;  // its size; the body lies at the origin
+  Place grip;
+  Place handle;  // `at` on the rail: the handle at rest
+  vec2 trigger;  // on the body
+  Travel magazine;
+  vec2 lever, hammer, slideStop, cover;
+  vec2 port;    // the chambered round, the case and the ejection effects
+  vec2 muzzle;  // on the body
+  Place stock;
+  vec2 frontHandle;
+  vec2 silencer;  // at rest
 };
 
 const Layout kPistolFrame{
-    {4.f, 1.f, 0.4f},       {-1.2f, -1.1f, 0},     {0.8f, 1.4f, 0.4f},      {0.2f, 0.75f, -0.3f},
-    {3.4f, 0.45f, 0.2f},    {-0.5f, -0.7f, -0.3f}, {-1.2f, -1.35f, -0.32f}, {-1.2f, -2.3f, -0.32f},
-    {-1.2f, -3.3f, -0.32f}, {0.6f, 1.4f, 0.2f},    {-1.65f, 0.3f, -0.35f},  {-1.75f, 0.85f, -0.36f},
-    {0.1f, 0.35f, -0.35f},  {0.9f, 0.75f, -0.45f}, {2.1f, 0.6f, 0},         {1.5f, 0.3f, -0.35f},
-    {-3.f, 0.f, -0.3f},     {1.2f, 0.6f, 0.2f},    {1.f, -0.8f, -0.3f},     {2.6f, -2.6f, -0.3f},
+    .body = {4.f, 1.f},
+    .grip = {.at = {-1.2f, -1.1f}, .size = {0.8f, 1.4f}},
+    .handle = {.at = {0.2f, 0.75f}, .size = {3.4f, 0.45f}},
+    .trigger = {-0.5f, -0.7f},
+    .magazine = {.seated = {-1.2f, -1.35f},
+                 .half = {-1.2f, -2.3f},
+                 .out = {-1.2f, -3.3f},
+                 .size = {0.6f, 1.4f}},
+    .lever = {-1.65f, 0.3f},
+    .hammer = {-1.75f, 0.85f},
+    .slideStop = {0.1f, 0.35f},
+    .cover = {1.5f, 0.3f},
+    .port = {0.9f, 0.75f},
+    .muzzle = {2.1f, 0.6f},
+    .stock = {.at = {-3.f, 0.f}, .size = {1.2f, 0.6f}},
+    .frontHandle = {1.f, -0.8f},
+    .silencer = {2.6f, -2.6f},
 };
 
 const Layout kRifleFrame{
-    {7.f, 1.f, 0.4f},      {-1.6f, -1.f, 0},      {0.7f, 1.2f, 0.4f},     {-0.6f, 0.75f, -0.3f},
-    {0.9f, 0.35f, 0.2f},   {-0.9f, -0.7f, -0.3f}, {0.4f, -1.45f, -0.32f}, {0.4f, -2.4f, -0.32f},
-    {0.4f, -3.4f, -0.32f}, {0.8f, 1.6f, 0.2f},    {-2.1f, -0.1f, -0.35f}, {-2.3f, 0.5f, -0.36f},
-    {-0.2f, 0.2f, -0.35f}, {0.9f, 0.3f, -0.45f},  {3.6f, 0.2f, 0},        {1.7f, 0.3f, -0.35f},
-    {-4.3f, -0.1f, -0.3f}, {1.6f, 0.8f, 0.2f},    {2.2f, -0.8f, -0.3f},   {3.2f, -2.6f, -0.3f},
+    .body = {7.f, 1.f},
+    .grip = {.at = {-1.6f, -1.f}, .size = {0.7f, 1.2f}},
+    .handle = {.at = {-0.6f, 0.75f}, .size = {0.9f, 0.35f}},
+    .trigger = {-0.9f, -0.7f},
+    .magazine = {.seated = {0.4f, -1.45f}, .half = {0.4f, -2.4f}, .out = {0.4f, -3.4f}, .size = {0.8f, 1.6f}},
+    .lever = {-2.1f, -0.1f},
+    .hammer = {-2.3f, 0.5f},
+    .slideStop = {-0.2f, 0.2f},
+    .cover = {1.7f, 0.3f},
+    .port = {0.9f, 0.3f},
+    .muzzle = {3.6f, 0.2f},
+    .stock = {.at = {-4.3f, -0.1f}, .size = {1.6f, 0.8f}},
+    .frontHandle = {2.2f, -0.8f},
+    .silencer = {3.2f, -2.6f},
 };
+
+// How far in front of the body each kind of part stands (the camera looks
+// along +z).
+namespace depth {
+constexpr float body = 0;
+constexpr float part = -0.3f;  // the rail, trigger, stock, front handle and silencer
+constexpr float magazine = -0.32f;
+constexpr float control = -0.35f;  // the lever, slide stop and dust cover
+constexpr float hammer = -0.36f;
+constexpr float port = -0.45f;
+}  // namespace depth
+
+constexpr float kThick = 0.4f;  // the body and the grip
+constexpr float kThin = 0.2f;   // the touch parts
+
+vec3 at(vec2 p, float z) { return {p.x, p.y, z}; }
+vec3 slab(vec2 size, float thickness) { return {size.x, size.y, thickness}; }
+
+// The sizes every frame shares.
+namespace size {
+const vec3 trigger{0.4f, 0.5f, kThin};
+const vec3 lever{0.4f, 0.4f, kThin};
+const vec3 hammer{0.3f, 0.4f, kThin};
+const vec3 slideStop{0.5f, 0.2f, kThin};
+const vec3 cover{0.8f, 0.25f, kThin};
+const vec3 silencer{1.1f, 0.4f, kThin};
+const vec3 frontHandle{0.35f, 0.7f, kThin};
+const vec3 carrier{1.0f, 0.25f, 0.1f};
+}  // namespace size
+
+// How long each clip and each sound of the modular weapons lasts, in
+// seconds: the one place for the family.
+struct Length {
+  std::string_view name;
+  double seconds;
+};
+
+constexpr Length kClipLengths[] = {
+    // the trigger
+    {"triggerDoPola", 0.1},
+    {"triggerOdPola", 0.1},
+    {"triggerOdPolaDoKraja", 0.08},
+    {"trigger_back", 0.1},
+    {"trigger_lil", 0.06},
+    {"trigger_idle", 0.1},
+    {"trigger_idle_half", 0.1},
+    {"trigger_lil_back", 0.1},
+    // the handle, its round and its knob, the bolt carrier
+    {"rel_part_idle", 0.05},
+    {"rel_part_back", 0.05},
+    {"rel_part_fwd", 0.12},
+    {"rel_part_back2", 0.06},
+    {"rel_part_fwd2", 0.08},
+    {"UbaciMetak", 0.2},
+    {"ruckaGore", 0.15},
+    {"rel_panel", 0.2},
+    // the magazine
+    {"clip_out", 0.05},
+    {"clip_up", 0.2},
+    {"clip_up_full", 0.15},
+    {"clip_down", 0.25},
+    {"clip_down_half", 0.2},
+    // the lever
+    {"locked_auto", 0.12},
+    {"semi_auto", 0.12},
+    {"fullauto_semi", 0.12},
+    {"fullauto_locked", 0.18},
+    // the hammer and the slide stop
+    {"orozIdle", 0.05},
+    {"orozBack", 0.08},
+    {"orozBackSlow", 0.3},
+    {"orozFwd", 0.03},
+    {"orozFwdSlow", 0.3},
+    {"slideUp", 0.08},
+    {"slideDown", 0.08},
+    // the silencer: from the drag and from the button, off, at rest
+    {"sil", 1.6},
+    {"sil2", 2.5},
+    {"sil_off", 1.6},
+    {"silIdle", 0.2},
+    // the folding pieces
+    {"buttAnimIn", 0.3},
+    {"handleAnimIn", 0.3},
+};
+
+constexpr Length kSoundLengths[] = {
+    {"GunShot", 0.6},   {"SupressedShot", 0.4},  {"boltCatch", 0.2},       {"Shells_falls", 0.5},
+    {"Locked", 0.15},   {"LockedReleased", 0.1}, {"Gun_Reload_Back", 0.3}, {"Gun_Reload_Fwd", 0.3},
+    {"Bull_Fall", 0.3}, {"Shell_Fall", 0.3},     {"SniperHandle", 0.2},    {"off", 0.15},
+    {"on", 0.15},       {"lockedsnd", 0.15},     {"clip_in", 0.3},         {"clip_in_full", 0.3},
+    {"clip_out", 0.3},  {"cock", 0.15},          {"slideRelease", 0.2},    {"silencer", 1.2},
+    {"PanelSnd", 0.15}, {"StockSnd", 0.3},       {"FrontHandleSnd", 0.3},
+};
+
+template <size_t N>
+double lengthOf(const Length (&table)[N], std::string_view name) {
+  for (const Length& l : table)
+    if (l.name == name) return l.seconds;
+  throw std::logic_error("the modular weapons list no length for '" + std::string(name) + "'");
+}
 
 eng::MeshRenderer* box(eng::Object* o, vec3 size, PartKind kind, Color color) {
   auto* mesh = o->AddComponent<eng::MeshRenderer>(size);
@@ -115,21 +250,26 @@ eng::Object* emitter(const std::string& name, eng::Object* parent, vec3 at) {
   return o;
 }
 
-std::shared_ptr<eng::AudioClip> sound(const std::string& name, double seconds = 0.3) {
+std::shared_ptr<eng::AudioClip> sound(const std::string& name) {
   auto& audio = eng::E().need<eng::AudioModule>();
   if (auto c = audio.clip(name)) return c;
-  return audio.addClip(name, seconds);
+  return audio.addClip(name, lengthOf(kSoundLengths, name));
 }
 
 using ClipPtr = std::shared_ptr<eng::AnimationClip>;
 
-ClipPtr moveClip(const std::string& name, float length, const std::string& path, vec3 from, vec3 to) {
+ClipPtr moveClip(const std::string& name, const std::string& path, vec3 from, vec3 to) {
+  const auto length = static_cast<float>(lengthOf(kClipLengths, name));
   auto c = std::make_shared<eng::AnimationClip>(name, length);
   c->position(path, {{0, from}, {length, to}});
   return c;
 }
 
-ClipPtr turnClip(const std::string& name, float length, const std::string& path, float fromDeg, float toDeg) {
+// Holds the part where it is.
+ClipPtr holdClip(const std::string& name, vec3 at) { return moveClip(name, "", at, at); }
+
+ClipPtr turnClip(const std::string& name, const std::string& path, float fromDeg, float toDeg) {
+  const auto length = static_cast<float>(lengthOf(kClipLengths, name));
   auto c = std::make_shared<eng::AnimationClip>(name, length);
   c->rotation(path, {{0, {0, 0, fromDeg}}, {length, {0, 0, toDeg}}});
   return c;
@@ -139,54 +279,56 @@ void addClips(eng::Animation* a, std::initializer_list<ClipPtr> clips) {
   for (const ClipPtr& c : clips) a->addClip(c);
 }
 
+void addStates(eng::Animator* a, std::initializer_list<ClipPtr> clips) {
+  for (const ClipPtr& c : clips) a->addState(c->name(), c);
+}
+
 // ---- the parts ----
 
 mguntrigger* buildTrigger(eng::Object* body, const Layout& l, const ModularModel& m) {
   eng::Object* o =
-      touchPart("trigger", body, l.triggerAt, {0.4f, 0.5f, 0.2f}, PartKind::Metal, colour::trigger);
+      touchPart("trigger", body, at(l.trigger, depth::part), size::trigger, PartKind::Metal, colour::trigger);
   auto* anim = o->AddComponent<eng::Animation>();
   const float half = 12, full = 25;
   addClips(anim,
-           {turnClip("triggerDoPola", 0.1f, "", 0, half), turnClip("triggerOdPola", 0.1f, "", half, 0),
-            turnClip("triggerOdPolaDoKraja", 0.08f, "", half, full),
-            turnClip("trigger_back", 0.1f, "", 0, full), turnClip("trigger_lil", 0.06f, "", half, full),
-            turnClip("trigger_idle", 0.1f, "", full, 0), turnClip("trigger_idle_half", 0.1f, "", full, half),
-            turnClip("trigger_lil_back", 0.1f, "", full, half)});
+           {turnClip("triggerDoPola", "", 0, half), turnClip("triggerOdPola", "", half, 0),
+            turnClip("triggerOdPolaDoKraja", "", half, full), turnClip("trigger_back", "", 0, full),
+            turnClip("trigger_lil", "", half, full), turnClip("trigger_idle", "", full, 0),
+            turnClip("trigger_idle_half", "", full, half), turnClip("trigger_lil_back", "", full, half)});
   o->AddComponent<eng::AudioSource>();
   auto* t = o->AddComponent<mguntrigger>();
   t->fireRate = m.fireRate;
   if (m.trigger) m.trigger(*t);
-  t->GunShot = sound("GunShot", 0.6);
-  t->SupressedShot = sound("SupressedShot", 0.4);
-  t->boltCatch = sound("boltCatch", 0.2);
-  t->Shells_falls = sound("Shells_falls", 0.5);
-  t->Locked = sound("Locked", 0.15);
-  t->LockedReleased = sound("LockedReleased", 0.1);
-  for (const char* name : {"eff_pucaj", "eff_pucaj_2", "smoke", "smoke2"}) emitter(name, body, l.muzzleAt);
+  t->GunShot = sound("GunShot");
+  t->SupressedShot = sound("SupressedShot");
+  t->boltCatch = sound("boltCatch");
+  t->Shells_falls = sound("Shells_falls");
+  t->Locked = sound("Locked");
+  t->LockedReleased = sound("LockedReleased");
+  for (const char* name : {"eff_pucaj", "eff_pucaj_2", "smoke", "smoke2"})
+    emitter(name, body, at(l.muzzle, depth::body));
   return t;
 }
 
 gizmo* buildHandle(eng::Object* root, const Layout& l, const ModularModel& m) {
-  eng::Object* rail = part("SlideRail", root, l.railAt);
+  eng::Object* rail = part("SlideRail", root, at(l.handle.at, depth::part));
   eng::Object* o = eng::CreateObject("rel_button", rail);
-  box(o, l.handleSize, PartKind::Metal, colour::slide);
-  o->AddComponent<eng::BoxCollider>(vec3(0), l.handleSize);
+  const vec3 handleSize = slab(l.handle.size, kThin);
+  box(o, handleSize, PartKind::Metal, colour::slide);
+  o->AddComponent<eng::BoxCollider>(vec3(0), handleSize);
   const vec3 rest(0), back(m.xlockMax, 0, 0);
   auto* states = o->AddComponent<eng::Animator>();
-  auto hold = [](const std::string& name, vec3 at) { return moveClip(name, 0.05f, "", at, at); };
-  states->addState("rel_part_idle", hold("rel_part_idle", rest));
-  states->addState("rel_part_back", hold("rel_part_back", back));
-  states->addState("rel_part_fwd", moveClip("rel_part_fwd", 0.12f, "", back, rest));
+  addStates(states, {holdClip("rel_part_idle", rest), holdClip("rel_part_back", back),
+                     moveClip("rel_part_fwd", "", back, rest)});
   auto* clips = o->AddComponent<eng::Animation>();
-  addClips(clips, {moveClip("rel_part_back2", 0.06f, "", rest, back),
-                   moveClip("rel_part_fwd2", 0.08f, "", back, rest),
-                   moveClip("UbaciMetak", 0.2f, "Round", {-0.3f, -0.1f, -0.1f}, {0.3f, 0, -0.1f})});
+  addClips(clips, {moveClip("rel_part_back2", "", rest, back), moveClip("rel_part_fwd2", "", back, rest),
+                   moveClip("UbaciMetak", "Round", {-0.3f, -0.1f, -0.1f}, {0.3f, 0, -0.1f})});
   eng::Object* round = part("Round", o, {0, 0, -0.1f});
   sprite(round, {0.25f, 0.1f}, PartKind::Round, colour::round, false);
   if (m.boltAction) {
     eng::Object* knob = part("Knob", o, {-0.2f, -0.2f, -0.05f});
     box(knob, {0.15f, 0.35f, 0.1f}, PartKind::Metal, colour::darkMetal);
-    clips->addClip(turnClip("ruckaGore", 0.15f, "Knob", 0, 70));
+    clips->addClip(turnClip("ruckaGore", "Knob", 0, 70));
   }
   o->AddComponent<eng::AudioSource>();
   auto* g = o->AddComponent<gizmo>();
@@ -198,29 +340,30 @@ gizmo* buildHandle(eng::Object* root, const Layout& l, const ModularModel& m) {
   g->Transp = m.transparent;
   g->Indicator = m.indicator;
   g->pap_ps = m.papPs;
-  g->Gun_Reload_Back = sound("Gun_Reload_Back", 0.3);
-  g->Gun_Reload_Fwd = sound("Gun_Reload_Fwd", 0.3);
-  g->Bull_Fall = sound("Bull_Fall", 0.3);
-  g->Shell_Fall = sound("Shell_Fall", 0.3);
-  g->SniperHandle = sound("SniperHandle", 0.2);
-  g->off = sound("off", 0.15);
+  g->Gun_Reload_Back = sound("Gun_Reload_Back");
+  g->Gun_Reload_Fwd = sound("Gun_Reload_Fwd");
+  g->Bull_Fall = sound("Bull_Fall");
+  g->Shell_Fall = sound("Shell_Fall");
+  g->SniperHandle = sound("SniperHandle");
+  g->off = sound("off");
   return g;
 }
 
 clip_script* buildMagazine(eng::Object* root, const Layout& l, const ModularModel& m) {
-  eng::Object* o = touchPart("clip", root, l.clipOut, l.clipSize, PartKind::Magazine, colour::magazine);
+  const vec3 out = at(l.magazine.out, depth::magazine), half = at(l.magazine.half, depth::magazine),
+             seated = at(l.magazine.seated, depth::magazine);
+  eng::Object* o =
+      touchPart("clip", root, out, slab(l.magazine.size, kThin), PartKind::Magazine, colour::magazine);
   auto* states = o->AddComponent<eng::Animator>();
-  const vec3 firstStop = m.magazineNeedsPush ? l.clipHalf : l.clipSeated;
-  states->addState("clip_out", moveClip("clip_out", 0.05f, "", l.clipOut, l.clipOut));
-  states->addState("clip_up", moveClip("clip_up", 0.2f, "", l.clipOut, firstStop));
-  states->addState("clip_up_full", moveClip("clip_up_full", 0.15f, "", l.clipHalf, l.clipSeated));
-  states->addState("clip_down", moveClip("clip_down", 0.25f, "", l.clipSeated, l.clipOut));
-  states->addState("clip_down_half", moveClip("clip_down_half", 0.2f, "", l.clipHalf, l.clipOut));
+  const vec3 firstStop = m.magazineNeedsPush ? half : seated;
+  addStates(states, {holdClip("clip_out", out), moveClip("clip_up", "", out, firstStop),
+                     moveClip("clip_up_full", "", half, seated), moveClip("clip_down", "", seated, out),
+                     moveClip("clip_down_half", "", half, out)});
   o->AddComponent<eng::AudioSource>();
   auto* c = o->AddComponent<clip_script>();
-  c->clip_in = sound("clip_in", 0.3);
-  c->clip_in_full = sound("clip_in_full", 0.3);
-  c->clip_out = sound("clip_out", 0.3);
+  c->clip_in = sound("clip_in");
+  c->clip_in_full = sound("clip_in_full");
+  c->clip_out = sound("clip_out");
   c->ImaShake = m.magazineNeedsPush;
   c->Transp = m.transparent;
   c->plocica = m.dustCover;
@@ -239,43 +382,40 @@ clip_script* buildMagazine(eng::Object* root, const Layout& l, const ModularMode
 }
 
 void buildLever(eng::Object* root, const Layout& l, const ModularModel& m) {
-  eng::Object* o = touchPart("lock", root, l.leverAt, {0.4f, 0.4f, 0.2f}, PartKind::Metal, colour::lever);
+  eng::Object* o =
+      touchPart("lock", root, at(l.lever, depth::control), size::lever, PartKind::Metal, colour::lever);
   auto* anim = o->AddComponent<eng::Animation>();
-  addClips(anim,
-           {turnClip("locked_auto", 0.12f, "", 0, 45), turnClip("semi_auto", 0.12f, "", 45, 90),
-            turnClip("fullauto_semi", 0.12f, "", 90, 45), turnClip("fullauto_locked", 0.18f, "", 90, 0)});
+  addClips(anim, {turnClip("locked_auto", "", 0, 45), turnClip("semi_auto", "", 45, 90),
+                  turnClip("fullauto_semi", "", 90, 45), turnClip("fullauto_locked", "", 90, 0)});
   o->AddComponent<eng::AudioSource>();
   auto* lever = o->AddComponent<swipeHoriz>();
   lever->lockFree = m.leverLockFree;
   lever->threeStates = m.lever == Lever::ThreePositions;
   lever->xm8 = m.xm8Order;
   lever->openPanel = m.leverOpensCover;
-  lever->on = sound("on", 0.15);
-  lever->off = sound("off", 0.15);
-  lever->lockedsnd = sound("lockedsnd", 0.15);
+  lever->on = sound("on");
+  lever->off = sound("off");
+  lever->lockedsnd = sound("lockedsnd");
 }
 
 void buildHammer(eng::Object* root, const Layout& l) {
   eng::Object* o =
-      touchPart("Oroz", root, l.hammerAt, {0.3f, 0.4f, 0.2f}, PartKind::Metal, colour::darkMetal);
+      touchPart("Oroz", root, at(l.hammer, depth::hammer), size::hammer, PartKind::Metal, colour::darkMetal);
   auto* states = o->AddComponent<eng::Animator>();
   const float down = 0, up = 40;
-  states->addState("orozIdle", turnClip("orozIdle", 0.05f, "", down, down));
-  states->addState("orozBack", turnClip("orozBack", 0.08f, "", down, up));
-  states->addState("orozBackSlow", turnClip("orozBackSlow", 0.3f, "", down, up));
-  states->addState("orozFwd", turnClip("orozFwd", 0.03f, "", up, down));
-  states->addState("orozFwdSlow", turnClip("orozFwdSlow", 0.3f, "", up, down));
+  addStates(states, {turnClip("orozIdle", "", down, down), turnClip("orozBack", "", down, up),
+                     turnClip("orozBackSlow", "", down, up), turnClip("orozFwd", "", up, down),
+                     turnClip("orozFwdSlow", "", up, down)});
   o->AddComponent<eng::AudioSource>();
-  o->AddComponent<orozS>()->cock = sound("cock", 0.15);
+  o->AddComponent<orozS>()->cock = sound("cock");
 }
 
 void buildSlideStop(eng::Object* root, const Layout& l) {
-  eng::Object* o =
-      touchPart("slideRel", root, l.slideStopAt, {0.5f, 0.2f, 0.2f}, PartKind::Metal, colour::darkMetal);
+  const vec3 down = at(l.slideStop, depth::control), up = down + vec3(0, 0.1f, 0);
+  eng::Object* o = touchPart("slideRel", root, down, size::slideStop, PartKind::Metal, colour::darkMetal);
   auto* anim = o->AddComponent<eng::Animation>();
-  addClips(anim, {moveClip("slideUp", 0.08f, "", l.slideStopAt, l.slideStopAt + vec3(0, 0.1f, 0)),
-                  moveClip("slideDown", 0.08f, "", l.slideStopAt + vec3(0, 0.1f, 0), l.slideStopAt)});
-  o->AddComponent<eng::AudioSource>()->setClip(sound("slideRelease", 0.2));
+  addClips(anim, {moveClip("slideUp", "", down, up), moveClip("slideDown", "", up, down)});
+  o->AddComponent<eng::AudioSource>()->setClip(sound("slideRelease"));
   o->AddComponent<SlideRelease>();
 }
 
@@ -284,53 +424,52 @@ void buildSlideStop(eng::Object* root, const Layout& l) {
 constexpr float kPartDepth = 8.7f;
 
 eng::Object* buildSilencer(eng::Object* root, const Layout& l) {
-  const vec3 tip = l.muzzleAt + vec3(l.bodySize.x * 0.5f - l.muzzleAt.x, 0, -0.3f);
+  const vec3 tip = at({l.body.x * 0.5f, l.muzzle.y}, depth::part);
   eng::Object* zone = part("Muzzle", root, tip + vec3(0.2f, 0, 0));
   zone->setTag("cev");
   zone->AddComponent<eng::BoxCollider>(vec3(0), vec3(0.6f, 0.6f, 0.6f), true);
-  const vec3 fitted = tip + vec3(0.55f, 0, 0);
-  eng::Object* o = touchPart("as_006_silencer_1", root, l.silencerRest, {1.1f, 0.4f, 0.2f}, PartKind::Metal,
-                             colour::darkMetal);
+  const vec3 fitted = tip + vec3(0.55f, 0, 0), rest = at(l.silencer, depth::part);
+  eng::Object* o =
+      touchPart("as_006_silencer_1", root, rest, size::silencer, PartKind::Metal, colour::darkMetal);
   auto* anim = o->AddComponent<eng::Animation>();
-  addClips(anim, {moveClip("sil", 1.6f, "", fitted + vec3(0.4f, 0, 0), fitted),
-                  moveClip("sil2", 2.5f, "", l.silencerRest, fitted),
-                  moveClip("sil_off", 1.6f, "", fitted, l.silencerRest),
-                  moveClip("silIdle", 0.2f, "", l.silencerRest, l.silencerRest)});
+  addClips(anim, {moveClip("sil", "", fitted + vec3(0.4f, 0, 0), fitted), moveClip("sil2", "", rest, fitted),
+                  moveClip("sil_off", "", fitted, rest), holdClip("silIdle", rest)});
   o->AddComponent<eng::AudioSource>();
   auto* s = o->AddComponent<dragGO>();
   s->distance = kPartDepth + 1.5f;
-  s->silencer = sound("silencer", 1.2);
-  s->Locked = sound("Locked", 0.15);
+  s->silencer = sound("silencer");
+  s->Locked = sound("Locked");
   return o;
 }
 
-eng::Object* foldingPiece(const std::string& name, eng::Object* root, vec3 at, vec3 size, const char* clip,
+eng::Object* foldingPiece(const std::string& name, eng::Object* root, vec3 place, vec3 size, const char* clip,
                           float foldDeg) {
-  eng::Object* o = touchPart(name, root, at, size, PartKind::Grip, colour::grip);
-  o->AddComponent<eng::Animation>()->addClip(turnClip(clip, 0.3f, "", 0, foldDeg));
-  o->AddComponent<eng::AudioSource>()->setClip(sound(name + "Snd", 0.3));
+  eng::Object* o = touchPart(name, root, place, size, PartKind::Grip, colour::grip);
+  o->AddComponent<eng::Animation>()->addClip(turnClip(clip, "", 0, foldDeg));
+  o->AddComponent<eng::AudioSource>()->setClip(sound(name + "Snd"));
   return o;
 }
 
 void buildDustCover(eng::Object* root, const Layout& l) {
-  eng::Object* closed =
-      touchPart("PanelUp", root, l.coverAt, {0.8f, 0.25f, 0.2f}, PartKind::Metal, colour::darkMetal);
-  sprite(closed, {0.8f, 0.25f}, PartKind::Metal, colour::darkMetal, true);
-  closed->AddComponent<PanelUp>()->on = sound("PanelSnd", 0.15);
-  eng::Object* open = part("PanelDown", root, l.coverAt + vec3(0, -0.3f, 0));
-  sprite(open, {0.8f, 0.25f}, PartKind::Metal, colour::darkMetal, false);
+  const vec3 closedAt = at(l.cover, depth::control);
+  eng::Object* closed = touchPart("PanelUp", root, closedAt, size::cover, PartKind::Metal, colour::darkMetal);
+  sprite(closed, {size::cover.x, size::cover.y}, PartKind::Metal, colour::darkMetal, true);
+  closed->AddComponent<PanelUp>()->on = sound("PanelSnd");
+  eng::Object* open = part("PanelDown", root, closedAt + vec3(0, -0.3f, 0));
+  sprite(open, {size::cover.x, size::cover.y}, PartKind::Metal, colour::darkMetal, false);
   open->AddComponent<eng::AudioSource>();
 }
 
 void buildEffects(eng::Object* root, const Layout& l) {
-  eng::Object* chambered = part("Metak", root, l.portAt);
+  const vec3 port = at(l.port, depth::port);
+  eng::Object* chambered = part("Metak", root, port);
   sprite(chambered, {0.3f, 0.12f}, PartKind::Round, colour::round, false);
-  eng::Object* caseSprite = part("Caura", root, l.portAt);
+  eng::Object* caseSprite = part("Caura", root, port);
   sprite(caseSprite, {0.25f, 0.12f}, PartKind::Case, colour::brass, false);
-  emitter("Caure", root, l.portAt);
-  emitter("Meci", root, l.portAt);
-  emitter("Smoke", root, l.muzzleAt);
-  emitter("SmokeC", root, l.portAt);
+  emitter("Caure", root, port);
+  emitter("Meci", root, port);
+  emitter("Smoke", root, at(l.muzzle, depth::body));
+  emitter("SmokeC", root, port);
 }
 
 }  // namespace
@@ -340,23 +479,27 @@ eng::Object* buildModular(const ModularModel& m, const std::string& rootName) {
   eng::Object* root = eng::CreateObject(rootName.empty() ? std::string(m.name) : rootName);
   auto* tools = root->AddComponent<_toolScript>();
   eng::Object* body = part("Body", root, vec3(0));
-  box(body, l.bodySize, PartKind::Metal, colour::metal);
+  const vec3 bodySize = slab(l.body, kThick);
+  box(body, bodySize, PartKind::Metal, colour::metal);
   // The skin of the body: a cover in front of it, hidden in the plain look.
   eng::Object* skin = part("BodySkin", root, {0, 0, -0.1f});
   skin->setTag("ChangePartTag1");
-  box(skin, l.bodySize, PartKind::Metal, colour::metal)->setEnabled(false);
-  box(part("Grip", root, l.gripAt), l.gripSize, PartKind::Grip, colour::grip);
+  box(skin, bodySize, PartKind::Metal, colour::metal)->setEnabled(false);
+  box(part("Grip", root, at(l.grip.at, depth::body)), slab(l.grip.size, kThick), PartKind::Grip,
+      colour::grip);
 
   buildEffects(root, l);
   mguntrigger* t = buildTrigger(body, l, m);
   gizmo* handle = buildHandle(root, l, m);
+  // Where the handle's hand hint stands.
+  part("empty", root, at(l.handle.at, depth::part));
   if (m.frame == Frame::Rifle && !m.boltAction) {
     // The bolt carrier seen through the port, cycled by each shot.
-    eng::Object* carrier = part("rel_panel", root, l.portAt + vec3(-0.3f, 0, 0.1f));
-    box(carrier, {1.0f, 0.25f, 0.1f}, PartKind::Metal, colour::darkMetal);
+    eng::Object* carrier = part("rel_panel", root, at(l.port, depth::port) + vec3(-0.3f, 0, 0.1f));
+    box(carrier, size::carrier, PartKind::Metal, colour::darkMetal);
     const vec3 home = carrier->localPosition();
     carrier->AddComponent<eng::Animation>()->addClip(
-        moveClip("rel_panel", 0.2f, "", home, home + vec3(m.xlockMax, 0, 0)));
+        moveClip("rel_panel", "", home, home + vec3(m.xlockMax, 0, 0)));
   }
   clip_script* magazine = buildMagazine(root, l, m);
   if (m.lever != Lever::None) buildLever(root, l, m);
@@ -366,13 +509,14 @@ eng::Object* buildModular(const ModularModel& m, const std::string& rootName) {
 
   if (m.silencer) tools->scrGunStock = buildSilencer(root, l);
   if (m.stock) {
-    eng::Object* stock = foldingPiece("Stock", root, l.stockAt, l.stockSize, "buttAnimIn", 170);
+    eng::Object* stock = foldingPiece("Stock", root, at(l.stock.at, depth::part), slab(l.stock.size, kThin),
+                                      "buttAnimIn", 170);
     stock->AddComponent<kundak>()->animOnStart = true;
     tools->scrFireGranade = stock;
   }
   if (m.frontHandle) {
-    eng::Object* grip =
-        foldingPiece("FrontHandle", root, l.handleGripAt, {0.35f, 0.7f, 0.2f}, "handleAnimIn", 90);
+    eng::Object* grip = foldingPiece("FrontHandle", root, at(l.frontHandle, depth::part), size::frontHandle,
+                                     "handleAnimIn", 90);
     grip->AddComponent<kundak2>();
     tools->scrFrontHandle = grip;
   }
@@ -410,8 +554,14 @@ eng::Object* buildModularRow(int row, const std::string& name) {
 
 std::string modularPath(const ModularModel& m) { return std::string("Weapons/Modular/") + m.name; }
 
-void registerModular(eng::Engine& e, const ModularModel& m) {
-  e.registerTemplate(modularPath(m), [m] { return buildModular(m); });
+void registerModular(eng::Engine& e, std::span<const ModularModel> family) {
+  for (const ModularModel& m : family) e.registerTemplate(modularPath(m), [m] { return buildModular(m); });
+}
+
+const ModularModel* modelOfRow(std::span<const ModularModel> family, int row) {
+  for (const ModularModel& m : family)
+    if (m.row == row) return &m;
+  return nullptr;
 }
 
 }  // namespace content::weapons

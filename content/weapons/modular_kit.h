@@ -6,9 +6,12 @@
 // of its kind, laid out so that a touch on its picture hits its collider.
 //
 // A family file lists its models in one table of `ModularModel` rows and
-// registers each under its template path.
+// registers each under its template path; the layouts of the two frames and
+// the lengths of every clip and sound of the family are named tables in
+// modular_kit.cpp.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/engine.h"
@@ -58,9 +61,11 @@ eng::Object* buildModular(const ModularModel& m, const std::string& rootName = "
 const ModularModel* modularModelOfRow(int row);
 eng::Object* buildModularRow(int row, const std::string& name);
 
-// Registers a model under "Weapons/Modular/" + its name.
+// Registers each model of a family table under "Weapons/Modular/" + its name.
 std::string modularPath(const ModularModel& m);
-void registerModular(eng::Engine& e, const ModularModel& m);
+void registerModular(eng::Engine& e, std::span<const ModularModel> family);
+// The model of a family table that is the weapon of a catalogue row.
+const ModularModel* modelOfRow(std::span<const ModularModel> family, int row);
 
 // The family tables, and the catalogue rows among them.
 void registerModularPistols(eng::Engine& e);

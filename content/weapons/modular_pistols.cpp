@@ -31,14 +31,8 @@ const std::array<ModularModel, 3> kPistols{{
 
 }  // namespace
 
-void registerModularPistols(eng::Engine& e) {
-  for (const ModularModel& m : kPistols) registerModular(e, m);
-}
+void registerModularPistols(eng::Engine& e) { registerModular(e, kPistols); }
 
-const ModularModel* modularPistolOfRow(int row) {
-  for (const ModularModel& m : kPistols)
-    if (m.row == row) return &m;
-  return nullptr;
-}
+const ModularModel* modularPistolOfRow(int row) { return modelOfRow(kPistols, row); }
 
 }  // namespace content::weapons

@@ -45,14 +45,8 @@ const std::array<ModularModel, 6> kRifles{{
 
 }  // namespace
 
-void registerModularRifles(eng::Engine& e) {
-  for (const ModularModel& m : kRifles) registerModular(e, m);
-}
+void registerModularRifles(eng::Engine& e) { registerModular(e, kRifles); }
 
-const ModularModel* modularRifleOfRow(int row) {
-  for (const ModularModel& m : kRifles)
-    if (m.row == row) return &m;
-  return nullptr;
-}
+const ModularModel* modularRifleOfRow(int row) { return modelOfRow(kRifles, row); }
 
 }  // namespace content::weapons

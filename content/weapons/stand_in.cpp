@@ -36,26 +36,38 @@ void StandInPart::OnTouchUp() {
 
 namespace {
 
+// A part of a tool button; every part stands 0.3 in front of the body and
+// is 0.2 thick.
 struct PartShape {
   const char* name;
-  glm::vec3 position;
-  glm::vec3 size;
-  eng::PartKind kind;
+  glm::vec2 at;
+  glm::vec2 size;
+  eng::PartKind kind = eng::PartKind::Metal;
   eng::Color color;
 };
 
+constexpr float kPartDepth = -0.3f;
+constexpr float kPartThickness = 0.2f;
+
 // The part of each tool button, 1 to 9, laid out around the body.
+// clang-format off
 const std::array<PartShape, 9> kParts{{
-    {"trigger", {-0.5f, -0.85f, -0.3f}, {0.5f, 0.6f, 0.2f}, eng::PartKind::Metal, {0.85f, 0.2f, 0.2f, 1}},
-    {"slide", {0.7f, 0.75f, -0.3f}, {1.8f, 0.35f, 0.2f}, eng::PartKind::Metal, {0.3f, 0.75f, 0.3f, 1}},
-    {"safety", {-1.6f, 0.35f, -0.3f}, {0.4f, 0.4f, 0.2f}, eng::PartKind::Metal, {0.95f, 0.85f, 0.2f, 1}},
-    {"clip", {-1.25f, -2.2f, -0.3f}, {0.6f, 1.0f, 0.2f}, eng::PartKind::Magazine, {0.25f, 0.4f, 0.9f, 1}},
-    {"loader", {1.7f, -1.0f, -0.3f}, {0.35f, 0.35f, 0.2f}, eng::PartKind::Round, {0.9f, 0.65f, 0.2f, 1}},
-    {"moon_clip", {2.4f, -1.0f, -0.3f}, {0.5f, 0.5f, 0.2f}, eng::PartKind::Round, {0.7f, 0.5f, 0.2f, 1}},
-    {"silencer", {3.1f, 0.2f, -0.3f}, {1.0f, 0.4f, 0.2f}, eng::PartKind::Metal, {0.4f, 0.4f, 0.45f, 1}},
-    {"front_handle", {1.4f, -0.65f, -0.3f}, {0.4f, 0.7f, 0.2f}, eng::PartKind::Grip, {0.5f, 0.35f, 0.25f, 1}},
-    {"stock", {-2.9f, 0.1f, -0.3f}, {1.2f, 0.6f, 0.2f}, eng::PartKind::Grip, {0.55f, 0.4f, 0.3f, 1}},
+    {.name = "trigger", .at = {-0.5f, -0.85f}, .size = {0.5f, 0.6f}, .color = {0.85f, 0.2f, 0.2f, 1}},
+    {.name = "slide", .at = {0.7f, 0.75f}, .size = {1.8f, 0.35f}, .color = {0.3f, 0.75f, 0.3f, 1}},
+    {.name = "safety", .at = {-1.6f, 0.35f}, .size = {0.4f, 0.4f}, .color = {0.95f, 0.85f, 0.2f, 1}},
+    {.name = "clip", .at = {-1.25f, -2.2f}, .size = {0.6f, 1.0f}, .kind = eng::PartKind::Magazine,
+     .color = {0.25f, 0.4f, 0.9f, 1}},
+    {.name = "loader", .at = {1.7f, -1.0f}, .size = {0.35f, 0.35f}, .kind = eng::PartKind::Round,
+     .color = {0.9f, 0.65f, 0.2f, 1}},
+    {.name = "moon_clip", .at = {2.4f, -1.0f}, .size = {0.5f, 0.5f}, .kind = eng::PartKind::Round,
+     .color = {0.7f, 0.5f, 0.2f, 1}},
+    {.name = "silencer", .at = {3.1f, 0.2f}, .size = {1.0f, 0.4f}, .color = {0.4f, 0.4f, 0.45f, 1}},
+    {.name = "front_handle", .at = {1.4f, -0.65f}, .size = {0.4f, 0.7f}, .kind = eng::PartKind::Grip,
+     .color = {0.5f, 0.35f, 0.25f, 1}},
+    {.name = "stock", .at = {-2.9f, 0.1f}, .size = {1.2f, 0.6f}, .kind = eng::PartKind::Grip,
+     .color = {0.55f, 0.4f, 0.3f, 1}},
 }};
+// clang-format on
 
 eng::MeshRenderer* box(eng::Object* o, glm::vec3 size, eng::PartKind kind, eng::Color color) {
   auto* mesh = o->AddComponent<eng::MeshRenderer>(size);
@@ -89,9 +101,10 @@ eng::Object* buildStandIn(int row, const std::string& name) {
     if (!catalogue::showsButton(row, k)) continue;
     const PartShape& shape = kParts[static_cast<size_t>(k - 1)];
     eng::Object* part = eng::CreateObject(shape.name, root);
-    part->setLocalPosition(shape.position);
-    box(part, shape.size, shape.kind, shape.color);
-    part->AddComponent<eng::BoxCollider>(glm::vec3(0), shape.size);
+    part->setLocalPosition({shape.at, kPartDepth});
+    const glm::vec3 size(shape.size, kPartThickness);
+    box(part, size, shape.kind, shape.color);
+    part->AddComponent<eng::BoxCollider>(glm::vec3(0), size);
     part->AddComponent<StandInPart>(k == 1);
     *fields[static_cast<size_t>(k - 1)] = part;
   }

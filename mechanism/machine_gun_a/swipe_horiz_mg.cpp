@@ -1,6 +1,7 @@
 #include "mechanism/machine_gun_a/swipe_horiz_mg.h"
 
 #include "mechanism/machine_gun_a/panel_up_mg.h"
+#include "mechanism/main/clip_script.h"
 
 eng::OpTable swipeHoriz_MG::MakeOps() {
   return {{"OnTouchDown", &swipeHoriz_MG::OnTouchDown}, {"OnTouchUp", &swipeHoriz_MG::OnTouchUp},
@@ -10,7 +11,7 @@ eng::OpTable swipeHoriz_MG::MakeOps() {
 
 void swipeHoriz_MG::cover(bool open, bool) { mech::showCover(PanelUp_MG::panelOpen, open); }
 
-void swipeHoriz_MG::moved() { eng::SendMessage(look_.object("clip"), "HapticsOn", 86); }
+void swipeHoriz_MG::moved() { eng::SendMessage(look_.object("clip"), clip_script::kHaptics, 86); }
 
 void swipeHoriz_MG::traceStep(mech::LeverStep step) {
   using S = mech::LeverStep;

@@ -19,18 +19,6 @@ constexpr const char* kShakeHintClone = "ShakePhone(Clone)";
 
 bool unlimited() { return main_init::_unlimitAmmo; }
 
-void setCount(int n) {
-  if (auto* counter = mech::quiet<bulletsNo>("gui_bullets"))
-    counter->set_bulets(n);
-  else
-    bulletsNo::Bullets = n;
-}
-
-bool handleStaysWhereReleased() {
-  auto* g = mech::quiet<gizmo>("rel_button");
-  return g && g->staysWhereReleased;
-}
-
 void destroyShakeHint() {
   if (eng::Object* hint = eng::Find(kShakeHintClone)) eng::Destroy(hint);
 }
@@ -47,7 +35,7 @@ eng::OpTable clip_script::MakeOps() {
           {"OnTouchUp", &clip_script::OnTouchUp},
           {"CallMouseUp", &clip_script::CallMouseUp},
           {"SarzerF", &clip_script::SarzerF},
-          {"HapticsOn", &clip_script::HapticsOn},
+          {kHaptics, &clip_script::HapticsOn},
           {"SarzerGoreDoPola", &clip_script::SarzerGoreDoPola},
           {"SarzerDoKraja", &clip_script::SarzerDoKraja},
           {"SarzerDole", &clip_script::SarzerDole},
@@ -111,6 +99,18 @@ void clip_script::toSeated() {
   StartRoutine("clipGoreTrue", setFlag(&clipGore, true));
   StartRoutine("clipSredinaFalse", setFlag(&clipSredina, false));
   StartRoutine("clipDoleFalse", setFlag(&clipDole, false));
+}
+
+void clip_script::setCount(int n) {
+  if (auto* counter = look_.component<bulletsNo>("gui_bullets"))
+    counter->set_bulets(n);
+  else
+    bulletsNo::Bullets = n;
+}
+
+bool clip_script::handleStaysWhereReleased() {
+  auto* g = look_.component<gizmo>("rel_button");
+  return g && g->staysWhereReleased;
 }
 
 // ---- gestures and the button ----
@@ -217,7 +217,7 @@ void clip_script::SarzerDole() {
   bool wasSeated = clipGore, wasHalf = clipSredina;
   toOut();
   if (Transp) {
-    if (eng::Object* trigger = look_.object("trigger")) eng::SendMessage(trigger, "BulletsOff");
+    if (eng::Object* trigger = look_.object("trigger")) eng::SendMessage(trigger, mguntrigger::kRoundsHidden);
     StartRoutine("MagOn");
   }
   if (wasSeated)
@@ -257,7 +257,7 @@ void clip_script::PozReklamu() {
 
 eng::Routine clip_script::MagOn() {
   co_await eng::Seconds(0.6);
-  if (eng::Object* trigger = look_.object("trigger")) eng::SendMessage(trigger, "BulletsOn");
+  if (eng::Object* trigger = look_.object("trigger")) eng::SendMessage(trigger, mguntrigger::kRoundsShown);
 }
 
 // ---- the shake ----
@@ -288,7 +288,7 @@ eng::Routine clip_script::Shake() {
     if (objToMove) objToMove->setLocalPosition(glm::vec3(0));
     mguntrigger::zadnjiMetak = false;
   }
-  auto* t = mech::quiet<mguntrigger>("trigger");
+  auto* t = look_.component<mguntrigger>("trigger");
   if (t && t->stechkin) {
     co_await eng::Seconds(0.5);
     eng::Log::info(" #stechkin  pauza  ");

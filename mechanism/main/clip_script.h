@@ -11,6 +11,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -72,6 +73,8 @@ class clip_script : public eng::Component {
   void Update() override;
   void OnDisable() override;
   void OnDestroy() override;
+  // The haptic pulse the other parts send to "clip" (it does nothing).
+  static constexpr std::string_view kHaptics = "HapticsOn";
   static eng::OpTable MakeOps();
 
   static constexpr float kPhoneShake = 2.1f;
@@ -90,6 +93,8 @@ class clip_script : public eng::Component {
   eng::Routine InstShakeAnim();
   eng::Routine DestroyShake();
   void unlimitedRule();
+  void setCount(int n);
+  bool handleStaysWhereReleased();
   bool clipButtonHere();
 
   mech::Lookups look_{this};

@@ -26,10 +26,10 @@ eng::OpTable gizmo::MakeOps() {
           {"ReloadBack", &gizmo::ReloadBack},
           {"ReloadFwd", &gizmo::ReloadFwd},
           {"ReloadBackReflect", &gizmo::ReloadBackReflect},
-          {"ReloadFwdReflect", &gizmo::ReloadFwdReflect},
-          {"HideIndicator", &gizmo::HideIndicator},
+          {kForwardReflect, &gizmo::ReloadFwdReflect},
+          {kHideIndicator, &gizmo::HideIndicator},
           {"ShowIndicator", &gizmo::ShowIndicator},
-          {"ZvukRepetira", &gizmo::ZvukRepetira},
+          {kCycleSound, &gizmo::ZvukRepetira},
           {"SmokeCAnim", &gizmo::SmokeCAnim},
           {"BulletsAnim", &gizmo::BulletsAnim},
           {"ShellsAnim", &gizmo::ShellsAnim},
@@ -45,11 +45,11 @@ mguntrigger* gizmo::trigger() { return mech::quiet<mguntrigger>("trigger"); }
 void gizmo::OnEnable() {
   scripta_ = mech::quiet<shakeRotate>("MasterParent");
   zvukBio = false;
-  mguntrigger* t = trigger();
+  mguntrigger* t = look_.component<mguntrigger>("trigger");
   stechkin = t && t->stechkin;
-  metakEff_ = eng::Find("Meci");
-  cauraEff_ = eng::Find("Caure");
-  smokeC_ = eng::Find("SmokeC");
+  metakEff_ = look_.component<eng::ParticleSystem>("Meci");
+  cauraEff_ = look_.component<eng::ParticleSystem>("Caure");
+  smokeC_ = look_.component<eng::ParticleSystem>("SmokeC");
 }
 
 void gizmo::Start() {
@@ -71,9 +71,9 @@ void gizmo::Start() {
   L2 = L3 = false;
   metakOut = true;
   showChambered(false);
-  repetA_ = gameObject().GetComponent<eng::Animator>();
-  relAnim_ = gameObject().GetComponent<eng::Animation>();
-  aud_ = gameObject().GetComponent<eng::AudioSource>();
+  repetA_ = look_.on<eng::Animator>(&gameObject(), "rel_button");
+  relAnim_ = look_.on<eng::Animation>(&gameObject(), "rel_button");
+  aud_ = look_.on<eng::AudioSource>(&gameObject(), "rel_button");
   mech::setPitch(aud_.get(), 1.1f);
 }
 
@@ -136,10 +136,10 @@ void gizmo::ZvukRepetira() {
 void gizmo::cockHammer() {
   mguntrigger* t = trigger();
   if (orozS::cocked || !t || !t->Oroz) return;
-  if (eng::Object* hammer = look_.object("Oroz")) eng::SendMessage(hammer, "orozBack");
+  if (eng::Object* hammer = look_.object("Oroz")) eng::SendMessage(hammer, orozS::kBack);
   orozS::cocked = true;
   if (!mguntrigger::zadnjiMetak)
-    if (eng::Object* tr = look_.object("trigger")) eng::SendMessage(tr, "triggerDoPola");
+    if (eng::Object* tr = look_.object("trigger")) eng::SendMessage(tr, mguntrigger::kHalfPull);
 }
 
 void gizmo::slideStopDown() {
@@ -266,7 +266,7 @@ void gizmo::rearLimit() {
     reloaded = true;
     if (Transp && !OnceReloaded) {
       mguntrigger::gasiti = true;
-      if (eng::Object* tr = look_.object("trigger")) eng::SendMessage(tr, "GasiMetkove");
+      if (eng::Object* tr = look_.object("trigger")) eng::SendMessage(tr, mguntrigger::kMagazineDisplay);
     }
     showChambered(true);
   }
@@ -471,7 +471,7 @@ void gizmo::ReloadFwdReflect() {
   if (!staysWhereReleased) {
     mech::playClip(look_.need(relAnim_, "clip player on rel_button"), "rel_part_fwd2");
     mech::oneShot(aud_.get(), Gun_Reload_Fwd);
-    if (eng::Object* clip = look_.object("clip")) eng::SendMessage(clip, "HapticsOn", 86);
+    if (eng::Object* clip = look_.object("clip")) eng::SendMessage(clip, clip_script::kHaptics, 86);
     if (sniper) StartRoutine("SpustiRucku", SpustiRucku());
   }
   topRoundRule();
@@ -507,13 +507,13 @@ eng::Routine gizmo::WaitReload() {
 eng::Routine gizmo::MeciAnim() {
   if (Transp) {
     mguntrigger::gasiti = true;
-    if (eng::Object* tr = look_.object("trigger")) eng::SendMessage(tr, "GasiMetkove");
+    if (eng::Object* tr = look_.object("trigger")) eng::SendMessage(tr, mguntrigger::kMagazineDisplay);
   }
   co_await eng::Seconds(0.01);
   if (!PanelUp::panelOpen) PanelUp::show(true);
   BulletsAnim();
   showChambered(false);
-  mech::showSprite(eng::Find("Caura"), false);
+  mech::showSprite(look_.object("Caura"), false);
   if (count() == 0) reloaded = OnceReloaded = false;
   co_await eng::Seconds(0.05);
 }
@@ -522,7 +522,7 @@ eng::Routine gizmo::CaureAnim() {
   if (NaKlik) co_await eng::Seconds(0.17);
   co_await eng::Seconds(0.02);
   showChambered(false);
-  mech::showSprite(eng::Find("Caura"), false);
+  mech::showSprite(look_.object("Caura"), false);
   ShellsAnim();
   SmokeCAnim();
   co_await eng::Seconds(0.1);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -82,6 +83,9 @@ class gizmo : public mech::SlideHandle {
   void Update() override;
   void OnDisable() override;
   void OnDestroy() override;
+  // What the other parts send to "rel_button".
+  static constexpr std::string_view kHideIndicator = "HideIndicator", kCycleSound = "ZvukRepetira",
+                                    kForwardReflect = "ReloadFwdReflect";
   static eng::OpTable MakeOps();
 
  private:
@@ -113,5 +117,5 @@ class gizmo : public mech::SlideHandle {
   eng::Ref<eng::Animation> relAnim_;
   eng::Ref<eng::AudioSource> aud_;
   eng::Ref<eng::SpriteRenderer> indicRenderer_;
-  eng::Ref<eng::Object> metakEff_, cauraEff_, smokeC_;
+  eng::Ref<eng::ParticleSystem> metakEff_, cauraEff_, smokeC_;
 };

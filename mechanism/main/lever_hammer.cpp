@@ -13,7 +13,7 @@ bool LeverHammer::holdsLever() { return m1911() && !orozS::cocked; }
 void LeverHammer::lowerForSafety(mech::Lookups& look) {
   auto* t = mech::quiet<mguntrigger>("trigger");
   if (!t || t->M1911 || !t->Oroz || !orozS::cocked) return;
-  eng::SendMessage(look.object("Oroz"), "orozFwdSlow");
-  eng::SendMessage(look.object("trigger"), "triggerOdPola");
+  eng::SendMessage(look.object("Oroz"), orozS::kFwdSlow);
+  eng::SendMessage(look.object("trigger"), mguntrigger::kHalfRelease);
   orozS::cocked = false;
 }

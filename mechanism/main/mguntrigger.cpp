@@ -26,13 +26,13 @@ eng::OpTable mguntrigger::MakeOps() {
   return {{"OnTouchOver", &mguntrigger::OnTouchOver},
           {"OnTouchUp", &mguntrigger::OnTouchUp},
           {"Pucaj", &mguntrigger::Pucaj},
-          {"triggerDoPola", &mguntrigger::triggerDoPola},
-          {"triggerOdPola", &mguntrigger::triggerOdPola},
+          {kHalfPull, &mguntrigger::triggerDoPola},
+          {kHalfRelease, &mguntrigger::triggerOdPola},
           {"triggerOdPolaDoKraja", &mguntrigger::triggerOdPolaDoKraja},
           {"triggerCeo", &mguntrigger::triggerCeo},
-          {"GasiMetkove", &mguntrigger::GasiMetkove},
-          {"BulletsOn", &mguntrigger::BulletsOn},
-          {"BulletsOff", &mguntrigger::BulletsOff},
+          {kMagazineDisplay, &mguntrigger::GasiMetkove},
+          {kRoundsShown, &mguntrigger::BulletsOn},
+          {kRoundsHidden, &mguntrigger::BulletsOff},
           {"BulletsAnim", &mguntrigger::BulletsAnim},
           {"HapticsOn", &mguntrigger::HapticsOn},
           {"rafal2", &mguntrigger::rafal2},
@@ -46,19 +46,19 @@ void mguntrigger::OnEnable() {
   if (lockFree) swipeHoriz::locked = false;
   if (Transp)
     for (size_t k = 0; k < metakIn_.size(); ++k) metakIn_[k] = eng::Find("MetakT" + std::to_string(k + 1));
-  cauraEff_ = eng::Find("Caure");
-  metakEff_ = eng::Find("Meci");
-  smokeEff_ = eng::Find("Smoke");
-  smokeC_ = eng::Find("SmokeC");
-  cauraGO_ = eng::Find("Caura");
-  bullets_ = eng::Find("gui_bullets");
-  bta_ = mech::quiet<eng::Animation>("MasterParent");
-  tilt_ = mech::quiet<shakeRotate>("MasterParent");
+  cauraEff_ = look_.component<eng::ParticleSystem>("Caure");
+  metakEff_ = look_.component<eng::ParticleSystem>("Meci");
+  smokeEff_ = look_.component<eng::ParticleSystem>("Smoke");
+  smokeC_ = look_.component<eng::ParticleSystem>("SmokeC");
+  cauraGO_ = look_.object("Caura");
+  bullets_ = look_.object("gui_bullets");
+  bta_ = look_.component<eng::Animation>("MasterParent");
+  tilt_ = look_.component<shakeRotate>("MasterParent");
   anim2_ = mech::quiet<eng::Animation>("rel_panel");
   slideRelAnim_ = mech::quiet<eng::Animation>("slideRel");
   orozAnimator_ = mech::quiet<eng::Animator>("Oroz");
-  anim_ = gameObject().GetComponent<eng::Animation>();
-  aud_ = gameObject().GetComponent<eng::AudioSource>();
+  anim_ = look_.on<eng::Animation>(&gameObject(), "trigger");
+  aud_ = look_.on<eng::AudioSource>(&gameObject(), "trigger");
 }
 
 void mguntrigger::Start() {
@@ -70,7 +70,7 @@ void mguntrigger::Start() {
     muzAn_ = look_.on<eng::Animator>(muzzle_.get(), "MuzzleGO");
   }
   mech::setEnabled(look_.need(tilt_, "tilt follower on MasterParent"), false);
-  metakCev_ = eng::Find("Metak");
+  metakCev_ = look_.object("Metak");
   relGO_ = look_.object("rel_button");
   repetirAnimator_ = relGO_ ? relGO_->GetComponent<eng::Animator>() : nullptr;
   relGOAn_ = relGO_ ? relGO_->GetComponent<eng::Animation>() : nullptr;
@@ -163,7 +163,7 @@ eng::Routine mguntrigger::PozPucanj() {
         Pucaj();
       } else {
         co_await eng::Seconds(0.02);
-        if (eng::Object* hammer = look_.object("Oroz")) eng::SendMessage(hammer, "orozBackSlow");
+        if (eng::Object* hammer = look_.object("Oroz")) eng::SendMessage(hammer, orozS::kBackSlow);
         orozS::cocked = true;
         prstDole = false;
         co_await eng::Seconds(0.06);
@@ -179,7 +179,7 @@ eng::Routine mguntrigger::PozPucanj() {
       Pucaj();
     } else {
       co_await eng::Seconds(0.02);
-      if (eng::Object* hammer = look_.object("Oroz")) eng::SendMessage(hammer, "orozBackSlow");
+      if (eng::Object* hammer = look_.object("Oroz")) eng::SendMessage(hammer, orozS::kBackSlow);
       co_await eng::Seconds(0.02);
       hammerFwd();
       if (!OrozFree) orozS::cocked = false;
@@ -285,7 +285,7 @@ bool mguntrigger::stayWhereReleased() const {
 void mguntrigger::lastRound(int) {
   mech::setEnabled(repetirAnimator_.get(), false);
   mech::showSprite(metakCev_.get(), false);
-  if (relGO_) eng::SendMessage(relGO_.get(), "HideIndicator");
+  if (relGO_) eng::SendMessage(relGO_.get(), gizmo::kHideIndicator);
   bool stays = stayWhereReleased();
   if (!stays) {
     if (objToMove) objToMove->setLocalPosition(BoltPos);
@@ -378,14 +378,14 @@ eng::Routine mguntrigger::WaitShells() {
   co_await eng::Seconds(0.009);
   if (!mac10) mech::emit(cauraEff_.get(), 1);
   if (Oroz && (!doubleActionOnly || count() == 0)) {
-    if (eng::Object* hammer = look_.object("Oroz")) eng::SendMessage(hammer, "orozBack");
+    if (eng::Object* hammer = look_.object("Oroz")) eng::SendMessage(hammer, orozS::kBack);
     orozS::cocked = true;
   }
   if (BoltBack) {
     if (count() != 0) {
       co_await eng::Seconds(0.008);
       mech::showSprite(metakCev_.get(), true);
-      if (Pistol && !mac10 && relGO_) eng::SendMessage(relGO_.get(), "ZvukRepetira");
+      if (Pistol && !mac10 && relGO_) eng::SendMessage(relGO_.get(), gizmo::kCycleSound);
       co_await eng::Seconds(0.008);
       if (Pistol && panelAnim)
         mech::playClip(look_.need(anim2_, "clip player on rel_panel"), "rel_panel", 1, -1, true);

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -91,6 +92,10 @@ class mguntrigger : public eng::Component {
   void Start() override;
   void OnDisable() override;
   void OnDestroy() override;
+  // What the other parts send to "trigger".
+  static constexpr std::string_view kHalfPull = "triggerDoPola", kHalfRelease = "triggerOdPola",
+                                    kMagazineDisplay = "GasiMetkove", kRoundsShown = "BulletsOn",
+                                    kRoundsHidden = "BulletsOff";
   static eng::OpTable MakeOps();
 
  private:
@@ -117,8 +122,8 @@ class mguntrigger : public eng::Component {
   eng::Ref<eng::Animation> anim_, bta_, anim2_, relGOAn_, slideRelAnim_;
   eng::Ref<eng::AudioSource> aud_;
   eng::Ref<eng::Animator> muzAn_, repetirAnimator_, orozAnimator_;
-  eng::Ref<eng::Object> cauraEff_, metakEff_, smokeEff_, smokeC_, muzzle_, relGO_, cauraGO_, metakCev_,
-      spring_;
+  eng::Ref<eng::ParticleSystem> cauraEff_, metakEff_, smokeEff_, smokeC_;
+  eng::Ref<eng::Object> muzzle_, relGO_, cauraGO_, metakCev_, spring_;
   eng::Ref<eng::Object> bullets_;
   std::array<eng::Ref<eng::Object>, 30> metakIn_;
   eng::Ref<shakeRotate> tilt_;

@@ -1,22 +1,21 @@
 #include "mechanism/main/oroz_s.h"
 
+#include "mechanism/main/clip_script.h"
 #include "mechanism/main/mguntrigger.h"
 
 eng::OpTable orozS::MakeOps() {
   return {{"OnTouchDown", &orozS::OnTouchDown},
           {"LockState", &orozS::LockState},
-          {"orozBack", &orozS::orozBack},
-          {"orozBackSlow", &orozS::orozBackSlow},
-          {"orozFwdSlow", &orozS::orozFwdSlow}};
+          {kBack, &orozS::orozBack},
+          {kBackSlow, &orozS::orozBackSlow},
+          {kFwdSlow, &orozS::orozFwdSlow}};
 }
 
 void orozS::Start() {
   if (triger_hammer) okidacGO_ = look_.object("trigger");
-  Sarzer_ = eng::Find("clip");
   orozA_ = look_.on<eng::Animator>(&gameObject(), "the hammer");
   orozSnd_ = look_.on<eng::AudioSource>(&gameObject(), "the hammer");
-  auto* trigger = eng::Find("trigger");
-  auto* t = trigger ? trigger->GetComponent<mguntrigger>() : nullptr;
+  auto* t = look_.component<mguntrigger>("trigger");
   cocked = t && t->M1911;
 }
 
@@ -37,15 +36,15 @@ void orozS::LockState() {
     mech::oneShot(orozSnd_.get(), cock);  // the slide holds the hammer
     return;
   }
-  const char* triggerClip;
+  std::string_view triggerClip;
   if (cocked) {
     orozFwdSlow();
-    if (eng::Object* clip = eng::Find("clip")) eng::SendMessage(clip, "HapticsOn", 26);
-    triggerClip = "triggerOdPola";
+    if (eng::Object* clip = look_.object("clip")) eng::SendMessage(clip, clip_script::kHaptics, 26);
+    triggerClip = mguntrigger::kHalfRelease;
   } else {
     orozBack();
-    if (eng::Object* clip = eng::Find("clip")) eng::SendMessage(clip, "HapticsOn", 20);
-    triggerClip = "triggerDoPola";
+    if (eng::Object* clip = look_.object("clip")) eng::SendMessage(clip, clip_script::kHaptics, 20);
+    triggerClip = mguntrigger::kHalfPull;
   }
   if (triger_hammer && okidacGO_) eng::SendMessage(okidacGO_.get(), triggerClip);
   cocked = !cocked;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/animator.h"
 #include "engine/audio.h"
@@ -27,11 +28,13 @@ class orozS : public eng::Component {
   void orozFwdSlow();
 
   void Start() override;
+  // The hammer's moves the trigger, the handle and the levers send to "Oroz".
+  static constexpr std::string_view kBack = "orozBack", kBackSlow = "orozBackSlow", kFwdSlow = "orozFwdSlow";
   static eng::OpTable MakeOps();
 
  private:
   mech::Lookups look_{this};
   eng::Ref<eng::Animator> orozA_;
   eng::Ref<eng::AudioSource> orozSnd_;
-  eng::Ref<eng::Object> okidacGO_, Sarzer_;
+  eng::Ref<eng::Object> okidacGO_;
 };

@@ -1,7 +1,7 @@
 #include "mechanism/main/panel_up.h"
 
 eng::OpTable PanelUp::MakeOps() {
-  return {{"OnTouchDown", &PanelUp::OnTouchDown}, {"PanelSnd", &PanelUp::PanelSnd}};
+  return {{"OnTouchDown", &PanelUp::OnTouchDown}, {kSound, &PanelUp::PanelSnd}};
 }
 
 void PanelUp::show(bool open) { mech::showCover(panelOpen, open); }

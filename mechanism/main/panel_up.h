@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/audio.h"
 #include "engine/engine.h"
@@ -22,6 +23,8 @@ class PanelUp : public eng::Component {
   void OnTouchDown();
   void PanelSnd();
   void Start() override;
+  // The cover's sound, sent by the lever to "PanelUp".
+  static constexpr std::string_view kSound = "PanelSnd";
   static eng::OpTable MakeOps();
 
  private:

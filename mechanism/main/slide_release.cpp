@@ -1,5 +1,6 @@
 #include "mechanism/main/slide_release.h"
 
+#include "mechanism/main/gizmo.h"
 #include "mechanism/main/mguntrigger.h"
 
 eng::OpTable SlideRelease::MakeOps() {
@@ -13,5 +14,5 @@ void SlideRelease::OnTouchDown() {
   mech::setPitch(sound, 1.18f);
   if (sound && sound->clip()) sound->play();
   mech::playClip(look_.on<eng::Animation>(&gameObject(), "the slide stop"), "slideDown");
-  eng::SendMessage(look_.object("rel_button"), "ReloadFwdReflect");
+  eng::SendMessage(look_.object("rel_button"), gizmo::kForwardReflect);
 }

@@ -10,7 +10,7 @@ eng::OpTable swipeHoriz::MakeOps() {
 
 void swipeHoriz::cover(bool open, bool withSound) {
   if (withSound && PanelUp::panelOpen != open)
-    if (eng::Object* panel = look_.object("PanelUp")) eng::SendMessage(panel, "PanelSnd");
+    if (eng::Object* panel = look_.object("PanelUp")) eng::SendMessage(panel, PanelUp::kSound);
   PanelUp::show(open);
 }
 
@@ -27,7 +27,7 @@ void swipeHoriz::LockState() {
   } else if (fAutob) {
     if (done) return;
     mech::playClip(clipPlayer(), "fullauto_locked");
-    mech::oneShot(aud_.get(), on);
+    mech::oneShot(soundSource(), on);
     locked = true;
     auto_ = fAutob = false;
   } else {

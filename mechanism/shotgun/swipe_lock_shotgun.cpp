@@ -16,7 +16,7 @@ void swipeLockShotgun::LockState() {
   OnClick = true;
   if (locked && !done) {
     leave();
-    if (zoomLock) StartRoutine("PromeniPos", mech::moveOnZoom(movePosOnZoom, movePosOnZoom43));
+    if (zoomLock) StartRoutine("PromeniPos", mech::moveOnZoom(look_, movePosOnZoom, movePosOnZoom43));
   } else if (!locked && done) {
     apply();
   }

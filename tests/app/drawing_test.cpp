@@ -10,6 +10,7 @@
 #include "engine/camera.h"
 #include "engine/gui.h"
 #include "engine/material.h"
+#include "engine/model_picture.h"
 #include "engine/renderer.h"
 #include "engine/testing/driver.h"
 #include "engine/ui_controls.h"
@@ -200,6 +201,39 @@ TEST_F(UiDrawing, AnImageIsARoundedRectangleOverTheWorld) {
   EXPECT_EQ(at(t, 310, 200), kRed);
 }
 
+TEST_F(UiDrawing, APictureOfAModelShowsItsShownPartsFittedIntoThePicture) {
+  Object* holder = CreateObject("holder");
+  holder->SetActive(false);
+  Object* rifle = CreateObject("rifle", holder);
+  auto part = [&](const char* name, Object* parent, glm::vec3 at, glm::vec2 size, Color c) {
+    Object* o = CreateObject(name, parent);
+    o->setLocalPosition(at);
+    auto* r = o->AddComponent<SpriteRenderer>(makeSolidSprite(name, size, c));
+    r->setPlaceholderColor(c);
+    return r;
+  };
+  part("body", rifle, {0, 0, 0}, {4, 1}, {1, 0, 0, 1});
+  part("clip", rifle, {0, -1, 0}, {0.5f, 1}, {0, 0, 1, 1});
+  part("round", rifle, {1, 0, -0.1f}, {0.2f, 0.2f}, {0, 1, 0, 1})->setEnabled(false);  // hidden
+  Object* away = CreateObject("silencer", rifle);
+  away->SetActive(false);
+  part("tube", away, {6, 0, -0.1f}, {1, 0.4f}, {0, 1, 0, 1});
+  auto picture = makeSolidSprite("page", {4, 2}, {0.5f, 0.5f, 0.5f, 1});  // 400 x 200 pixels
+  drawModel(*rifle, *picture->texture);
+  ASSERT_TRUE(picture->texture->drawing);
+  EXPECT_EQ(picture->texture->drawing->parts.size(), 2u);
+
+  element("page", {0, 0}, {400, 200})->AddComponent<Image>()->sprite = picture;  // x 200..600, y 100..300
+  Texture t = shot();
+  // The model, 4 x 2 units, fills the picture less its margins: 88 pixels a unit.
+  EXPECT_EQ(at(t, 300, 156), kRed);
+  EXPECT_EQ(at(t, 488, 156), kRed) << "the hidden round is not drawn";
+  EXPECT_EQ(at(t, 400, 250), kBlue);
+  EXPECT_EQ(at(t, 440, 250), Rgb(54, 54, 54)) << "a dark card of the picture's own colour";
+  EXPECT_EQ(at(t, 150, 200), kBlack);
+  EXPECT_EQ(picture->texture->rgba.size(), 400u * 200u * 4u) << "painted into the picture once, and kept";
+}
+
 TEST_F(UiDrawing, AnImageFilledHalfwayCoversItsLeftHalf) {
   auto* img = element("bar", {0, 0}, {400, 50})->AddComponent<Image>();
   img->color = {0, 1, 0, 1};
@@ -216,6 +250,20 @@ TEST_F(UiDrawing, AButtonWithoutAnImageIsStillAShapeWithItsLabel) {
   EXPECT_NE(at(t, 260, 160), kBlack);
   b->GetComponent<Button>()->interactable = false;
   EXPECT_NE(at(shot(), 260, 160), at(t, 260, 160));  // a button that does not answer shows faded
+}
+
+TEST_F(UiDrawing, TheTextFieldBeingEditedIsOutlined) {
+  Object* o = element("name", {0, 0}, {300, 80});
+  o->AddComponent<Image>()->color = {0, 0, 0, 1};
+  o->AddComponent<InputField>();
+  auto edgeLit = [](const Texture& t) {
+    int lit = 0;
+    for (int x = 248; x <= 252; ++x) lit += at(t, x, 200) != kBlack;
+    return lit;
+  };
+  EXPECT_EQ(edgeLit(shot()), 0);
+  d.clickUI("name");
+  EXPECT_GT(edgeLit(shot()), 0);
 }
 
 TEST_F(UiDrawing, ATextIsDrawnInsideItsRectangle) {

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/animation.h"
+#include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
+#include "engine/date.h"
 #include "engine/input.h"
+#include "engine/particles.h"
 #include "engine/renderer.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
@@ -56,6 +60,29 @@ Object* button(const std::string& name, Object* parent, glm::vec2 at, const std:
   return o;
 }
 
+// A control on a dark plate of the labels' size.
+Object* plate(const std::string& name, Object* parent, glm::vec2 at) {
+  Object* o = CreateObject(name, parent);
+  auto* rt = o->AddComponent<RectTransform>();
+  rt->setSize({400, 60});
+  rt->setAnchoredPosition(at);
+  o->AddComponent<Image>()->color = {0.25f, 0.25f, 0.3f, 1};
+  return o;
+}
+
+// A name field: the name is logged when the edit ends.
+Object* nameField(const std::string& name, Object* parent, glm::vec2 at) {
+  Object* o = plate(name, parent, at);
+  auto* shown = o->AddComponent<Text>("YOUR NAME");
+  shown->fontSize = 36;
+  shown->color = {1, 1, 1, 1};
+  shown->raycastTarget = false;
+  auto* field = o->AddComponent<InputField>();
+  field->text = "YOUR NAME";
+  field->onEndEdit.addListener([](const std::string& text) { Log::info("named " + text); });
+  return o;
+}
+
 Object* part(const std::string& name, Object* parent, glm::vec3 at, glm::vec2 size, PartKind kind,
              Color colour) {
   Object* o = CreateObject(name, parent);
@@ -66,7 +93,8 @@ Object* part(const std::string& name, Object* parent, glm::vec3 at, glm::vec2 si
   return o;
 }
 
-// Fires a round each time it is pressed: the counter goes down and the
+// Fires a round each time it is pressed: the counter goes down, the shot
+// sounds, the smoke gives off a burst, the slide plays its clip and the
 // muzzle flashes for a few frames.
 class FixtureTrigger : public Component {
   ENG_COMPONENT(FixtureTrigger)
@@ -78,6 +106,11 @@ class FixtureTrigger : public Component {
     --rounds;
     flashFrames = 4;
     Log::info("bang");
+    if (auto* sound = gameObject().GetComponent<AudioSource>()) sound->play();
+    if (Object* smoke = gameObject().parent()->findChild("smoke"))
+      smoke->GetComponent<ParticleSystem>()->emit(5);
+    if (Object* slide = gameObject().parent()->findChild("slide"))
+      slide->GetComponent<Animation>()->play("slide_back");
     Prefs().setInt("shots", Prefs().getInt("shots") + 1);  // saved at quit
     if (Object* counter = Find("txt_bullets_num"))
       counter->GetComponent<Text>()->text = std::to_string(rounds) + "/" + std::to_string(kCapacity);
@@ -112,6 +145,35 @@ class FollowFinger : public Component {
   }
 };
 
+// What the phone, the accelerometer, the wall clock and the fingers say,
+// shown on labels; the back key leads to the loader.
+class Readouts : public Component {
+  ENG_COMPONENT(Readouts)
+ public:
+  void Update() override {
+    glm::vec3 g = Input::acceleration();
+    show("txt_tilt", number(g.x) + " " + number(g.y) + " " + number(g.z));
+    show("txt_date", Now().text().substr(0, 10));
+    show("txt_touches", std::to_string(Input::touchCount()));
+    if (Input::keyDown(Key::Back)) E().loadScene(0);
+  }
+  static void askForAnAd() {
+    show("txt_ad", HostBridge::callBool("IsNativeAdLoaded") ? "ad ready" : "no ad");
+  }
+  static OpTable MakeOps() { return {}; }
+
+ private:
+  static std::string number(float v) {
+    std::string s = std::to_string(v);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
+  }
+  static void show(const char* label, const std::string& text) {
+    if (Object* t = Find(label)) t->GetComponent<Text>()->text = text;
+  }
+};
+
 class Language : public Component {
   ENG_COMPONENT(Language)
  public:
@@ -131,6 +193,11 @@ Object* weapon(float length, Color metal) {
       part("trigger", root, {0, -0.4f, -0.1f}, {0.4f, 0.6f}, PartKind::Metal, {0.8f, 0.8f, 0.85f, 1});
   trigger->AddComponent<BoxCollider>(glm::vec3(0.f), glm::vec3(0.8f, 0.8f, 1.f));
   trigger->AddComponent<FixtureTrigger>();
+  trigger->AddComponent<AudioSource>()->setClip(E().need<AudioModule>().addClip("GunShot", 0.4));
+  root->findChild("slide")->AddComponent<Animation>()->addClip(
+      std::make_shared<AnimationClip>("slide_back", 0.2f));
+  CreateObject("smoke", root)->AddComponent<ParticleSystem>();
+  CreateObject("sight", root)->setLocalEulerAngles({0, 0, 90});
   Object* handle = part("rel_button", root, {length / 2 - 0.3f, 0.6f, -0.2f}, {0.5f, 0.8f}, PartKind::Grip,
                         {0.7f, 0.7f, 0.75f, 1});
   handle->AddComponent<BoxCollider>(glm::vec3(0.f), glm::vec3(0.5f, 0.8f, 1.f));
@@ -155,7 +222,22 @@ void mainScene() {
   button("btn_video", ui, {760, -440}, "Video", {0.9f, 0.7f, 0.3f, 1},
          [] { HostBridge::call("ShowVideo", "menu"); });
   CreateObject("_LNG")->AddComponent<Language>();
+  CreateObject("readouts")->AddComponent<Readouts>();
   (void)gun;
+  label("txt_tilt", ui, {-600, 300}, "");
+  label("txt_date", ui, {-600, 240}, "");
+  label("txt_touches", ui, {-600, 180}, "");
+  label("txt_ad", ui, {600, 300}, "");
+  button("btn_ad", ui, {600, 200}, "Ad?", {0.8f, 0.8f, 0.8f, 1}, Readouts::askForAnAd);
+  plate("tgl_tips", ui, {600, 100})->AddComponent<Toggle>(false);
+  plate("sld_speed", ui, {600, 0})->AddComponent<Slider>(1.f, 20.f, 10.f, true);
+  nameField("fld_name", ui, {600, -100});
+  // Two captions of one name under two panels; the right one has a hidden hint.
+  Object* left = label("panel_left", ui, {-600, -200}, "");
+  label("caption", left, {0, 0}, "left");
+  Object* right = label("panel_right", ui, {-600, -300}, "");
+  label("caption", right, {0, 0}, "right");
+  label("hint", right, {0, 60}, "a hint")->SetActive(false);
 }
 
 void loaderScene() {

@@ -1,7 +1,14 @@
 // A small game for the program's tests: a loader whose Continue button opens
 // "main", where a pistol (or another weapon template) lies in view with a
-// touchable trigger, a round counter, a name label, a back button and the
-// object "_LNG" that takes the phone's SetLanguage answer.
+// touchable trigger (a shot sounds, smokes and moves the slide), a round
+// counter, a name label, a back button and the object "_LNG" that takes the
+// phone's SetLanguage answer. Beside it: labels that show the accelerometer
+// ("txt_tilt"), the wall clock's date ("txt_date"), the fingers down
+// ("txt_touches") and the phone's answer to "IsNativeAdLoaded" ("txt_ad",
+// asked by "btn_ad"); a toggle "tgl_tips", a slider "sld_speed", a name
+// field "fld_name" that logs "named NAME" when its edit ends, and two
+// "caption" labels under "panel_left" and "panel_right", whose inactive
+// "hint" is below the right one.
 #pragma once
 
 #include <string>

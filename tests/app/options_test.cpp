@@ -35,7 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--frames", "1", "--frames", "2"}, "--frames is given twice"},
         Refused{{"--script", "a.txt", "--frames", "2"}, "--script and --frames do not go together"},
         Refused{{"--data-dir", ""}, "--data-dir needs a folder"},
-        Refused{{"--template", ""}, "--template needs a name"}));
+        Refused{{"--template", ""}, "--template needs a name"},
+        Refused{{"--mute", "--mute"}, "--mute is given twice"},
+        Refused{{"--mute=yes"}, "unknown option '--mute=yes'"}));
 
 TEST(Options, NothingOpensTheWindowWithTheDefaults) {
   Options o = std::get<Options>(parseOptions({}));
@@ -43,6 +45,7 @@ TEST(Options, NothingOpensTheWindowWithTheDefaults) {
   EXPECT_EQ(o.seed, 1u);
   EXPECT_EQ(o.dataDir, "");
   EXPECT_EQ(o.templateName, "");
+  EXPECT_FALSE(o.mute);
 }
 
 TEST(Options, EveryValueIsTaken) {
@@ -54,6 +57,9 @@ TEST(Options, EveryValueIsTaken) {
   EXPECT_EQ(o.seed, 18446744073709551615u);
   EXPECT_EQ(o.templateName, "weapons/sp");
   EXPECT_EQ(std::get<Options>(parseOptions({"--frames", "600"})).frames, 600);
+  Options muted = std::get<Options>(parseOptions({"--mute", "--seed", "3"}));
+  EXPECT_TRUE(muted.mute);
+  EXPECT_EQ(muted.seed, 3u);
 }
 
 TEST(Options, HelpWinsOverEverythingElse) {

@@ -56,13 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
     Program, ScriptFaults,
     ::testing::Values(
         Failing{"UnknownCommand", "frames 1\n\n# fine so far\njump 3\n", 1, "line 4: unknown command 'jump'"},
-        Failing{"MissingObject", "frames 1\ntap nowhere\n", 1, "line 2: no active object named 'nowhere'"},
+        Failing{"MissingObject", "frames 1\ntap nowhere\n", 1, "line 2: no object named 'nowhere'"},
         Failing{"TextMismatch", "tap btn_continue\nframes 1\nexpect text txt_bullets_num 12/30\n", 1,
                 "line 3: expect text txt_bullets_num: expected \"12/30\", the game shows \"30/30\""},
         Failing{"EmptyExpectedText", "expect text txt_loading\n", 1,
                 "line 1: expect text txt_loading: expected \"\", the game shows \"Loading\""},
         Failing{"MissingObjectToTap", "tap txt_loading_missing\n", 1,
-                "line 1: no active object named 'txt_loading_missing'"},
+                "line 1: no object named 'txt_loading_missing'"},
         Failing{"NameWithBlanksUnquoted", "tap Main Camera\n", 1,
                 "line 1: tap: one object name or an x y point"},
         Failing{"ObjectWithNothingToTap", "tap \"Main Camera\"\n", 1,
@@ -116,10 +116,14 @@ TEST_F(ProgramTest, DumpShowsTheSceneItsObjectsTextsAndTheNewLogLines) {
                        " pistol(Clone) (0, 0, -1)\n"),
             std::string::npos)
       << r.out;
-  EXPECT_NE(r.out.find("      trigger (0, -0.4, -1.1)\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("      trigger (0, -0.4, -1.1) drawn\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("      sight (0, 0, -1) rotation (0, 0, 90)\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("toggles:\n  tgl_tips off\nsliders:\n  sld_speed 10\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("texts:\n  txt_gun_name \"pistol\"\n  txt_bullets_num \"29/30\"\n"), std::string::npos)
       << r.out;
-  size_t first = r.out.find("log:\n  [Log] bang\n");
+  size_t first = r.out.find(
+      "  [Log] bang\n  sound: GunShot on trigger\n  burst: smoke 5\n"
+      "  clip: slide_back on slide\n");
   EXPECT_NE(first, std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("[Log] bang", first + 12), std::string::npos) << "a second dump shows only new lines";
 }
@@ -127,9 +131,9 @@ TEST_F(ProgramTest, DumpShowsTheSceneItsObjectsTextsAndTheNewLogLines) {
 TEST_F(ProgramTest, ADragMovesThePartByAWorldOffset) {
   kit::Result r = script("tap btn_continue\nframes 1\ndump\ndrag rel_button -0.6 0\ndump\n");
   ASSERT_EQ(r.status, 0) << r.err;
-  size_t before = r.out.find("      rel_button (1.2, 0.6, -1.2)\n");
+  size_t before = r.out.find("      rel_button (1.2, 0.6, -1.2) drawn\n");
   EXPECT_NE(before, std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("      rel_button (0.6, 0.6, -1.2)\n", before), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("      rel_button (0.6, 0.6, -1.2) drawn\n", before), std::string::npos) << r.out;
 }
 
 TEST_F(ProgramTest, TheTemplateOptionShowsAnotherWeaponInRowZero) {

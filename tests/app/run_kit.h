@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
+#include "engine/log.h"
 #include "engine/png_codec.h"
 #include "fixture.h"
 
@@ -36,9 +37,11 @@ class ProgramTest : public ::testing::Test {
     std::ofstream(path(name), std::ios::binary) << text;
     return path(name);
   }
-  // The program with these arguments, its data in the test's folder.
+  // The program with these arguments, its data in the test's folder; its
+  // log starts empty, as in a process of its own.
   Result run(std::vector<std::string> args) const {
     args.insert(args.end(), {"--data-dir", path("data")});
+    eng::Log::clear();
     std::ostringstream out, err;
     Result r;
     r.status = app::run(args, fixture::game(), out, err);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/model_picture.h"
+#include "engine/renderer.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_rect.h"
 #include "menu_kit.h"
@@ -75,6 +79,38 @@ TEST_F(Carousel, APositionShowsThePictureTitleAndNameOfItsRow) {
   d.clickUI("btn_prev");
   EXPECT_EQ(nameField().text, "ADD GUN NAME");
   EXPECT_TRUE(active(carousel().EditNamePencil));
+}
+
+TEST_F(Carousel, EachPageShowsItsOwnWeaponDrawnFromItsModel) {
+  auto drawingOf = [&](int row) {
+    auto sprite = Res().load<Sprite>("scene_menu/Oruzja/" + std::to_string(row));
+    return sprite && sprite->texture ? sprite->texture->drawing : nullptr;
+  };
+  std::set<size_t> partCounts;
+  for (int row = 0; row < 28; ++row) {
+    auto drawing = drawingOf(row);
+    ASSERT_TRUE(drawing) << "row " << row;
+    EXPECT_GE(drawing->parts.size(), 3u) << "row " << row;
+    partCounts.insert(drawing->parts.size());
+    for (const auto& part : drawing->parts) {
+      glm::vec2 a(part.place * glm::vec3(part.lo, 1.f)), b(part.place * glm::vec3(part.hi, 1.f));
+      for (glm::vec2 p : {a, b}) EXPECT_TRUE(p.x >= 0 && p.x <= 900 && p.y >= 0 && p.y <= 420) << row;
+    }
+  }
+  EXPECT_GE(partCounts.size(), 3u) << "weapons with other parts look different";
+  // Row 0's stand-in shows its trigger in the colour the gun view shows it in.
+  auto hasColour = [](const ModelDrawing& m, Color c) {
+    return std::any_of(m.parts.begin(), m.parts.end(), [&](const auto& p) { return p.colour == c; });
+  };
+  show(0);
+  Color trigger = shownColour(weapon()->findChild("trigger")->RequireComponent<MeshRenderer>());
+  EXPECT_TRUE(hasColour(*drawingOf(0), trigger));
+
+  // The copies drawn were never in play and are gone.
+  EXPECT_EQ(d.errors(), 0u);
+  size_t left = 0;
+  d.engine().forEachObject([&](Object& o) { left += o.name() == "weapon_pictures"; });
+  EXPECT_EQ(left, 0u);
 }
 
 TEST_F(Carousel, ChoosingSwitchesToTheGunViewAfterFourFrameEnds) {
@@ -157,6 +193,22 @@ TEST_F(Carousel, APlayersNameForAWeaponIsStoredWithOneBlankInFront) {
   EXPECT_EQ(nameField().text, " Rex");
   nameField().endEdit();  // ended again without a change
   EXPECT_EQ(d.store().getString("VirPozAr9"), " Rex");
+}
+
+TEST_F(Carousel, APlayerTypesANameIntoTheFieldAndReturnStoresIt) {
+  openAt(9);
+  d.clickUI("gun_name_rw");
+  d.input().typeText("Old Faithful");
+  d.frame();
+  EXPECT_FALSE(d.store().hasKey("VirPozAr9")) << "stored only when the edit ends";
+  d.keyDown("Return");
+  d.frame();
+  d.keyUp("Return");
+  EXPECT_EQ(d.store().getString("VirPozAr9"), " Old Faithful");
+  EXPECT_FALSE(active(carousel().EditNamePencil));
+  d.clickUI("btn_next");
+  d.clickUI("btn_prev");
+  EXPECT_EQ(d.require("gun_name_rw").RequireComponent<Text>().text, " Old Faithful") << "shown again";
 }
 
 TEST_F(Carousel, CouponsUnlockALockedWeaponWhileThereAreAny) {

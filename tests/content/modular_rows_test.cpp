@@ -6,6 +6,7 @@
 #include "content/weapons/modular_kit.h"
 #include "mechanism/main/gizmo.h"
 #include "mechanism/main/mguntrigger.h"
+#include "mechanism/main/swipe_horiz.h"
 #include "shell/weapon_catalogue.h"
 #include "tests/mechanism/weapon_kit.h"
 
@@ -21,6 +22,11 @@ struct Row {
 };
 
 class ModularRows : public ::testing::TestWithParam<Row>, public kit::Weapon {};
+
+struct ModularRow : kit::WeaponTest {
+  void SetUp() override { start(); }
+  size_t faults() { return d.errors() + Log::count(LogType::Warning); }
+};
 
 TEST_P(ModularRows, ShownChargedFiredEmptyAndPacedByMagazines) {
   const Row r = GetParam();
@@ -66,6 +72,21 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, ModularRows,
                                            Row{24, 30, true, true}, Row{25, 5, false, false},
                                            Row{27, 10, true, true}),
                          [](const auto& p) { return "Row" + std::to_string(p.param.row); });
+
+TEST_F(ModularRow, ThePapHandleBlockedOnSafeShowsTheHandHintOnce) {
+  showBound(27);
+  ASSERT_TRUE(swipeHoriz::locked);
+  tapButton(2);
+  d.seconds(0.6);
+  EXPECT_EQ(sounds("off", "rel_button"), 1) << "the handle refuses on safe";
+  Object& hint = d.require("HelpMe(Clone)");
+  EXPECT_EQ(hint.parent()->name(), "empty");
+  EXPECT_TRUE(hint.parent()->isChildOf(weapon()));
+  tapButton(2);
+  d.seconds(0.6);
+  EXPECT_EQ(d.engine().objectsNamed("HelpMe(Clone)").size(), 1u) << "one hand at a time";
+  EXPECT_EQ(faults(), 0u);
+}
 
 TEST(ModularRowsTable, EveryModularRowHasItsModel) {
   for (int row = 0; row < catalogue::kRows; ++row) {

@@ -158,6 +158,20 @@ TEST(Input, KeysByNameAreDownForOneFrameAndHeldUntilReleased) {
   EXPECT_TRUE(Input::keyUp(Key::Space));
 }
 
+TEST(Input, TextTypedBeforeAFrameIsAllThatFramesTextWhileItsKeysWaitTheirTurn) {
+  auto d = kit::emptyScene();
+  kit::start(d);
+  d.input().typeText("Re");
+  d.keyDown("x");
+  d.keyUp("x");
+  d.input().typeText("x");
+  d.frame();
+  EXPECT_EQ(d.input().typedText(), "Rex");
+  d.frame();
+  EXPECT_EQ(d.input().typedText(), "");
+  EXPECT_TRUE(Input::keyUp("x"));
+}
+
 TEST(Input, AxesAreClampedAndTheAccelerometerIsReadInG) {
   auto d = kit::emptyScene();
   kit::start(d);

@@ -119,6 +119,26 @@ TEST(Host, DesktopHostLogsEachCallOnOneLineAndAnswersLater) {
   EXPECT_EQ(h.takeAnswers().size(), 1u);
 }
 
+TEST(Host, ADesktopHostSwitchedOffStillLogsAndAnswersValuesButSendsNothing) {
+  DesktopHost h;
+  h.onCall("ShowVideo", [](const std::optional<std::string>&) {
+    return std::vector<DesktopHost::Reply>{{0.5, {"Ads", "VideoEndedGood", ""}}};
+  });
+  h.setBool("IsNativeAdLoaded", true);
+  h.call("ShowVideo", "menu");
+  h.setAnswering(false);  // the answer on its way is dropped too
+  Log::clear();
+  h.call("ShowVideo", "menu");
+  EXPECT_TRUE(Log::contains("host: ShowVideo(\"menu\")"));
+  EXPECT_TRUE(h.callBool("IsNativeAdLoaded"));
+  h.tick(1);
+  EXPECT_TRUE(h.takeAnswers().empty());
+  h.setAnswering(true);
+  h.call("ShowVideo", "menu");
+  h.tick(2);
+  EXPECT_EQ(h.takeAnswers().size(), 1u);
+}
+
 TEST(Random, SeededDrawsRepeatAndStayInTheirBounds) {
   RandomSource a(7), b(7);
   for (int i = 0; i < 1000; ++i) {

@@ -127,6 +127,75 @@ TEST_F(Controls, AnInputFieldHandsItsTextToTheEndOfEditEvent) {
   EXPECT_EQ(seen, "Marko");
 }
 
+struct Typing : Controls {
+  InputField* field = nullptr;
+  std::vector<std::string> ended;
+  void SetUp() override {
+    Controls::SetUp();
+    field = control<InputField>("gun_name", {0, 0});
+    field->gameObject().AddComponent<Text>()->raycastTarget = false;
+    field->text = "ADD NAME";
+    field->onEndEdit.addListener([this](const std::string& t) { ended.push_back(t); });
+    control<Button>("btn_next", {0, 100});
+  }
+  void type(const std::string& text) {
+    d.input().typeText(text);
+    d.frame();
+  }
+  void key(const char* name) {
+    d.keyDown(name);
+    d.frame();
+    d.keyUp(name);
+    d.frame();
+  }
+  std::string shown() { return field->gameObject().GetComponent<Text>()->text; }
+};
+
+TEST_F(Typing, AClickSelectsTheWholeTextSoTypingReplacesItThenAddsToIt) {
+  type("x");
+  EXPECT_EQ(field->text, "ADD NAME") << "nothing is typed into a field that is not being edited";
+  d.clickUI("gun_name");
+  EXPECT_TRUE(field->isFocused());
+  type("Old ");
+  type("Faithful");
+  EXPECT_EQ(field->text, "Old Faithful");
+  EXPECT_EQ(shown(), "Old Faithful");
+  EXPECT_TRUE(ended.empty());
+  key("Return");
+  EXPECT_EQ(ended, (std::vector<std::string>{"Old Faithful"}));
+  EXPECT_FALSE(field->isFocused());
+  type("!");
+  EXPECT_EQ(field->text, "Old Faithful");
+}
+
+TEST_F(Typing, BackspaceErasesOneCharacterAndControlCharactersAreLeftOut) {
+  d.clickUI("gun_name");
+  key("Backspace");
+  EXPECT_EQ(field->text, "") << "the selected text goes at once";
+  type("Ne\x01\x7Fo\n\xC5\xA1");  // a control character, a delete, a line end and an s with a caron
+  EXPECT_EQ(field->text, "Neo\xC5\xA1");
+  key("Backspace");
+  EXPECT_EQ(field->text, "Neo");
+  key("Backspace");
+  EXPECT_EQ(shown(), "Ne");
+}
+
+TEST_F(Typing, APressElsewhereEndsTheEditAndAFieldThatGoesAwayEndsItSilently) {
+  d.clickUI("gun_name");
+  type("Rex");
+  d.clickUI("btn_next");
+  EXPECT_EQ(ended, (std::vector<std::string>{"Rex"}));
+  EXPECT_FALSE(field->isFocused());
+
+  d.clickUI("gun_name");
+  d.clickUI("gun_name");  // a second click on it keeps the edit
+  EXPECT_TRUE(field->isFocused());
+  field->gameObject().SetActive(false);
+  d.frame();
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ended.size(), 1u);
+}
+
 TEST_F(Controls, ABindingWhoseTargetIsGoneSendsNothing) {
   auto* play = control<Button>("btn_play", {0, 0});
   play->onClick.bind(settings, "ClickPlay");

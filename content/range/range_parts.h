@@ -1,0 +1,49 @@
+// The pieces of the shooting range's scene "5.Precision", built by the
+// files of this folder: its pictures and sounds, its guns, its world, its
+// menus and its round screen.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/sprite.h"
+
+class LevelManagerScript;
+
+namespace content::range_scene {
+
+// The background pictures are 2048 x 1024 pixels; this many make a unit of
+// the world, so that every one of them covers the view wherever the level
+// puts it.
+inline constexpr float kBackdropPixelsPerUnit = 350;
+
+struct Art {
+  std::vector<std::shared_ptr<eng::Sprite>> targets, marks, backgrounds, clouds;
+};
+Art makeArt();
+void registerRangeSounds(eng::Engine& e);
+
+// One weapon card of the picker and its range gun.
+struct Card {
+  std::string gunTemplate;
+  int levelClass;  // range::LevelClass
+  int catalogueRow;
+};
+// The range guns' templates, one per card, in card order.
+std::vector<Card> registerGuns(eng::Engine& e);
+inline constexpr const char* kBulletMark = "Range/BulletMark";
+inline constexpr const char* kPistolShell = "Range/PistolShell";
+inline constexpr const char* kRifleShell = "Range/RifleShell";
+void registerRoundTemplates(eng::Engine& e, const Art& art);
+
+// The built-in copy of the level file.
+const char* builtInLevelFile();
+
+void buildWorld(LevelManagerScript& range, const Art& art);
+void buildMenus(eng::Object* canvas, LevelManagerScript& range, const std::vector<Card>& cards);
+void buildRoundScreen(eng::Object* canvas, LevelManagerScript& range);
+
+}  // namespace content::range_scene

@@ -1,0 +1,29 @@
+// Small motion rules the mini-games share: a straight step toward a point
+// that never overshoots it, and equality within the float tolerance.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <glm/glm.hpp>
+
+namespace minigames {
+
+// `from` moved straight toward `to` by at most `maxStep`; `to` itself once
+// it is within reach.
+inline glm::vec2 moveTowards(glm::vec2 from, glm::vec2 to, float maxStep) {
+  glm::vec2 way = to - from;
+  float length = glm::length(way);
+  if (length <= maxStep || length == 0.f) return to;
+  return from + way / length * maxStep;
+}
+
+// Equal but for rounding: within a millionth of the larger, or a few of the
+// smallest steps a float takes near zero.
+inline bool approximately(float a, float b) {
+  float scale = std::max(std::abs(a), std::abs(b));
+  return std::abs(b - a) < std::max(1e-6f * scale, std::numeric_limits<float>::epsilon() * 8);
+}
+
+}  // namespace minigames

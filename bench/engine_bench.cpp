@@ -148,7 +148,13 @@ void BM_UnloadSceneOfObjects(benchmark::State& state) {
     e->loadSceneNow(0);
   }
 }
-BENCHMARK(BM_UnloadSceneOfObjects)->Arg(4000)->Arg(5000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnloadSceneOfObjects)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(5000)
+    ->Arg(16000)
+    ->Arg(32000)
+    ->Unit(benchmark::kMillisecond);
 
 // Find by a name that no object has, in a scene of 1,000 objects.
 void BM_FindMissingNameIn1000Objects(benchmark::State& state) {

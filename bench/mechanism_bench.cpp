@@ -40,7 +40,7 @@ struct Rifle {
     e.store().setInt("menu_pozicija", 0);
     rootNamed(e, "InitMenuMain")->SetActive(true);
     rootNamed(e, "InitMain")->SetActive(true);
-    rootNamed(e, "Init1")->SetActive(false);
+    rootNamed(e, "_init_menu")->SetActive(false);
     rootNamed(e, "InitMenu")->SetActive(false);
     for (int f = 0; f < 20; ++f) e.step(kFrame);
     trigger = e.find("trigger")->GetComponent<mguntrigger>();

@@ -38,14 +38,16 @@ class StandInMiniGame : public eng::Component {
   static eng::OpTable MakeOps() { return {{"Home", &StandInMiniGame::Home}}; }
 };
 
-constexpr std::array<std::pair<int, const char*>, 5> kStandIns{
-    {{3, "StickBridge"}, {5, "BlockRunner"}, {6, "BallJump"}, {7, "SnakeVBlock"}, {8, "FoodSorting"}}};
+constexpr std::array<std::pair<int, const char*>, 3> kStandIns{
+    {{3, "StickBridge"}, {6, "BallJump"}, {7, "SnakeVBlock"}}};
 
 }  // namespace
 
 void registerMiniGames(eng::Engine& e) {
   minigames::registerFrameSounds(e);
   registerBallShoot(e);
+  registerFoodSorting(e);
+  registerBlockRunner(e);
   for (auto [scene, name] : kStandIns) {
     e.registerScene(scene, name, [scene = scene, name = name] {
       eng::CreateObject(host_object::AdManager)->AddComponent<AdManager>();

@@ -17,6 +17,8 @@ void registerEffects(eng::Engine& e);
 void registerHints(eng::Engine& e);
 void registerMiniGames(eng::Engine& e);
 void registerBallShoot(eng::Engine& e);
+void registerFoodSorting(eng::Engine& e);
+void registerBlockRunner(eng::Engine& e);
 void registerRange(eng::Engine& e);
 
 void buildLoaderScene();

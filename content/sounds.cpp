@@ -149,6 +149,14 @@ constexpr SoundKind kKinds[] = {
         .hit = {.toneLevel = 1, .toneHz = 520, .toneEndHz = 380, .noiseLevel = 0.3f, .noiseLowHz = 800,
                 .attack = 0.001f, .decay = 0.06f},
         .peak = 0.5f}},
+    {.name = "wrong buzz", .recipe = {
+        .hit = {.toneLevel = 1, .toneHz = 150, .toneEndHz = 110, .wave = Wave::Square, .attack = 0.002f,
+                .decay = 0.22f},
+        .peak = 0.4f}},
+    {.name = "jump", .recipe = {
+        .hit = {.toneLevel = 1, .toneHz = 320, .toneEndHz = 760, .wave = Wave::Triangle, .attack = 0.002f,
+                .decay = 0.14f},
+        .peak = 0.45f}},
     {.name = "whoosh", .recipe = {
         .hit = {.toneLevel = 0.4f, .toneHz = 500, .toneEndHz = 1200, .noiseLevel = 1, .noiseLowHz = 400,
                 .noiseHighHz = 4000, .attack = 0.08f, .decay = 0.2f},
@@ -212,6 +220,12 @@ constexpr ClipSound kClipSounds[] = {
     {"bs_crash", "explosion"},
     {"bs_bullseye", "reward chime"},
     {"bs_reflect", "bounce"},
+    {"fs_good_sort", "reward chime"},
+    {"fs_bad_sort", "wrong buzz"},
+    {"fs_diamond", "reward burst"},
+    {"rn_jump", "jump"},
+    {"rn_landing", "bounce"},
+    {"rn_death", "explosion"},
     // The shooting range.
     {"range_pistol_shot", "pistol shot"},
     {"range_rifle_shot", "rifle shot"},

@@ -4,18 +4,9 @@
 
 namespace eng {
 
-void AnimationModule::remove(ClipDriver* d) {
-  auto it = std::find(drivers_.begin(), drivers_.end(), d);
-  if (it == drivers_.end()) return;
-  *it = nullptr;
-  ++removed_;
-}
+void AnimationModule::remove(ClipDriver* d) { drivers_.remove(d); }
 
 void AnimationModule::afterLateUpdate() {
-  if (removed_ > 0) {
-    drivers_.erase(std::remove(drivers_.begin(), drivers_.end(), nullptr), drivers_.end());
-    removed_ = 0;
-  }
   // Events may add players; those wait for the next frame.
   size_t n = drivers_.size();
   for (size_t i = 0; i < n; ++i) {

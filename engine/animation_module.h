@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/slot_list.h"
 
 namespace eng {
 
@@ -17,6 +18,10 @@ class ClipDriver {
   virtual ~ClipDriver() = default;
   virtual void evaluateFrame() = 0;
   virtual Component& driverComponent() = 0;
+
+ private:
+  friend class AnimationModule;
+  size_t driverSlot_ = 0;  // its place in the module's list
 };
 
 enum class PlayKind : uint8_t { Play, CrossFade, Stop, State };
@@ -35,7 +40,7 @@ class AnimationModule : public Module {
   static constexpr size_t kRecordLimit = 10000;  // the oldest calls are dropped beyond this
 
   void afterLateUpdate() override;
-  void add(ClipDriver* d) { drivers_.push_back(d); }
+  void add(ClipDriver* d) { drivers_.add(d); }
   void remove(ClipDriver* d);
 
   void note(const Component& player, std::string name, PlayKind kind, double normalizedTime, float speed);
@@ -44,8 +49,7 @@ class AnimationModule : public Module {
   uint64_t noted() const { return noted_; }  // calls ever noted, dropped and cleared ones too
 
  private:
-  std::vector<ClipDriver*> drivers_;  // in the order they were made
-  size_t removed_ = 0;
+  SlotList<ClipDriver, &ClipDriver::driverSlot_> drivers_;  // in the order they were made
   std::deque<AnimationPlay> plays_;
   uint64_t noted_ = 0;
 };

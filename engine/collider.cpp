@@ -119,17 +119,15 @@ ColliderModule::~ColliderModule() {
 
 void ColliderModule::add(Collider* c) {
   c->serial_ = nextSerial_++;
-  colliders_.push_back(c);
+  colliders_.add(c);
 }
 
-void ColliderModule::remove(Collider* c) {
-  colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
-}
+void ColliderModule::remove(Collider* c) { colliders_.remove(c); }
 
 bool ColliderModule::nearestHit(const Ray& ray, TouchHit& out) const {
   bool any = false;
   for (Collider* c : colliders_) {
-    if (c->isTrigger || !c->on()) continue;
+    if (!c || c->isTrigger || !c->on()) continue;
     float t;
     if (c->raycast(ray, t) && (!any || t < out.distance)) {
       out.object = c->object();
@@ -168,7 +166,7 @@ void ColliderModule::physicsStep(double) {
   };
   std::vector<Live> live;
   for (Collider* c : colliders_)
-    if (c->on()) live.push_back({c, c->worldBox()});
+    if (c && c->on()) live.push_back({c, c->worldBox()});
 
   std::vector<Pair> now;
   for (size_t i = 0; i < live.size(); ++i) {

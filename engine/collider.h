@@ -22,6 +22,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/engine.h"
+#include "engine/slot_list.h"
 #include "engine/touch.h"
 
 namespace eng {
@@ -52,6 +53,7 @@ class Collider : public Component {
  private:
   friend class ColliderModule;
   uint64_t serial_ = 0;
+  size_t slot_ = 0;  // its place in the module's list
 };
 
 class BoxCollider : public Collider {
@@ -81,7 +83,6 @@ class ColliderModule : public Module, public TouchSource {
   ~ColliderModule() override;
   void add(Collider* c);
   void remove(Collider* c);
-  const std::vector<Collider*>& colliders() const { return colliders_; }
   bool nearestHit(const Ray& ray, TouchHit& out) const override;
   void physicsStep(double dt) override;
 
@@ -90,7 +91,7 @@ class ColliderModule : public Module, public TouchSource {
     Ref<Collider> a, b;
     uint64_t key;
   };
-  std::vector<Collider*> colliders_;  // in the order they woke
+  SlotList<Collider, &Collider::slot_> colliders_;  // in the order they woke
   std::vector<Pair> pairs_;
   uint64_t nextSerial_ = 1;
 };

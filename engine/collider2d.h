@@ -89,6 +89,7 @@ class Collider2D : public Component {
   const std::vector<Convex2D>& ownShapes() const;
 
   Physics2D* physics_;
+  size_t slot_ = 0;  // its place in the world's list
   uint64_t id_;
   glm::vec2 offset_{0.f};
   bool trigger_ = false;
@@ -97,7 +98,8 @@ class Collider2D : public Component {
 
   // In the physics world (set at the step after it is switched on).
   bool joined_ = false;
-  Rigidbody2D* owner_ = nullptr;  // the body it belongs to, as of the last step
+  Rigidbody2D* owner_ = nullptr;                      // the body it belongs to, as of the last step
+  std::vector<std::pair<uint64_t, uint64_t>> pairs_;  // the keys of its contact pairs
   uint64_t ownersSeen_ = 0;
   Rigidbody2D* host_ = nullptr;  // the body its fixtures are on; null: its own standing body
   b2Body* ownBody_ = nullptr;

@@ -119,6 +119,9 @@ class Component : public Trackable {
   bool destroyMarked_ = false;
   uint8_t steps_ = 0;
   uint64_t seq_ = 0;
+  static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+  size_t updateSlot_ = kNoSlot;  // its place in the engine's per-frame list
+  size_t startSlot_ = 0;         // its place in the start queue while queued
   std::vector<CtlPtr> routines_;
   std::vector<InvokeRec*> invokes_;
 };

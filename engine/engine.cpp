@@ -35,7 +35,7 @@ Engine::Engine(std::unique_ptr<Host> host, std::unique_ptr<KeyValueStore> store,
 Engine::~Engine() {
   phase_ = 10;
   for (Scene* s : {active_.get(), survivors_.get()}) {
-    while (!s->roots_.empty()) removeObject(s->roots_.back());
+    while (!s->roots_.empty()) removeTrees({s->roots_.rbegin(), s->roots_.rend()});
   }
   phase_ = -1;
   modules_.clear();
@@ -150,6 +150,7 @@ void Engine::runStarts() {
   std::vector<Component*> due;
   due.swap(startQueue_);
   for (Component* c : due) {
+    if (!c) continue;  // removed while queued
     c->startQueued_ = false;
     if (c->started_ || c->destroyMarked_ || c->object_->destroyMarked_) continue;
     if (!c->isActiveAndEnabled()) continue;  // queued again at its next enable
@@ -208,6 +209,7 @@ void Engine::pause(bool paused) {
 Object* Engine::createObject(std::string name, Object* parent) {
   Object* o = new Object();
   o->name_ = std::move(name);
+  names_.add(o);
   if (parent) {
     o->parent_ = parent;
     parent->children_.push_back(o);
@@ -255,7 +257,10 @@ void Engine::awakeAndEnable(Component* c) {
   if (!c->awoken_) {
     c->awoken_ = true;
     c->seq_ = nextSeq_++;
-    if (c->steps_) updateList_.push_back(c);
+    if (c->steps_) {
+      c->updateSlot_ = updateList_.size();
+      updateList_.push_back(c);
+    }
     guarded("Awake", c, [&] { c->Awake(); });
   }
   if (c->enabled_ && !c->live_ && o->activeInHierarchy_ && !c->destroyMarked_ && !o->destroyMarked_) {
@@ -263,6 +268,7 @@ void Engine::awakeAndEnable(Component* c) {
     guarded("OnEnable", c, [&] { c->OnEnable(); });
     if (!c->started_ && !c->startQueued_ && c->live_) {
       c->startQueued_ = true;
+      c->startSlot_ = startQueue_.size();
       startQueue_.push_back(c);
     }
   }
@@ -329,30 +335,6 @@ void Engine::componentEnabledChanged(Component* c) {
     disableComponent(c);
 }
 
-void Engine::destroy(Object* o) {
-  if (!o || o->destroyMarked_) return;
-  std::function<void(Object*)> mark = [&](Object* x) {
-    x->destroyMarked_ = true;
-    for (Object* c : x->children_) mark(c);
-  };
-  mark(o);
-  destroyQueue_.push_back(o);
-}
-
-void Engine::destroy(Object* o, double seconds) {
-  if (!o) return;
-  if (seconds <= 0)
-    destroy(o);
-  else
-    scheduler_->destroyLater(o, seconds);
-}
-
-void Engine::destroy(Component* c) {
-  if (!c || c->destroyMarked_) return;
-  c->destroyMarked_ = true;
-  componentDestroyQueue_.push_back(c);
-}
-
 void Engine::dontDestroyOnLoad(Object* o) {
   if (!o) return;
   if (o->parent_) {
@@ -364,106 +346,6 @@ void Engine::dontDestroyOnLoad(Object* o) {
   roots.erase(std::find(roots.begin(), roots.end(), o));
   o->scene_ = survivors_.get();
   survivors_->roots_.push_back(o);
-}
-
-void Engine::removeMarked() {
-  // Components first: their objects may stay.
-  for (size_t i = 0; i < componentDestroyQueue_.size(); ++i) {
-    Component* c = componentDestroyQueue_[i];
-    Object* o = c->object_;
-    if (o->destroyMarked_) continue;  // goes with its object below
-    disableComponent(c);
-    c->StopAllRoutines();
-    if (c->awoken_) guarded("OnDestroy", c, [&] { c->OnDestroy(); });
-    auto& list = updateList_;
-    auto it = std::find(list.begin(), list.end(), c);
-    if (it != list.end()) {
-      *it = nullptr;
-      ++deadInUpdateList_;
-    }
-    startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), c), startQueue_.end());
-    auto& comps = o->components_;
-    comps.erase(std::find_if(comps.begin(), comps.end(), [&](auto& u) { return u.get() == c; }));
-  }
-  componentDestroyQueue_.clear();
-
-  std::vector<Ref<Object>> queue;
-  while (!destroyQueue_.empty()) {
-    queue.assign(destroyQueue_.begin(), destroyQueue_.end());
-    destroyQueue_.clear();
-    for (auto& r : queue)
-      if (Object* o = r.get()) removeObject(o);
-  }
-
-  if (deadInUpdateList_ > 0) {
-    updateList_.erase(std::remove(updateList_.begin(), updateList_.end(), nullptr), updateList_.end());
-    deadInUpdateList_ = 0;
-  }
-}
-
-void Engine::removeObject(Object* root) {
-  std::vector<Object*> all;
-  std::function<void(Object*)> collect = [&](Object* o) {
-    all.push_back(o);
-    for (Object* c : o->children_) collect(c);
-  };
-  collect(root);
-  for (Object* o : all) o->destroyMarked_ = true;
-
-  std::vector<Ref<Object>> refs(all.begin(), all.end());
-  for (auto& r : refs) {
-    Object* o = r.get();
-    if (!o) continue;
-    o->activeInHierarchy_ = false;
-    for (size_t i = 0; i < o->components_.size(); ++i) disableComponent(o->components_[i].get());
-  }
-  for (auto& r : refs) {
-    Object* o = r.get();
-    if (!o) continue;
-    for (size_t i = 0; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
-      c->StopAllRoutines();
-      if (c->awoken_) guarded("OnDestroy", c, [&] { c->OnDestroy(); });
-    }
-  }
-  for (Object* o : all) {
-    for (size_t mi = 0; mi < modules_.size(); ++mi)
-      guarded("object removed", nullptr, [&] { modules_[mi]->objectRemoved(*o); });
-    for (auto& u : o->components_) {
-      Component* c = u.get();
-      if (c->awoken_ && c->steps_) {
-        // The list is in activation order, so its sequence numbers are sorted.
-        auto it = std::lower_bound(updateList_.begin(), updateList_.end(), c->seq_,
-                                   [](Component* x, uint64_t s) { return x ? x->seq_ < s : true; });
-        if (it != updateList_.end() && *it == c) {
-          *it = nullptr;
-          ++deadInUpdateList_;
-        } else {
-          auto lin = std::find(updateList_.begin(), updateList_.end(), c);
-          if (lin != updateList_.end()) {
-            *lin = nullptr;
-            ++deadInUpdateList_;
-          }
-        }
-      }
-      if (c->startQueued_)
-        startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), c), startQueue_.end());
-      componentDestroyQueue_.erase(
-          std::remove(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), c),
-          componentDestroyQueue_.end());
-    }
-  }
-
-  if (root->parent_) {
-    auto& sib = root->parent_->children_;
-    sib.erase(std::find(sib.begin(), sib.end(), root));
-    root->parent_ = nullptr;
-  } else if (root->scene_) {
-    auto& roots = root->scene_->roots_;
-    auto it = std::find(roots.begin(), roots.end(), root);
-    if (it != roots.end()) roots.erase(it);
-  }
-  delete root;
 }
 
 // ---- finding ----
@@ -499,19 +381,21 @@ void Engine::forEachObject(const std::function<void(Object&)>& fn) const {
 
 std::vector<Object*> Engine::objectsNamed(std::string_view name) const {
   std::vector<Object*> out;
-  forEachObject([&](Object& o) {
-    if (o.name_ == name) out.push_back(&o);
-  });
+  if (const NameIndex::Named* named = names_.named(name))
+    for (size_t i = 0; i < named->size(); ++i) out.push_back((*named)[i]);
   return out;
 }
 
+// The candidates of the name, not a walk of the scenes: the first active one
+// in the order a walk would meet them.
 Object* Engine::find(std::string_view name) const {
+  const NameIndex::Named* named = names_.named(name);
+  if (!named) return nullptr;
   Object* found = nullptr;
-  forEachActiveUntil([&](Object& o) {
-    if (o.name_ != name) return false;
-    found = &o;
-    return true;
-  });
+  for (size_t i = 0; i < named->size(); ++i) {
+    Object* o = (*named)[i];
+    if (o->activeInHierarchy_ && (!found || foundBefore(*o, *found, active_.get()))) found = o;
+  }
   return found;
 }
 
@@ -760,7 +644,8 @@ void Engine::stepAsyncLoads() {
 void Engine::performSceneLoad(int index) {
   auto it = scenes_.find(index);
   if (it == scenes_.end()) return;
-  while (!active_->roots_.empty()) removeObject(active_->roots_.back());
+  // Last made first, as each root's removal always went.
+  while (!active_->roots_.empty()) removeTrees({active_->roots_.rbegin(), active_->roots_.rend()});
   removeMarked();
   active_->index_ = index;
   active_->name_ = it->second.name;

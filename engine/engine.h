@@ -28,6 +28,7 @@
 #include "engine/component.h"
 #include "engine/host.h"
 #include "engine/log.h"
+#include "engine/name_index.h"
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/resources.h"
@@ -99,6 +100,8 @@ struct Screen {
 };
 
 class Engine {
+  friend class Object;
+
  public:
   Engine(std::unique_ptr<Host> host, std::unique_ptr<KeyValueStore> store, uint64_t seed = 1);
   ~Engine();
@@ -252,7 +255,11 @@ class Engine {
   void runPhysics();
   void deliverHostAnswers();
   void removeMarked();
-  void removeObject(Object* o);
+  // Runs the removal steps of these trees in order, then frees them.
+  void removeTrees(const std::vector<Object*>& roots);
+  void removeSteps(Object* root, std::vector<Object*>& all, std::vector<Object*>& stack);
+  void unlist(Component* c);
+  void compactUpdateList();
   void performSceneLoad(int index);
   void stepAsyncLoads();
   void awakeAndEnable(Component* c);
@@ -292,11 +299,13 @@ class Engine {
   std::vector<Object*> constructed_;  // roots made while constructing
 
   uint64_t nextSeq_ = 1;
-  std::vector<Component*> updateList_;  // in activation order
-  std::vector<Component*> startQueue_;
+  std::vector<Component*> updateList_;  // in activation order; holes until the end of the frame
+  std::vector<Component*> startQueue_;  // holes where a queued component was removed
   std::vector<Object*> destroyQueue_;
-  std::vector<Component*> componentDestroyQueue_;
+  std::vector<Object*> markStack_;
+  std::vector<Ref<Component>> componentDestroyQueue_;
   size_t deadInUpdateList_ = 0;
+  NameIndex names_;
 
   std::vector<std::unique_ptr<Module>> modules_;
   std::vector<TouchSource*> touchSources_;

@@ -41,6 +41,11 @@ Object::~Object() {
   for (Object* c : children_) delete c;
   children_.clear();
   components_.clear();
+  if (Engine::exists()) E().names_.remove(this);
+}
+
+void Object::setName(std::string n) {
+  if (n != name_) E().names_.rename(this, std::move(n));
 }
 
 Scene* Object::scene() const {

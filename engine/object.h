@@ -27,7 +27,7 @@ class Object : public Trackable {
   ~Object() override;
 
   const std::string& name() const { return name_; }
-  void setName(std::string n) { name_ = std::move(n); }
+  void setName(std::string n);
   const std::string& tag() const { return tag_; }
   void setTag(std::string t) { tag_ = std::move(t); }
   bool compareTag(std::string_view t) const { return tag_ == t; }
@@ -128,6 +128,7 @@ class Object : public Trackable {
 
   friend class Engine;
   friend class Component;
+  friend class NameIndex;
   struct Internal;
 
  private:
@@ -143,6 +144,9 @@ class Object : public Trackable {
   bool activeInHierarchy_ = false;
   bool destroyMarked_ = false;
   bool underConstruction_ = false;
+  bool removed_ = false;   // its disable and destroy steps ran; freed at the end of the removal
+  bool detach_ = false;    // a root of a removal, taken out of its parent's or scene's list
+  uint32_t nameSlot_ = 0;  // its place among the objects of its name
   Scene* scene_ = nullptr;
   Object* parent_ = nullptr;
   std::vector<Object*> children_;

@@ -93,39 +93,78 @@ Physics2D::Key Physics2D::keyOf(const Collider2D& a, const Collider2D& b) {
 // ---- membership ----
 
 void Physics2D::add(Rigidbody2D* b) {
-  bodies_.push_back(b);
+  bodies_.add(b);
   ++bodiesSeen_;
 }
 
 uint64_t Physics2D::add(Collider2D* c) {
-  colliders_.push_back(c);
+  colliders_.add(c);
   return nextId_++;
+}
+
+// Each side of a pair knows its keys, so a collider's pairs are found
+// without a look at all the others.
+Physics2D::PairIt Physics2D::erasePair(PairIt it) {
+  for (Collider2D* c : {it->second.a, it->second.b}) {
+    auto& keys = c->pairs_;
+    auto k = std::find(keys.begin(), keys.end(), it->first);
+    if (k != keys.end()) {
+      *k = keys.back();
+      keys.pop_back();
+    }
+  }
+  ++pairsErased_;
+  return pairs_.erase(it);
+}
+
+std::vector<Physics2D::Pair> Physics2D::takePairs(Collider2D& c) {
+  if (c.pairs_.empty()) return {};
+  std::vector<Key> keys = std::move(c.pairs_);  // erasing them finds nothing left on this side
+  c.pairs_.clear();
+  std::sort(keys.begin(), keys.end(), KeyLess());
+  std::vector<Pair> taken;
+  taken.reserve(keys.size());
+  for (const Key& k : keys) {
+    auto it = pairs_.find(k);
+    if (it == pairs_.end()) continue;
+    const Pair& p = it->second;
+    // What the exits need; an exit carries no contact points.
+    taken.push_back({.a = p.a, .b = p.b, .trigger = p.trigger, .told = {p.told[0], p.told[1]}});
+    erasePair(it);
+  }
+  return taken;
+}
+
+// The owner's list follows the collider's owner, so that a body's colliders
+// are found without a look at all the others.
+void Physics2D::setOwner(Collider2D& c, Rigidbody2D* b) {
+  if (c.owner_ == b) return;
+  if (Rigidbody2D* old = c.owner_) {
+    auto& list = old->carried_;
+    list.erase(std::find(list.begin(), list.end(), &c));
+  }
+  c.owner_ = b;
+  if (b) b->carried_.push_back(&c);
 }
 
 void Physics2D::remove(Collider2D* c) {
   // Normally it left with its exits at OnDisable; this only tidies up.
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    if (it->second.a == c || it->second.b == c) {
-      it = pairs_.erase(it);
-      ++pairsErased_;
-    } else {
-      ++it;
-    }
-  }
+  takePairs(*c);
   dropFixtures(*c);
   if (c->ownBody_) world_->DestroyBody(c->ownBody_);
   c->ownBody_ = nullptr;
-  colliders_.erase(std::find(colliders_.begin(), colliders_.end(), c));
+  setOwner(*c, nullptr);
+  colliders_.remove(c);
 }
 
 void Physics2D::remove(Rigidbody2D* b) {
-  for (Collider2D* c : colliders_) {
+  for (Collider2D* c : std::vector<Collider2D*>(b->carried_)) {
     if (c->host_ == b) dropFixtures(*c);
-    if (c->owner_ == b) c->owner_ = nullptr;
+    setOwner(*c, nullptr);
   }
   if (b->body_) world_->DestroyBody(b->body_);
   b->body_ = nullptr;
-  bodies_.erase(std::find(bodies_.begin(), bodies_.end(), b));
+  bodies_.remove(b);
   ++bodiesSeen_;
 }
 
@@ -145,16 +184,7 @@ void Physics2D::leave(Collider2D& c) {
   dropFixtures(c);
   if (c.ownBody_) world_->DestroyBody(c.ownBody_);
   c.ownBody_ = nullptr;
-  std::vector<Pair> ended;
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    if (it->second.a == &c || it->second.b == &c) {
-      ended.push_back(std::move(it->second));
-      it = pairs_.erase(it);
-      ++pairsErased_;
-    } else {
-      ++it;
-    }
-  }
+  std::vector<Pair> ended = takePairs(c);
   for (const Pair& p : ended)
     for (int side = 0; side < 2; ++side)
       if (p.told[side]) send(Event::Exit, p, side);
@@ -162,8 +192,11 @@ void Physics2D::leave(Collider2D& c) {
 
 void Physics2D::bodyLeaves(Rigidbody2D& b) {
   if (b.inWorld()) b.body_->SetEnabled(false);
-  for (size_t i = 0; i < colliders_.size(); ++i)
-    if (colliders_[i]->owner_ == &b) leave(*colliders_[i]);
+  // In creation order, as the exits have always gone.
+  std::vector<Collider2D*> carried = b.carried_;
+  std::sort(carried.begin(), carried.end(), [](Collider2D* x, Collider2D* y) { return x->id_ < y->id_; });
+  for (Collider2D* c : carried)
+    if (c->owner_ == &b) leave(*c);
 }
 
 bool Physics2D::live(const Collider2D& c) const {
@@ -224,7 +257,7 @@ void Physics2D::syncCollider(Collider2D& c) {
   c.joined_ = true;
   if (owner != c.owner_) {
     dropFixtures(c);
-    c.owner_ = owner;
+    setOwner(c, owner);
   }
   if (c.trigger_) return;  // triggers are the engine's own pass, never the library's
 
@@ -301,7 +334,7 @@ void Physics2D::writeBack() {
   auto& order = moving_;
   order.clear();
   for (Rigidbody2D* b : bodies_)
-    if (b->inWorld()) order.emplace_back(depthOf(b->gameObject()), b);
+    if (b && b->inWorld()) order.emplace_back(depthOf(b->gameObject()), b);
   // Parents first, so that a child body's pose is not shifted after it is written.
   auto byDepth = [](auto& x, auto& y) { return x.first < y.first; };
   if (!std::is_sorted(order.begin(), order.end(), byDepth))
@@ -328,6 +361,8 @@ Physics2D::Pair& Physics2D::pairOf(Collider2D& a, Collider2D& b, bool trigger) {
     p.a = a.id_ < b.id_ ? &a : &b;
     p.b = a.id_ < b.id_ ? &b : &a;
     p.trigger = trigger;
+    a.pairs_.push_back(it->first);
+    b.pairs_.push_back(it->first);
   }
   return p;
 }
@@ -388,7 +423,7 @@ void Physics2D::findTriggerOverlaps() {
   auto& zones = zones_;
   zones.clear();
   for (Collider2D* c : colliders_)
-    if (c->trigger_ && live(*c)) zones.push_back(c);
+    if (c && c->trigger_ && live(*c)) zones.push_back(c);
   for (size_t i = 0; i < zones.size(); ++i) {
     Collider2D& t = *zones[i];
     // Solid colliders come from the world's broad phase, zones from the list.
@@ -409,8 +444,10 @@ void Physics2D::findTriggerOverlaps() {
 }
 
 void Physics2D::physicsStep(double dt) {
-  for (size_t i = 0; i < bodies_.size(); ++i) syncBody(*bodies_[i]);
-  for (size_t i = 0; i < colliders_.size(); ++i) syncCollider(*colliders_[i]);
+  for (size_t i = 0; i < bodies_.size(); ++i)
+    if (bodies_[i]) syncBody(*bodies_[i]);
+  for (size_t i = 0; i < colliders_.size(); ++i)
+    if (colliders_[i]) syncCollider(*colliders_[i]);
 
   impacts_.clear();
   stepping_ = true;
@@ -449,7 +486,7 @@ Physics2D::PairIt Physics2D::deliverPair(PairIt it) {
     }
   }
   const Pair& p = it->second;
-  if (!p.touching && !p.told[0] && !p.told[1]) return pairs_.erase(it);
+  if (!p.touching && !p.told[0] && !p.told[1]) return erasePair(it);
   return std::next(it);
 }
 
@@ -458,6 +495,8 @@ void Physics2D::send(Event ev, const Pair& p, int side) {
   Collider2D& other = side ? *p.a : *p.b;
   Object* targets[2] = {self.object(), self.owner_ ? self.owner_->object() : nullptr};
   if (targets[1] == targets[0]) targets[1] = nullptr;
+  auto hears = [](const Object* o) { return o && o->activeInHierarchy() && !o->destroyMarked(); };
+  if (!hears(targets[0]) && !hears(targets[1])) return;  // a side being removed: nobody to tell
 
   if (records_.size() <= sendDepth_) records_.push_back(std::make_unique<Collision2D>());
   Collision2D& rec = *records_[sendDepth_];
@@ -506,14 +545,14 @@ void Physics2D::send(Event ev, const Pair& p, int side) {
 
 Collider2D* Physics2D::overlapPoint(glm::vec2 point) const {
   for (auto it = colliders_.rbegin(); it != colliders_.rend(); ++it)
-    if (queryable(**it) && (*it)->overlapPoint(point)) return *it;
+    if (*it && queryable(**it) && (*it)->overlapPoint(point)) return *it;
   return nullptr;
 }
 
 Collider2D* Physics2D::overlapCircle(glm::vec2 centre, float radius) const {
   Convex2D probe = Convex2D::circle(centre, std::max(radius, 0.f));
   for (auto it = colliders_.rbegin(); it != colliders_.rend(); ++it) {
-    if (!queryable(**it)) continue;
+    if (!*it || !queryable(**it)) continue;
     for (const Convex2D& p : (*it)->worldShapes())
       if (radius > 0 ? overlaps(probe, p) : contains(p, centre)) return *it;
   }
@@ -529,7 +568,7 @@ RaycastHit2D Physics2D::raycast(glm::vec2 origin, glm::vec2 direction, float max
   float reach = std::isfinite(maxDistance) ? maxDistance : 1e6f;
   best.distance = reach;
   for (auto it = colliders_.rbegin(); it != colliders_.rend(); ++it) {
-    if (!queryable(**it)) continue;
+    if (!*it || !queryable(**it)) continue;
     for (const Convex2D& p : (*it)->worldShapes()) {
       float d;
       glm::vec2 n;
@@ -551,6 +590,7 @@ RaycastHit2D Physics2D::raycast(glm::vec2 origin, glm::vec2 direction, float max
 bool Physics2D::nearestHit(const Ray& ray, TouchHit& out) const {
   bool found = false;
   for (auto it = colliders_.rbegin(); it != colliders_.rend(); ++it) {
+    if (!*it) continue;
     const Collider2D& c = **it;
     if (c.trigger_ || !queryable(c)) continue;
     if (std::abs(ray.direction.z) < 1e-6f) continue;

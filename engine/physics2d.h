@@ -22,6 +22,7 @@
 #include "engine/collider2d.h"
 #include "engine/engine.h"
 #include "engine/rigidbody2d.h"
+#include "engine/slot_list.h"
 
 class b2World;
 
@@ -61,6 +62,11 @@ class Physics2D final : public Module, public TouchSource {
   friend class Collider2D;
   friend class Rigidbody2D;
   using Key = std::pair<uint64_t, uint64_t>;  // creation order, lower first
+  struct KeyLess {  // plainer than the pair's own comparison, which the maps use a lot
+    bool operator()(const Key& x, const Key& y) const {
+      return x.first != y.first ? x.first < y.first : x.second < y.second;
+    }
+  };
   struct Contact {
     std::vector<ContactPoint2D> points;  // normals from the first collider of the key towards the second
     glm::vec2 relativeVelocity{0.f};     // the first's less the second's
@@ -71,7 +77,7 @@ class Physics2D final : public Module, public TouchSource {
     bool trigger = false;
     bool touching = false;
     bool told[2] = {false, false};  // each side has had its enter
-    Contact contact;
+    Contact contact = {};
   };
   enum class Event { Enter, Stay, Exit };
 
@@ -81,6 +87,9 @@ class Physics2D final : public Module, public TouchSource {
   void remove(Rigidbody2D* b);
   void leave(Collider2D& c);
   void bodyLeaves(Rigidbody2D& b);
+  void setOwner(Collider2D& c, Rigidbody2D* b);
+  // Takes the collider's pairs out, in key order, without their contacts.
+  std::vector<Pair> takePairs(Collider2D& c);
 
   void syncBody(Rigidbody2D& b);
   void syncCollider(Collider2D& c);
@@ -92,8 +101,9 @@ class Physics2D final : public Module, public TouchSource {
   void gatherContacts();
   void findTriggerOverlaps();
   bool zoneMeets(const Collider2D& zone, const Collider2D& c) const;
-  using PairIt = std::map<Key, Pair>::iterator;
+  using PairIt = std::map<Key, Pair, KeyLess>::iterator;
   PairIt deliverPair(PairIt it);  // the pair after it
+  PairIt erasePair(PairIt it);
   // side 0 is the pair's first collider; the contact is read from its view.
   void send(Event ev, const Pair& p, int side);
 
@@ -103,14 +113,13 @@ class Physics2D final : public Module, public TouchSource {
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<Listener> listener_;
-  std::vector<Collider2D*> colliders_;  // in creation order
-  std::vector<Rigidbody2D*> bodies_;
-  std::map<Key, Pair> pairs_;
-  std::map<Key, glm::vec2> impacts_;  // relative velocities at first touch, this step
+  SlotList<Collider2D, &Collider2D::slot_> colliders_;  // in creation order
+  SlotList<Rigidbody2D, &Rigidbody2D::slot_> bodies_;
+  std::map<Key, Pair, KeyLess> pairs_;
+  std::map<Key, glm::vec2, KeyLess> impacts_;  // relative velocities at first touch, this step
   uint64_t nextId_ = 1;
-  uint64_t pairsErased_ = 0;
-  uint64_t bodiesSeen_ = 0;  // bumped when a body comes or goes: colliders look for theirs again  // tells
-                             // delivery when a handler ended pairs
+  uint64_t pairsErased_ = 0;  // tells delivery when a handler ended pairs
+  uint64_t bodiesSeen_ = 0;   // bumped when a body comes or goes: colliders look for theirs again
   bool stepping_ = false;
 
   // Reused from step to step; records go by depth, as handlers may end pairs.

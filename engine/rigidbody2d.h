@@ -72,6 +72,8 @@ class Rigidbody2D final : public Component {
   void applyMass();
 
   Physics2D* physics_;
+  size_t slot_ = 0;                   // its place in the world's list
+  std::vector<Collider2D*> carried_;  // the colliders it is the owner of
   BodyType2D type_ = BodyType2D::Dynamic;
   glm::vec2 velocity_{0.f};
   float angularVelocity_ = 0;  // degrees per second

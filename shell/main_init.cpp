@@ -58,7 +58,7 @@ double screenAspect() {
 eng::OpTable main_init::MakeOps() {
   return {{kInitAfterSettings, &main_init::init_obj_after_settings},
           {kReposParticles, &main_init::reposParticles},
-          {"SarzerReklama", &main_init::SarzerReklamaMessage},
+          {kSarzerReklama, &main_init::SarzerReklamaMessage},
           {"btn_menu_back", &main_init::btn_menu_back},
           {"BackKey", &main_init::BackKey},
           {kFlashChecks, &main_init::provereZaFlash},
@@ -133,6 +133,9 @@ void main_init::showWeapon() {
   MasterParentDrag.require("MasterParent_drag").setPosition({0, 0, 1});
   destroyClones();
 
+  // The control sets tilt their weapons through the follower whatever was
+  // shown before; the universal trigger still switches it off for its own.
+  if (auto* tilt = weaponHolder.GetComponent<shakeRotate>()) tilt->setEnabled(true);
   // The levers read the mirrored view when they are made.
   mirror::mirorBool = SettingsFlags::load()[Flag::kMirror];
   if (static_cast<size_t>(izabrano_oruzje) >= oruzja.size())

@@ -107,6 +107,8 @@ class main_init : public eng::Component {
   void Update() override;
 
   // Operations called by name: scheduled on itself, or sent by other parts.
+  // What the weapons send "_init" when they ask for an interstitial.
+  static constexpr std::string_view kSarzerReklama = "SarzerReklama";
   static constexpr std::string_view kInitAfterSettings = "init_obj_after_settings",
                                     kReposParticles = "reposParticles", kFlashChecks = "provereZaFlash",
                                     kLoadSkins2 = "LoadMaterials2", kLoadSkins3 = "LoadMaterials3";

@@ -14,7 +14,7 @@
 //                             cover and the zoom move
 //
 // A class may hide the hooks `classify`, `beforeSettlingOnSafe`, `settled`,
-// `moved`, `traceStep` and `cover` (Selector) to differ.
+// `moved`, `traceStep`, `threePositionStep` and `cover` (Selector) to differ.
 #pragma once
 
 #include <memory>
@@ -249,6 +249,7 @@ class Selector : public SwipeLever<Self, traits> {
   }
   void moved() {}
   void traceStep(LeverStep) {}
+  void threePositionStep(int /*swipe*/, int /*position*/, LeverMove) {}
 
  protected:
   // Between the two firing positions, with no hammer or settling condition;

@@ -77,8 +77,13 @@ inline LeverMove threePositionMove(int swipe, int position, bool xm8) {
   return table[swipe][position][xm8 ? 1 : 0];
 }
 
+// The swipes in the order they are tested, as the table's first index.
+enum Swipe { kRight, kUp, kLeft, kDown };
+
 // The lever gives its flags and lockedOff(), LockedOn(), toFull(),
-// fullToSemi(), refuse().
+// fullToSemi(), refuse(), and is told each move before it is made
+// (threePositionStep: the swipe, the position, -1 with no flag set, and the
+// move).
 template <class L>
 void threePositionRule(L& l, glm::vec2 v, float T) {
   const bool passed[4] = {swipedRight(v), swipedUp(v, T), swipedLeft(v), swipedDown(v, T)};
@@ -86,10 +91,13 @@ void threePositionRule(L& l, glm::vec2 v, float T) {
     if (!passed[swipe]) continue;
     int position = L::locked ? 0 : L::auto_ ? 1 : L::fAutob ? 2 : -1;
     if (position < 0) {
+      l.threePositionStep(swipe, position, LeverMove::Refuse);
       l.refuse();
       continue;
     }
-    switch (threePositionMove(swipe, position, l.xm8)) {
+    const LeverMove move = threePositionMove(swipe, position, l.xm8);
+    l.threePositionStep(swipe, position, move);
+    switch (move) {
       case LeverMove::Refuse:
         l.refuse();
         break;

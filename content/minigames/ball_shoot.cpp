@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/minigames/frame_menus.h"
+#include "content/minigames/scene_parts.h"
 #include "content/scenes.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
@@ -50,25 +51,11 @@ struct CannonLayout {
 };
 constexpr CannonLayout kCannon;
 
-struct SoundRow {
-  const char* clip;
-  double seconds;
-};
-constexpr SoundRow kCrash{"bs_crash", 1.0}, kShot{"bs_shot", 0.4}, kBullsEye{"bs_bullseye", 0.6},
+using minigames::part;
+using minigames::sprite;
+
+constexpr minigames::ClipRow kCrash{"bs_crash", 1.0}, kShot{"bs_shot", 0.4}, kBullsEye{"bs_bullseye", 0.6},
     kReflect{"bs_reflect", 0.2};
-
-eng::SpriteRenderer* sprite(eng::Object* o, const std::string& name, glm::vec2 size, eng::Color c,
-                            eng::PartKind kind = eng::PartKind::Plain) {
-  auto* r = o->AddComponent<eng::SpriteRenderer>(eng::makeSolidSprite(name, size, c));
-  r->setKind(kind);
-  return r;
-}
-
-eng::Object* part(const std::string& name, eng::Object* parent, glm::vec2 at) {
-  eng::Object* o = eng::CreateObject(name, parent);
-  o->setLocalPosition({at, 0});
-  return o;
-}
 
 // The ball, in the scene and as the template of a new one.
 eng::Object* buildBall() {
@@ -191,8 +178,7 @@ void buildBallShoot() {
 }  // namespace
 
 void registerBallShoot(eng::Engine& e) {
-  auto& audio = e.need<eng::AudioModule>();
-  for (const SoundRow& row : {kCrash, kShot, kBullsEye, kReflect}) audio.addClip(row.clip, row.seconds);
+  minigames::registerClips(e, {kCrash, kShot, kBullsEye, kReflect});
   e.registerTemplate(kBallTemplate, buildBall);
   e.registerScene(::minigames::kBallShoot.scene, "BallShoot", buildBallShoot);
 }

@@ -2,6 +2,7 @@
 // until a row's mechanism is built, its builder is the stand-in.
 #include <array>
 
+#include "content/weapons/control_sets.h"
 #include "content/weapons/modular_kit.h"
 #include "content/weapons/stand_in.h"
 #include "content/weapons/weapons.h"
@@ -68,6 +69,7 @@ void registerAll(eng::Engine& e) {
   }
   registerModularPistols(e);
   registerModularRifles(e);
+  registerControlSets(e);
 }
 
 }  // namespace content::weapons

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/weapons/model_parts.h"
 #include "engine/animation.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
@@ -212,75 +213,29 @@ double lengthOf(const Length (&table)[N], std::string_view name) {
   throw std::logic_error("the modular weapons list no length for '" + std::string(name) + "'");
 }
 
-eng::MeshRenderer* box(eng::Object* o, vec3 size, PartKind kind, Color color) {
-  auto* mesh = o->AddComponent<eng::MeshRenderer>(size);
-  mesh->setKind(kind);
-  mesh->setPlaceholderColor(color);
-  mesh->setMaterial(eng::Material(o->name(), color));
-  return mesh;
-}
-
-eng::Object* part(const std::string& name, eng::Object* parent, vec3 at) {
-  eng::Object* o = eng::CreateObject(name, parent);
-  o->setLocalPosition(at);
-  return o;
-}
-
-// A touchable box part.
-eng::Object* touchPart(const std::string& name, eng::Object* parent, vec3 at, vec3 size, PartKind kind,
-                       Color color) {
-  eng::Object* o = part(name, parent, at);
-  box(o, size, kind, color);
-  o->AddComponent<eng::BoxCollider>(vec3(0), size);
-  return o;
-}
-
-eng::SpriteRenderer* sprite(eng::Object* o, glm::vec2 size, PartKind kind, Color color, bool shown) {
-  auto* r = o->AddComponent<eng::SpriteRenderer>(eng::makeSolidSprite(o->name(), size, color));
-  r->setKind(kind);
-  r->setPlaceholderColor(color);
-  r->setSortingOrder(2);
-  r->setEnabled(shown);
-  return r;
-}
-
-eng::Object* emitter(const std::string& name, eng::Object* parent, vec3 at) {
-  eng::Object* o = part(name, parent, at);
-  o->AddComponent<eng::ParticleSystem>()->setDuration(0.3);
-  return o;
-}
+using parts::addClips;
+using parts::addStates;
+using parts::box;
+using parts::emitter;
+using parts::part;
+using parts::sprite;
+using parts::touchPart;
 
 std::shared_ptr<eng::AudioClip> sound(const std::string& name) {
-  auto& audio = eng::E().need<eng::AudioModule>();
-  if (auto c = audio.clip(name)) return c;
-  return audio.addClip(name, lengthOf(kSoundLengths, name));
+  return parts::sound(name, lengthOf(kSoundLengths, name));
 }
 
-using ClipPtr = std::shared_ptr<eng::AnimationClip>;
+using parts::ClipPtr;
 
 ClipPtr moveClip(const std::string& name, const std::string& path, vec3 from, vec3 to) {
-  const auto length = static_cast<float>(lengthOf(kClipLengths, name));
-  auto c = std::make_shared<eng::AnimationClip>(name, length);
-  c->position(path, {{0, from}, {length, to}});
-  return c;
+  return parts::moveClip(name, lengthOf(kClipLengths, name), path, from, to);
 }
 
 // Holds the part where it is.
 ClipPtr holdClip(const std::string& name, vec3 at) { return moveClip(name, "", at, at); }
 
 ClipPtr turnClip(const std::string& name, const std::string& path, float fromDeg, float toDeg) {
-  const auto length = static_cast<float>(lengthOf(kClipLengths, name));
-  auto c = std::make_shared<eng::AnimationClip>(name, length);
-  c->rotation(path, {{0, {0, 0, fromDeg}}, {length, {0, 0, toDeg}}});
-  return c;
-}
-
-void addClips(eng::Animation* a, std::initializer_list<ClipPtr> clips) {
-  for (const ClipPtr& c : clips) a->addClip(c);
-}
-
-void addStates(eng::Animator* a, std::initializer_list<ClipPtr> clips) {
-  for (const ClipPtr& c : clips) a->addState(c->name(), c);
+  return parts::turnClip(name, lengthOf(kClipLengths, name), path, fromDeg, toDeg);
 }
 
 // ---- the parts ----

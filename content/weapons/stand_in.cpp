@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/weapons/model_parts.h"
 #include "engine/collider.h"
 #include "engine/material.h"
 #include "engine/renderer.h"
@@ -69,13 +70,7 @@ const std::array<PartShape, 9> kParts{{
 }};
 // clang-format on
 
-eng::MeshRenderer* box(eng::Object* o, glm::vec3 size, eng::PartKind kind, eng::Color color) {
-  auto* mesh = o->AddComponent<eng::MeshRenderer>(size);
-  mesh->setKind(kind);
-  mesh->setPlaceholderColor(color);
-  mesh->setMaterial(eng::Material(o->name(), color));
-  return mesh;
-}
+using parts::box;
 
 }  // namespace
 

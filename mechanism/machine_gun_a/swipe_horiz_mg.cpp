@@ -32,3 +32,37 @@ void swipeHoriz_MG::traceStep(mech::LeverStep step) {
   for (const Line& l : kLines)
     if (l.step == step && (!l.m1911Only || LeverHammer::m1911())) eng::Log::info(l.text);
 }
+
+void swipeHoriz_MG::threePositionStep(int swipe, int position, mech::LeverMove move) {
+  using M = mech::LeverMove;
+  constexpr unsigned kAnyMove = ~0u;
+  auto bit = [](int k) { return 1u << k; };
+  const unsigned sideways = bit(mech::kRight) | bit(mech::kLeft), up = bit(mech::kUp),
+                 down = bit(mech::kDown), notDown = sideways | up, anySwipe = notDown | down;
+  struct Line {
+    int position;  // 0 safe, 1 semi-automatic, 2 full automatic, -1 none
+    unsigned moves;
+    unsigned swipes;
+    const char* text;
+  };
+  auto m = [](M one) { return 1u << static_cast<unsigned>(one); };
+  const Line kLines[] = {
+      {0, m(M::OffSafe), anySwipe, "  Locked  -   Semi Auto   !! "},
+      {0, m(M::Refuse), anySwipe, "  locked   !! "},
+      {1, kAnyMove, down, "  Semi Auto  -   Semi Auto   !! "},
+      {1, m(M::ToFull), sideways, "  Semi Auto  -   Full Auto   !! "},
+      {1, m(M::ToSafe), sideways, "   Auto -  LockedOn   !! "},
+      {1, m(M::ToSafe), up, "   auto -  LockedOn   !! "},
+      {2, m(M::FullToSemi), notDown, "  FULL Auto - Semi Auto   !! "},
+      {2, m(M::FullToSemi), down, "        FULL AUTO  -  SEMI AUTO   !! "},
+      {2, m(M::Refuse), sideways, "        FULL AUTO   !! "},
+      {2, m(M::Refuse), up, "  FULL Auto    !! "},
+      {2, m(M::Refuse), down, "  fAutob   !! "},
+      {-1, kAnyMove, anySwipe, "  ELSE   !! "},
+  };
+  for (const Line& l : kLines)
+    if (l.position == position && (l.moves & m(move)) && (l.swipes & bit(swipe))) {
+      eng::Log::info(l.text);
+      return;
+    }
+}

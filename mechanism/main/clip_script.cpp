@@ -11,6 +11,7 @@
 #include "shell/orient.h"
 #include "shell/shake_rotate.h"
 #include "weapon_kit/bullets_no.h"
+#include "weapon_kit/feed.h"
 
 namespace {
 
@@ -203,12 +204,8 @@ void clip_script::SarzerDoKraja() {
     mech::setEnabled(look_.need(scripta_, "tilt follower on MasterParent"), true);
     StartRoutine("Shake");
   }
-  // A round kept in the chamber is tested first, so that a capacity of 1
-  // is not filled twice.
-  if (bulletsNo::Bullets == 1)
-    setCount(bulletsNo::max_bullets + 1);
-  else if (bulletsNo::Bullets == 0)
-    setCount(bulletsNo::max_bullets);
+  int filled = mech::refilled(bulletsNo::Bullets, bulletsNo::max_bullets);
+  if (filled != bulletsNo::Bullets) setCount(filled);
 }
 
 void clip_script::SarzerDole() {
@@ -248,9 +245,7 @@ void clip_script::SarzerDole() {
 }
 
 void clip_script::PozReklamu() {
-  int capacity = bulletsNo::max_bullets;
-  // No capacity, no pacing: a check against 0 would ask at every drop.
-  if (capacity <= 0 || mguntrigger::P < 4 * capacity) return;
+  if (!mech::interstitialDue(mguntrigger::P, bulletsNo::max_bullets)) return;
   main_init::SarzerReklama();
   mguntrigger::P = 0;
 }

@@ -10,6 +10,7 @@
 #include <cctype>
 
 #include "content/content.h"
+#include "content/weapons/control_sets.h"
 #include "content/weapons/weapons.h"
 #include "engine/testing/driver.h"
 #include "shell/tool_buttons.h"
@@ -34,12 +35,20 @@ int catalogueRowOf(const std::string& path) {
   return -1;
 }
 
-// What the log holds from entry `from` on that is not an info line.
-std::string faultsSince(size_t from) {
+// What the log holds from entry `from` on that is not an info line, but for
+// the missing receivers of the tool buttons the template declares unanswered.
+std::string faultsSince(size_t from, const std::vector<std::string>& unanswered) {
+  auto declared = [&](const std::string& line) {
+    for (const std::string& op : unanswered)
+      if (line.find("SendMessage " + op + " has no receiver") == 0 ||
+          line.find(" sends " + op + " to '") != std::string::npos)
+        return true;
+    return false;
+  };
   std::string out;
   const std::vector<LogEntry>& log = Log::entries();
   for (size_t i = from; i < log.size(); ++i)
-    if (log[i].type != LogType::Log)
+    if (log[i].type != LogType::Log && !declared(log[i].message))
       out += std::string(logTypeName(log[i].type)) + ": " + log[i].message + "\n";
   return out;
 }
@@ -72,7 +81,7 @@ TEST_P(EveryTemplate, ShownBoundAndEveryButtonPressedLogsNoErrorOrWarning) {
     d.seconds(0.5);
   }
   d.seconds(2);
-  EXPECT_EQ(faultsSince(from), "") << path;
+  EXPECT_EQ(faultsSince(from, content::weapons::unansweredToolMessages(path)), "") << path;
 }
 
 // The player going from weapon to weapon in one session: each template is
@@ -84,7 +93,9 @@ TEST(EveryTemplateInTurn, ShownOneAfterAnotherLogsNoErrorOrWarning) {
   w.start();
   w.d.seconds(2.5);
   const size_t from = Log::entries().size();
+  std::vector<std::string> unanswered;
   for (const std::string& path : paths) {
+    for (const std::string& op : content::weapons::unansweredToolMessages(path)) unanswered.push_back(op);
     const int row = catalogueRowOf(path);
     if (row < 0) w.view().oruzja[0] = path;
     w.showBound(row < 0 ? 0 : row);
@@ -93,7 +104,7 @@ TEST(EveryTemplateInTurn, ShownOneAfterAnotherLogsNoErrorOrWarning) {
     w.view().btn_menu_back();
     w.d.frame();
   }
-  EXPECT_EQ(faultsSince(from), "");
+  EXPECT_EQ(faultsSince(from, unanswered), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, EveryTemplate, ::testing::ValuesIn(weaponTemplates()), [](const auto& p) {

@@ -118,6 +118,24 @@ TEST_P(WithinHandler, SecondEventOfTheSameStepIsDropped) {
   EXPECT_EQ(w.d.errors(), 0u);
 }
 
+TEST(Contacts, BodiesDestroyedTogetherEndTheirPairsWithOneExitToEachSideThatStays) {
+  World w;
+  physics2D().setGravity({0, 0});
+  std::vector<Rigidbody2D*> row;
+  for (int i = 0; i < 4; ++i)
+    row.push_back(World::ball(std::string(1, static_cast<char>('A' + i)), {0.95f * i, 0}));
+  w.d.frame();
+  EXPECT_EQ(take().size(), 6u);  // three touching pairs, each side told
+  Destroy(&row[0]->gameObject());
+  Destroy(&row[1]->gameObject());
+  w.d.frame();
+  EXPECT_EQ(take(), (Log_{"C>left>B"}));
+  int stays = rec(row[3]).stays;
+  w.d.frame();
+  EXPECT_TRUE(take().empty());
+  EXPECT_EQ(rec(row[3]).stays, stays + 1) << "C and D still touch";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Contacts, WithinHandler,
     testing::Values(

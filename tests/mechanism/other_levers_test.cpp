@@ -176,4 +176,58 @@ TEST_F(Levers, SetAButtonThreeWorksTheSafetyAloneAndEachMovePulses) {
   EXPECT_EQ(d.errors(), 0u);
 }
 
+TEST_F(Levers, SetAThreePositionSwipesEachWriteTheirTraceLine) {
+  showLever("MgAThreeWay", [](Object& lock) {
+    auto* l = lock.AddComponent<swipeHoriz_MG>();
+    withSounds(l);
+    l->threeStates = true;
+    l->lockedsnd = E().need<AudioModule>().addClip("lockedsnd", 0.1);
+  });
+  auto& lever = d.require("lock").RequireComponent<swipeHoriz_MG>();
+  // The trace lines a swipe wrote.
+  auto traced = [&](float degrees) {
+    const size_t from = Log::entries().size();
+    swipeDeg(degrees);
+    d.frame();  // settled at the end of the frame
+    std::string lines;
+    for (size_t i = from; i < Log::entries().size(); ++i)
+      if (Log::entries()[i].message.find("!! ") != std::string::npos)
+        lines += Log::entries()[i].message + "|";
+    return lines;
+  };
+  enum : int { Safe, Semi, Full };
+  auto position = [] { return swipeHoriz_MG::locked ? Safe : swipeHoriz_MG::auto_ ? Semi : Full; };
+  struct Step {
+    bool xm8;
+    float degrees;
+    const char* line;
+    int then;
+  };
+  for (const Step s : {
+           Step{false, 180, "  Locked  -   Semi Auto   !! ", Semi},
+           Step{false, 270, "  Semi Auto  -   Semi Auto   !! ", Semi},
+           Step{false, 180, "  Semi Auto  -   Full Auto   !! ", Full},
+           Step{false, 90, "  FULL Auto    !! ", Full},
+           Step{false, 180, "        FULL AUTO   !! ", Full},
+           Step{false, 270, "        FULL AUTO  -  SEMI AUTO   !! ", Semi},
+           Step{false, 180, "  Semi Auto  -   Full Auto   !! ", Full},
+           Step{false, 0, "  FULL Auto - Semi Auto   !! ", Semi},
+           Step{false, 0, "   Auto -  LockedOn   !! ", Safe},
+           Step{false, 90, "  locked   !! ", Safe},
+           Step{false, 270, "  Locked  -   Semi Auto   !! ", Semi},
+           Step{false, 90, "   auto -  LockedOn   !! ", Safe},
+           Step{true, 270, "  Locked  -   Semi Auto   !! ", Semi},
+           Step{true, 270, "  Semi Auto  -   Semi Auto   !! ", Full},
+           Step{true, 270, "  fAutob   !! ", Full},
+       }) {
+    lever.xm8 = s.xm8;
+    SCOPED_TRACE(s.line);
+    EXPECT_EQ(traced(s.degrees), std::string(s.line) + "|");
+    EXPECT_EQ(position(), s.then);
+  }
+  swipeHoriz_MG::locked = swipeHoriz_MG::auto_ = swipeHoriz_MG::fAutob = false;
+  EXPECT_EQ(traced(0), "  ELSE   !! |") << "no position at all";
+  EXPECT_EQ(d.errors(), 0u);
+}
+
 }  // namespace

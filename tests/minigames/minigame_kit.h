@@ -1,5 +1,6 @@
-// What every mini-game's tests read: objects shown or hidden, whatever
-// their parents, and the clips played on the frame's effects source.
+// What every mini-game's tests read and do: objects shown or hidden,
+// whatever their parents, texts, the clips played on the frame's effects
+// source; the back key, and frames until something happens.
 #pragma once
 
 #include <string>
@@ -7,6 +8,8 @@
 
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/testing/driver.h"
+#include "engine/ui_graphics.h"
 
 namespace kit {
 
@@ -16,6 +19,34 @@ inline bool shown(const std::string& name) {
     if (!o && x.name() == name) o = &x;
   });
   return o && o->activeInHierarchy();
+}
+
+// The text of the first object of that name, its menu shown or not.
+inline std::string text(const std::string& name) {
+  std::string out;
+  bool found = false;
+  eng::E().forEachObject([&](eng::Object& o) {
+    if (found || o.name() != name) return;
+    if (auto* t = o.GetComponent<eng::Text>()) out = t->text, found = true;
+  });
+  return out;
+}
+
+inline void back(eng::TestDriver& d) {
+  d.keyDown(eng::Key::Back);
+  d.frame();
+  d.keyUp(eng::Key::Back);
+  d.frame();
+}
+
+// Frames until the condition holds, at most this many seconds of frames.
+template <class F>
+bool until(eng::TestDriver& d, F done, double seconds) {
+  for (int f = 0; f < seconds / d.delta(); ++f) {
+    if (done()) return true;
+    d.frame();
+  }
+  return done();
 }
 
 // Each clip played once on the effects source, in order.

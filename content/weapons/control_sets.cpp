@@ -1,0 +1,474 @@
+#include "content/weapons/control_sets.h"
+
+#include <stdexcept>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/animation.h"
+#include "engine/audio.h"
+#include "engine/collider.h"
+#include "engine/material.h"
+#include "engine/particles.h"
+#include "engine/renderer.h"
+#include "engine/sprite.h"
+#include "engine/text_mesh.h"
+#include "shell/tool_buttons.h"
+#include "weapon_sets/m16/m16_panel_up_down_open_close.h"
+#include "weapon_sets/parts.h"
+
+namespace content::weapons {
+
+namespace {
+
+using eng::Color;
+using eng::PartKind;
+using glm::vec2;
+using glm::vec3;
+
+namespace colour {
+const Color body{0.5f, 0.5f, 0.55f, 1};
+const Color barrel{0.32f, 0.32f, 0.36f, 1};
+const Color grip{0.35f, 0.25f, 0.2f, 1};
+const Color magazine{0.25f, 0.4f, 0.9f, 1};
+const Color button{0.6f, 0.6f, 0.7f, 1};
+const Color lever{0.95f, 0.85f, 0.2f, 1};
+const Color slide{0.35f, 0.7f, 0.35f, 1};
+const Color trigger{0.85f, 0.2f, 0.2f, 1};
+const Color cover{0.25f, 0.25f, 0.3f, 1};
+const Color round{0.9f, 0.7f, 0.2f, 1};
+const Color brass{0.8f, 0.55f, 0.15f, 1};
+const Color count{1, 1, 1, 1};
+}  // namespace colour
+
+struct Place {
+  vec2 at;
+  vec2 size;
+};
+
+// Where a family's parts lie, in the weapon's own units (the screen is about
+// 10 high); the body lies at the origin. The magazine's place is where it is
+// seated; out, it hangs `magazineDrop` lower.
+struct Frame {
+  Place body, barrel, grip;
+  Place magazine;
+  float magazineDrop;
+  vec2 button;  // the magazine's release button
+  vec2 lever;
+  Place slide;
+  vec2 trigger;  // on the body
+  vec2 port;     // the chambered round, the case and their emitters
+  vec2 muzzle;
+  vec2 cover;  // a dust cover
+};
+
+const Frame kPistol{
+    .body = {.at = {0, 0}, .size = {3.6f, 0.9f}},
+    .barrel = {.at = {2.1f, 0.15f}, .size = {0.6f, 0.4f}},
+    .grip = {.at = {-1.2f, -1.1f}, .size = {0.9f, 1.5f}},
+    .magazine = {.at = {-1.2f, -1.2f}, .size = {0.6f, 1.3f}},
+    .magazineDrop = 1.1f,
+    .button = {-0.55f, -0.35f},
+    .lever = {-1.45f, 0.25f},
+    .slide = {.at = {0.3f, 0.65f}, .size = {3.4f, 0.5f}},
+    .trigger = {-0.45f, -0.75f},
+    .port = {0.7f, 0.7f},
+    .muzzle = {2.5f, 0.15f},
+    .cover = {0.9f, 0.45f},
+};
+
+const Frame kSubmachineGun{
+    .body = {.at = {0, 0}, .size = {4.4f, 1.f}},
+    .barrel = {.at = {2.7f, 0.1f}, .size = {1.f, 0.35f}},
+    .grip = {.at = {-1.f, -1.05f}, .size = {0.8f, 1.3f}},
+    .magazine = {.at = {0.3f, -1.5f}, .size = {0.6f, 2.f}},
+    .magazineDrop = 1.2f,
+    .button = {0.3f, -0.3f},
+    .lever = {-1.6f, 0.f},
+    .slide = {.at = {0.6f, 0.7f}, .size = {0.8f, 0.45f}},
+    .trigger = {-0.35f, -0.75f},
+    .port = {1.2f, 0.35f},
+    .muzzle = {3.3f, 0.1f},
+    .cover = {1.2f, 0.45f},
+};
+
+const Frame kRifle{
+    .body = {.at = {0, 0}, .size = {6.f, 1.f}},
+    .barrel = {.at = {4.f, 0.2f}, .size = {2.f, 0.3f}},
+    .grip = {.at = {-1.5f, -1.f}, .size = {0.7f, 1.2f}},
+    .magazine = {.at = {0.3f, -1.4f}, .size = {0.8f, 1.8f}},
+    .magazineDrop = 1.2f,
+    .button = {-0.4f, -0.6f},
+    .lever = {-2.2f, 0.f},
+    .slide = {.at = {0.9f, 0.7f}, .size = {0.8f, 0.45f}},
+    .trigger = {-0.85f, -0.75f},
+    .port = {1.3f, 0.3f},
+    .muzzle = {5.1f, 0.2f},
+    .cover = {1.3f, 0.2f},
+};
+
+const Frame kSniper{
+    .body = {.at = {0, 0}, .size = {6.4f, 0.9f}},
+    .barrel = {.at = {4.5f, 0.2f}, .size = {2.6f, 0.3f}},
+    .grip = {.at = {-2.f, -0.9f}, .size = {0.7f, 1.1f}},
+    .magazine = {.at = {0.f, -1.f}, .size = {0.8f, 1.1f}},
+    .magazineDrop = 1.f,
+    .button = {-0.7f, -0.55f},
+    .lever = {-2.6f, 0.f},
+    .slide = {.at = {-0.6f, 0.7f}, .size = {1.2f, 0.45f}},
+    .trigger = {-1.3f, -0.7f},
+    .port = {0.5f, 0.3f},
+    .muzzle = {5.8f, 0.2f},
+    .cover = {0.5f, 0.2f},
+};
+
+namespace depth {
+constexpr float body = 0;
+constexpr float part = -0.3f;
+constexpr float magazine = -0.32f;
+constexpr float control = -0.4f;
+constexpr float port = -0.45f;
+}  // namespace depth
+
+constexpr float kThick = 0.4f;
+constexpr float kThin = 0.2f;
+// A finger's width at 1920 x 1080 and more: no touch part is smaller.
+constexpr float kFinger = 0.55f;
+const vec2 kLever{0.35f, 0.35f};
+const vec2 kButton{0.3f, 0.25f};
+const vec2 kTrigger{0.35f, 0.45f};
+
+// How long each part's clips and sounds last, in seconds: the one place
+// for the family.
+constexpr double kMagazineClip = 0.2;
+constexpr double kButtonClip = 0.1;
+constexpr double kLeverClip = 0.12;
+struct SoundLength {
+  std::string_view name;
+  double seconds;
+};
+constexpr SoundLength kSoundLengths[] = {
+    {"clip_out", 0.3}, {"clip_in", 0.3}, {"cock", 0.15}, {"PanelSnd", 0.15}};
+
+vec3 at(vec2 p, float z) { return {p.x, p.y, z}; }
+vec3 slab(vec2 size, float thickness = kThin) { return {size.x, size.y, thickness}; }
+
+eng::Object* part(const std::string& name, eng::Object* parent, vec3 place) {
+  eng::Object* o = eng::CreateObject(name, parent);
+  o->setLocalPosition(place);
+  return o;
+}
+
+void box(eng::Object* o, vec3 size, PartKind kind, Color c) {
+  auto* mesh = o->AddComponent<eng::MeshRenderer>(size);
+  mesh->setKind(kind);
+  mesh->setPlaceholderColor(c);
+  mesh->setMaterial(eng::Material(o->name(), c));
+}
+
+// A box a finger works: its collider is never narrower than a finger.
+eng::Object* touchPart(const std::string& name, eng::Object* parent, vec3 place, vec3 size, PartKind kind,
+                       Color c) {
+  eng::Object* o = part(name, parent, place);
+  box(o, size, kind, c);
+  o->AddComponent<eng::BoxCollider>(vec3(0), glm::max(size, vec3(kFinger, kFinger, size.z)));
+  return o;
+}
+
+void sprite(eng::Object* o, vec2 size, PartKind kind, Color c, bool shown) {
+  auto* r = o->AddComponent<eng::SpriteRenderer>(eng::makeSolidSprite(o->name(), size, c));
+  r->setKind(kind);
+  r->setPlaceholderColor(c);
+  r->setSortingOrder(2);
+  r->setEnabled(shown);
+}
+
+void emitter(const std::string& name, eng::Object* parent, vec3 place) {
+  part(name, parent, place)->AddComponent<eng::ParticleSystem>()->setDuration(0.3);
+}
+
+// A sound by its clip's name, shared with the other weapons that make it.
+std::shared_ptr<eng::AudioClip> sound(std::string_view name) {
+  auto& audio = eng::E().need<eng::AudioModule>();
+  if (auto c = audio.clip(name)) return c;
+  for (const SoundLength& s : kSoundLengths)
+    if (s.name == name) return audio.addClip(std::string(name), s.seconds);
+  throw std::logic_error("the control sets list no length for the sound '" + std::string(name) + "'");
+}
+
+using ClipPtr = std::shared_ptr<eng::AnimationClip>;
+
+ClipPtr moveClip(const char* name, double length, const std::string& path, vec3 from, vec3 to) {
+  auto c = std::make_shared<eng::AnimationClip>(name, static_cast<float>(length));
+  c->position(path, {{0, from}, {static_cast<float>(length), to}});
+  return c;
+}
+
+ClipPtr turnClip(const char* name, double length, const std::string& path, float fromDeg, float toDeg) {
+  auto c = std::make_shared<eng::AnimationClip>(name, static_cast<float>(length));
+  c->rotation(path, {{0, {0, 0, fromDeg}}, {static_cast<float>(length), {0, 0, toDeg}}});
+  return c;
+}
+
+eng::Animation* clips(eng::Object* o) {
+  if (auto* a = o->GetComponent<eng::Animation>()) return a;
+  return o->AddComponent<eng::Animation>();
+}
+
+// ---- a control set ----
+
+struct SetModel {
+  const char* prefix;        // the set's short name
+  const char* objectPrefix;  // what its parts' names begin with
+  const Frame& frame;
+};
+
+eng::Object* buildFrame(const SetModel& m, const std::string& rootName) {
+  const Frame& f = m.frame;
+  eng::Object* root = eng::CreateObject(rootName.empty() ? std::string(m.prefix) : rootName);
+  root->AddComponent<_toolScript>();
+  box(part("Body", root, at(f.body.at, depth::body)), slab(f.body.size, kThick), PartKind::Metal,
+      colour::body);
+  box(part("Barrel", root, at(f.barrel.at, depth::body)), slab(f.barrel.size, kThick), PartKind::Metal,
+      colour::barrel);
+  box(part("Grip", root, at(f.grip.at, depth::body)), slab(f.grip.size, kThick), PartKind::Grip,
+      colour::grip);
+  const vec3 port = at(f.port, depth::port);
+  sprite(part("BulletSprite", root, port), {0.3f, 0.12f}, PartKind::Round, colour::round, false);
+  sprite(part("CauraCev", root, port), {0.25f, 0.12f}, PartKind::Case, colour::brass, false);
+  emitter("Caure", root, port);
+  emitter("Meci", root, port);
+  return root;
+}
+
+template <class Set>
+eng::Object* buildCounter(eng::Object* root) {
+  eng::Object* o = part(Set::counter.object, root, {0, -0.1f, depth::port});
+  o->AddComponent<typename Set::Counter>();
+  if (Set::counter.ownText) {
+    auto* mesh = o->AddComponent<eng::TextMesh>();
+    mesh->setSize(0.3f);
+    mesh->setColor(colour::count);
+  }
+  return o;
+}
+
+template <class Set>
+eng::Object* buildMagazine(eng::Object* root, const SetModel& m) {
+  const sets::MagazineRow& row = Set::magazine;
+  const Frame& f = m.frame;
+  const vec3 seated = at(f.magazine.at, depth::magazine), out = seated - vec3(0, f.magazineDrop, 0);
+  eng::Object* o =
+      touchPart(row.object, root, out, slab(f.magazine.size), PartKind::Magazine, colour::magazine);
+  clips(o)->addClip(moveClip(row.removalClip, kMagazineClip, "", seated, out));
+  clips(o)->addClip(moveClip(row.seatingClip, kMagazineClip, "", out, seated));
+  o->AddComponent<eng::AudioSource>();
+  auto* magazine = o->AddComponent<typename Set::Magazine>();
+  magazine->clip_out = sound("clip_out");
+  magazine->clip_in = sound("clip_in");
+  if (row.button) {
+    const vec3 home = at(f.button, depth::control), in = home + vec3(0.1f, 0, 0);
+    eng::Object* b = part(row.button, root, home);
+    box(b, slab(kButton), PartKind::Metal, colour::button);
+    if (row.buttonPullUp) clips(b)->addClip(moveClip(row.buttonPullUp, kButtonClip, "", home, in));
+    if (row.buttonPullOff) clips(b)->addClip(moveClip(row.buttonPullOff, kButtonClip, "", in, home));
+    b->AddComponent<eng::AudioSource>();
+  }
+  return o;
+}
+
+template <class Set>
+eng::Object* buildSlide(eng::Object* root, const SetModel& m) {
+  const sets::SlideRow& row = Set::slide;
+  eng::Object* o = touchPart(row.object, root, at(m.frame.slide.at, depth::part), slab(m.frame.slide.size),
+                             PartKind::Metal, colour::slide);
+  if (row.tag) o->setTag(row.tag);
+  clips(o);
+  o->AddComponent<eng::AudioSource>();
+  o->AddComponent<typename Set::Slide>();
+  return o;
+}
+
+template <class Set>
+eng::Object* buildTrigger(eng::Object* root, const SetModel& m) {
+  const sets::TriggerRow& row = Set::trigger;
+  eng::Object* body = root->findChild("Body");
+  eng::Object* o = touchPart(row.object, body, at(m.frame.trigger, depth::part), slab(kTrigger),
+                             PartKind::Metal, colour::trigger);
+  if (row.tag) o->setTag(row.tag);
+  o->AddComponent<eng::AudioSource>();
+  o->AddComponent<typename Set::Trigger>();
+  const vec3 muzzle = at(m.frame.muzzle, depth::body);
+  emitter("eff_pucaj", body, muzzle);
+  emitter("SmokeF", body, muzzle);
+  return o;
+}
+
+// The lever plays its clips and sound on the object the set names: its own,
+// or (the big pistol) the slide's, on which the lever then rides.
+template <class Set>
+eng::Object* buildSafety(eng::Object* root, const SetModel& m) {
+  if constexpr (std::is_same_v<typename Set::Safety, sets::NoSafety>) {
+    return nullptr;
+  } else {
+    const sets::SafetyRow& row = Set::safety;
+    eng::Object* carrier = row.leverByTag ? nullptr : root->findChild(row.lever);
+    const std::string name = row.leverByTag || carrier ? std::string(m.objectPrefix) + "lock" : row.lever;
+    eng::Object* parent = carrier ? carrier : root;
+    const vec3 place = carrier ? at(m.frame.lever - m.frame.slide.at, depth::control - depth::part)
+                               : at(m.frame.lever, depth::control);
+    eng::Object* o = touchPart(name, parent, place, slab(kLever), PartKind::Metal, colour::lever);
+    if (row.leverByTag) o->setTag(row.lever);
+    if (!carrier) carrier = o;
+    const std::string path = carrier == o ? "" : name;
+    if (row.kind == sets::SafetyKind::TwoState) {
+      clips(carrier)->addClip(turnClip(row.toFire, kLeverClip, path, 0, 45));
+      clips(carrier)->addClip(turnClip(row.toSafe, kLeverClip, path, 45, 0));
+    } else {
+      const float angles[] = {0, 40, 80, 40, 0};
+      for (size_t k = 0; k < row.steps.size(); ++k)
+        clips(carrier)->addClip(turnClip(row.steps[k], kLeverClip, path, angles[k], angles[k + 1]));
+    }
+    if (!carrier->GetComponent<eng::AudioSource>()) carrier->AddComponent<eng::AudioSource>();
+    auto* safety = o->AddComponent<typename Set::Safety>();
+    safety->cock = sound("cock");
+    return o;
+  }
+}
+
+// The closed cover sounds and takes the touches; the open one is its
+// picture swung down.
+void buildDustCover(eng::Object* root, const SetModel& m) {
+  const vec3 closedAt = at(m.frame.cover, depth::control);
+  const vec2 size{0.8f, 0.25f};
+  eng::Object* closed = touchPart(m16_panel_up_down_open_close::kClosed, root, closedAt, slab(size),
+                                  PartKind::Metal, colour::cover);
+  closed->GetComponent<eng::MeshRenderer>()->setEnabled(false);
+  sprite(closed, size, PartKind::Metal, colour::cover, true);
+  closed->AddComponent<eng::AudioSource>();
+  closed->AddComponent<m16_panel_up_down_open_close>()->Panel_Open_Closed = sound("PanelSnd");
+  eng::Object* open = part(m16_panel_up_down_open_close::kOpen, root, closedAt + vec3(0, -0.25f, 0));
+  sprite(open, size, PartKind::Metal, colour::cover, false);
+}
+
+template <class Set>
+eng::Object* buildSet(const SetModel& m, const std::string& rootName) {
+  eng::Object* root = buildFrame(m, rootName);
+  auto* tools = root->GetComponent<_toolScript>();
+  buildCounter<Set>(root);
+  eng::Object* slide = buildSlide<Set>(root, m);
+  buildTrigger<Set>(root, m);
+  tools->scrCLIP = buildMagazine<Set>(root, m);
+  tools->scrLOCK = buildSafety<Set>(root, m);
+  (void)slide;
+  if constexpr (std::is_same_v<Set, sets::m16>) {
+    buildDustCover(root, m);
+    root->findChild(Set::safety.lever)->template GetComponent<m16_lock>()->Panel_Open_Closed =
+        sound("PanelSnd");
+  }
+  return root;
+}
+
+// ---- the sets whose actions are still to come ----
+
+struct NamedPart {
+  const char* name;
+  Place place;
+  const char* tag = nullptr;
+};
+
+struct Skeleton {
+  const char* prefix;
+  const char* holder;  // the object its parts hang under
+  const char* counter;
+  std::vector<NamedPart> parts;
+};
+
+eng::Object* buildSkeleton(const Skeleton& s) {
+  eng::Object* root = eng::CreateObject(s.prefix);
+  root->AddComponent<_toolScript>();
+  eng::Object* holder = part(s.holder, root, vec3(0));
+  box(part("Body", holder, vec3(0)), {6.f, 0.9f, kThick}, PartKind::Metal, colour::body);
+  if (s.counter) part(s.counter, holder, vec3(0));
+  for (const NamedPart& p : s.parts) {
+    eng::Object* o = touchPart(p.name, holder, at(p.place.at, depth::part), slab(p.place.size),
+                               PartKind::Metal, colour::slide);
+    if (p.tag) o->setTag(p.tag);
+  }
+  return root;
+}
+
+const std::vector<Skeleton>& skeletons() {
+  static const std::vector<Skeleton> all{
+      {.prefix = "sp",
+       .holder = "Spas",
+       .counter = "spas_gui_bullets",
+       .parts = {{"sp_010_trigger", {{-1.f, -0.75f}, kTrigger}},
+                 {"sp_010_lock", {{-1.8f, 0.f}, kLever}},
+                 {"sp_010_reload_part_right", {{1.5f, -0.6f}, {1.4f, 0.4f}}},
+                 {"sp_010_reload_part_left", {{1.5f, -0.2f}, {1.4f, 0.3f}}},
+                 {"clip", {{0.3f, -0.6f}, {0.6f, 0.3f}}}}},
+      {.prefix = "wn",
+       .holder = "Winchester",
+       .counter = "winch_gui_bullets",
+       .parts = {{"wn_015_trigger", {{-1.f, -0.75f}, kTrigger}},
+                 {"wn_015_back_trigger", {{-1.1f, 0.55f}, {0.25f, 0.35f}}},
+                 {"wn_015_reload_part_main", {{-1.3f, -1.2f}, {1.f, 0.3f}}},
+                 {"wn_015_reload_part_1", {{0.3f, 0.55f}, {0.8f, 0.25f}}},
+                 {"wn_015_reload_part_2", {{0.9f, 0.3f}, {0.4f, 0.2f}}}}},
+      {.prefix = "bz",
+       .holder = "Bazooka",
+       .counter = nullptr,
+       .parts = {{"bz_011_trigger", {{-0.6f, -0.75f}, kTrigger}},
+                 {"bz_011_tube", {{2.6f, 0.f}, {0.6f, 0.6f}}, "cev"}}},
+  };
+  return all;
+}
+
+}  // namespace
+
+std::string controlSetPath(const char* prefix) { return std::string("Weapons/Sets/") + prefix; }
+
+namespace {
+
+using SetBuilder = eng::Object* (*)(const SetModel&, const std::string&);
+
+struct SetEntry {
+  SetModel model;
+  SetBuilder build;
+};
+
+const SetEntry kSets[] = {
+    {{.prefix = "hg", .objectPrefix = "hg_002_", .frame = kPistol}, buildSet<sets::hg>},
+    {{.prefix = "gl", .objectPrefix = "gl_003_", .frame = kPistol}, buildSet<sets::gl>},
+    {{.prefix = "be", .objectPrefix = "be_004_", .frame = kPistol}, buildSet<sets::be>},
+    {{.prefix = "uz", .objectPrefix = "uz_005_", .frame = kSubmachineGun}, buildSet<sets::uz>},
+    {{.prefix = "as", .objectPrefix = "as_006_", .frame = kRifle}, buildSet<sets::as>},
+    {{.prefix = "ak", .objectPrefix = "AK_007_", .frame = kRifle}, buildSet<sets::ak>},
+    {{.prefix = "he", .objectPrefix = "he_008_", .frame = kRifle}, buildSet<sets::he>},
+    {{.prefix = "t21", .objectPrefix = "t21_009_", .frame = kRifle}, buildSet<sets::t21>},
+    {{.prefix = "mp", .objectPrefix = "mp_012_", .frame = kSubmachineGun}, buildSet<sets::mp>},
+    {{.prefix = "awp", .objectPrefix = "awp_013_", .frame = kSniper}, buildSet<sets::awp>},
+    {{.prefix = "m16", .objectPrefix = "m16_016_", .frame = kRifle}, buildSet<sets::m16>},
+    {{.prefix = "de", .objectPrefix = "de_017_", .frame = kPistol}, buildSet<sets::de>},
+};
+
+}  // namespace
+
+// No slide answers "ReloadBack", no safety "LockState", no magazine
+// "SarzerF": the lever and the release-entry magazines switch on the
+// button's release.
+std::vector<std::string> unansweredToolMessages(const std::string& path) {
+  for (const SetEntry& s : kSets)
+    if (path == controlSetPath(s.model.prefix)) return {"LockState", "SarzerF"};
+  return {};
+}
+
+void registerControlSets(eng::Engine& e) {
+  for (const SetEntry& s : kSets)
+    e.registerTemplate(controlSetPath(s.model.prefix), [&s] { return s.build(s.model, ""); });
+  for (const Skeleton& s : skeletons())
+    e.registerTemplate(controlSetPath(s.prefix), [&s] { return buildSkeleton(s); });
+}
+
+}  // namespace content::weapons

@@ -1,0 +1,48 @@
+// The pieces every weapon builder makes its models of: objects placed in
+// the weapon, boxes and sprites of a size, kind and colour, touchable boxes
+// (a box with a collider of its size), particle emitters, sound clips and
+// the clips that move and turn a part. A family keeps its sizes, places and
+// lengths in tables of its own and builds with these.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/animation.h"
+#include "engine/animation_clip.h"
+#include "engine/animator.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/renderer.h"
+
+namespace content::weapons::parts {
+
+// An empty object at a local place.
+eng::Object* part(const std::string& name, eng::Object* parent, glm::vec3 at);
+// A box drawn in a colour of its kind.
+eng::MeshRenderer* box(eng::Object* o, glm::vec3 size, eng::PartKind kind, eng::Color color);
+// A box with a collider of its size: a part a finger works.
+eng::Object* touchPart(const std::string& name, eng::Object* parent, glm::vec3 at, glm::vec3 size,
+                       eng::PartKind kind, eng::Color color);
+// A flat picture of a size and colour, shown or hidden, drawn above the boxes.
+eng::SpriteRenderer* sprite(eng::Object* o, glm::vec2 size, eng::PartKind kind, eng::Color color, bool shown,
+                            int sortingOrder = 2);
+// A particle emitter that plays for 0.3 s.
+eng::Object* emitter(const std::string& name, eng::Object* parent, glm::vec3 at);
+// The clip of that name, registered with this length when it is new.
+std::shared_ptr<eng::AudioClip> sound(const std::string& name, double seconds);
+
+using ClipPtr = std::shared_ptr<eng::AnimationClip>;
+// A part (by path from the animated object; "" is itself) moved or turned
+// about the view axis from one pose to another.
+ClipPtr moveClip(const std::string& name, double seconds, const std::string& path, glm::vec3 from,
+                 glm::vec3 to);
+ClipPtr turnClip(const std::string& name, double seconds, const std::string& path, float fromDeg,
+                 float toDeg);
+void addClips(eng::Animation* a, std::initializer_list<ClipPtr> clips);
+void addStates(eng::Animator* a, std::initializer_list<ClipPtr> clips);
+
+}  // namespace content::weapons::parts

@@ -1,0 +1,80 @@
+#include "engine/name_index.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+
+namespace eng {
+
+// Place 0 is the inline first; place i > 0 is more_[i - 1].
+void NameIndex::add(Object* o) {
+  auto [it, fresh] = byName_.try_emplace(o->name_);
+  Named& n = it->second;
+  if (fresh) {
+    n.first_ = o;
+    o->nameSlot_ = 0;
+  } else {
+    n.more_.push_back(o);
+    o->nameSlot_ = static_cast<uint32_t>(n.more_.size());
+  }
+}
+
+void NameIndex::remove(Object* o) {
+  auto it = byName_.find(o->name_);
+  if (it == byName_.end()) return;
+  Named& n = it->second;
+  uint32_t slot = o->nameSlot_;
+  if (slot >= n.size() || n[slot] != o) return;
+  if (n.more_.empty()) {
+    byName_.erase(it);
+    return;
+  }
+  Object* last = n.more_.back();
+  n.more_.pop_back();
+  if (last == o) return;
+  (slot == 0 ? n.first_ : n.more_[slot - 1]) = last;
+  last->nameSlot_ = slot;
+}
+
+void NameIndex::rename(Object* o, std::string name) {
+  remove(o);
+  o->name_ = std::move(name);
+  add(o);
+}
+
+const NameIndex::Named* NameIndex::named(std::string_view name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : &it->second;
+}
+
+namespace {
+
+// The path from the root down to the object.
+void pathOf(const Object& o, std::vector<const Object*>& out) {
+  out.clear();
+  for (const Object* p = &o; p; p = p->parent()) out.push_back(p);
+  std::reverse(out.begin(), out.end());
+}
+
+}  // namespace
+
+bool foundBefore(const Object& a, const Object& b, const Scene* activeScene) {
+  static std::vector<const Object*> pa, pb;  // one thread runs the engine
+  pathOf(a, pa);
+  pathOf(b, pb);
+  const Scene* sa = a.scene();
+  const Scene* sb = b.scene();
+  if (sa != sb) return sa == activeScene;
+  size_t i = 0;
+  while (i < pa.size() && i < pb.size() && pa[i] == pb[i]) ++i;
+  if (i == pa.size()) return true;  // a is b or an ancestor of b
+  if (i == pb.size()) return false;
+  const std::vector<Object*>& siblings = i == 0 ? sa->roots() : pa[i - 1]->children();
+  for (const Object* s : siblings) {
+    if (s == pa[i]) return true;
+    if (s == pb[i]) return false;
+  }
+  return false;
+}
+
+}  // namespace eng

@@ -1,0 +1,147 @@
+// Destruction: marking, and the removal at the end of the frame (or of a
+// scene). A removal runs each tree's steps in turn, as if the trees went one
+// by one, but takes them out of their parents' and scenes' lists in one pass
+// and frees them together, so that removing n objects costs O(n).
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/scheduler.h"
+
+namespace eng {
+
+void Engine::destroy(Object* o) {
+  if (!o || o->destroyMarked_) return;
+  std::vector<Object*>& stack = markStack_;  // marking calls no step, so one list serves
+  stack.assign(1, o);
+  while (!stack.empty()) {
+    Object* x = stack.back();
+    stack.pop_back();
+    x->destroyMarked_ = true;
+    stack.insert(stack.end(), x->children_.begin(), x->children_.end());
+  }
+  destroyQueue_.push_back(o);
+}
+
+void Engine::destroy(Object* o, double seconds) {
+  if (!o) return;
+  if (seconds <= 0)
+    destroy(o);
+  else
+    scheduler_->destroyLater(o, seconds);
+}
+
+void Engine::destroy(Component* c) {
+  if (!c || c->destroyMarked_) return;
+  c->destroyMarked_ = true;
+  componentDestroyQueue_.emplace_back(c);
+}
+
+// Out of the per-frame list and the start queue, each by its own place.
+void Engine::unlist(Component* c) {
+  if (c->updateSlot_ < updateList_.size() && updateList_[c->updateSlot_] == c) {
+    updateList_[c->updateSlot_] = nullptr;
+    ++deadInUpdateList_;
+  }
+  c->updateSlot_ = Component::kNoSlot;
+  if (c->startQueued_ && c->startSlot_ < startQueue_.size() && startQueue_[c->startSlot_] == c)
+    startQueue_[c->startSlot_] = nullptr;
+}
+
+void Engine::compactUpdateList() {
+  if (deadInUpdateList_ == 0) return;
+  updateList_.erase(std::remove(updateList_.begin(), updateList_.end(), nullptr), updateList_.end());
+  for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = i;
+  deadInUpdateList_ = 0;
+}
+
+void Engine::removeMarked() {
+  // Components first: their objects may stay.
+  for (size_t i = 0; i < componentDestroyQueue_.size(); ++i) {
+    Component* c = componentDestroyQueue_[i].get();
+    if (!c) continue;  // went with its object
+    Object* o = c->object_;
+    if (o->destroyMarked_) continue;  // goes with its object below
+    disableComponent(c);
+    c->StopAllRoutines();
+    if (c->awoken_) guarded("OnDestroy", c, [&] { c->OnDestroy(); });
+    unlist(c);
+    auto& comps = o->components_;
+    comps.erase(std::find_if(comps.begin(), comps.end(), [&](auto& u) { return u.get() == c; }));
+  }
+  componentDestroyQueue_.clear();
+
+  std::vector<Object*> batch;
+  while (!destroyQueue_.empty()) {
+    std::vector<Ref<Object>> queue(destroyQueue_.begin(), destroyQueue_.end());
+    destroyQueue_.clear();
+    batch.clear();
+    for (auto& r : queue)
+      if (Object* o = r.get()) batch.push_back(o);
+    removeTrees(batch);
+  }
+  compactUpdateList();
+}
+
+// The steps of one tree, as its removal always ran them: everything in it
+// inactive and disabled, then routines stopped and destroy steps, then the
+// modules told and the frame's lists cleared of it; then its handles read
+// empty. Parts of it removed earlier in the same removal are passed over.
+void Engine::removeSteps(Object* root, std::vector<Object*>& all, std::vector<Object*>& stack) {
+  all.clear();
+  stack.assign(1, root);
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    if (o->removed_) continue;
+    o->removed_ = true;
+    o->destroyMarked_ = true;
+    all.push_back(o);
+    stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
+  }
+  for (Object* o : all) {
+    o->activeInHierarchy_ = false;
+    for (size_t i = 0; i < o->components_.size(); ++i) disableComponent(o->components_[i].get());
+  }
+  for (Object* o : all)
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      c->StopAllRoutines();
+      if (c->awoken_) guarded("OnDestroy", c, [&] { c->OnDestroy(); });
+    }
+  for (Object* o : all) {
+    for (size_t mi = 0; mi < modules_.size(); ++mi)
+      guarded("object removed", nullptr, [&] { modules_[mi]->objectRemoved(*o); });
+    for (auto& u : o->components_) {
+      unlist(u.get());
+      u->releaseAnchor();
+    }
+    o->releaseAnchor();
+  }
+}
+
+void Engine::removeTrees(const std::vector<Object*>& roots) {
+  // Nothing is freed before the end, so the pointers stay good; a root
+  // already gone through (inside an earlier root, or twice) is passed over.
+  std::vector<Object*> taken, all, stack;
+  for (Object* root : roots) {
+    if (root->removed_) continue;
+    removeSteps(root, all, stack);
+    root->detach_ = true;
+    taken.push_back(root);
+  }
+  // One pass over each list that loses members.
+  std::vector<std::vector<Object*>*> lists;
+  for (Object* root : taken)
+    lists.push_back(root->parent_ ? &root->parent_->children_ : &root->scene_->roots_);
+  std::sort(lists.begin(), lists.end());
+  lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+  for (std::vector<Object*>* list : lists)
+    list->erase(std::remove_if(list->begin(), list->end(), [](Object* o) { return o->detach_; }),
+                list->end());
+  for (Object* root : taken) {
+    root->parent_ = nullptr;
+    delete root;
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/testing/driver.h"
+
+using namespace eng;
+
+namespace {
+
+// Two racks, each with a "bolt"; the second rack's bolt is made first, so
+// the order of making and the order of the scene differ.
+struct Finding : ::testing::Test {
+  TestDriver d{[](Engine& e) {
+    e.registerScene(0, "s", [] {
+      Object* first = CreateObject("first rack");
+      Object* second = CreateObject("second rack");
+      CreateObject("bolt", second)->setTag("second");
+      CreateObject("spacer", first);
+      CreateObject("bolt", CreateObject("holder", first))->setTag("first");
+    });
+  }};
+  Object* racks[2] = {};
+  void SetUp() override {
+    d.load(0);
+    racks[0] = d.find("first rack");
+    racks[1] = d.find("second rack");
+  }
+  std::string found(std::string_view name = "bolt") {
+    Object* o = Find(name);
+    return o ? o->tag() : "none";
+  }
+  Object& rack(std::string_view n) { return *racks[n == "first rack" ? 0 : 1]; }
+  Object& boltOf(const char* r) {
+    Object& o = rack(r);
+    return o.findChild("bolt") ? *o.findChild("bolt") : *o.findChild("holder")->findChild("bolt");
+  }
+};
+
+TEST_F(Finding, TakesTheFirstActiveObjectInSceneOrderDepthFirst) {
+  EXPECT_EQ(found(), "first");
+  boltOf("first rack").SetActive(false);
+  EXPECT_EQ(found(), "second");
+  boltOf("first rack").SetActive(true);
+  rack("first rack").findChild("holder")->SetActive(false);  // an inactive parent hides it too
+  EXPECT_EQ(found(), "second");
+  rack("second rack").SetActive(false);
+  EXPECT_EQ(found(), "none");
+  EXPECT_EQ(Find("no such part"), nullptr);
+}
+
+TEST_F(Finding, SeesRenamesReparentingAndReorderingAtOnce) {
+  Object& first = boltOf("first rack");
+  first.setName("pin");
+  EXPECT_EQ(found(), "second");
+  EXPECT_EQ(found("pin"), "first");
+  first.setName("bolt");
+  first.setParent(&rack("second rack"));  // now after the second rack's own bolt
+  EXPECT_EQ(found(), "second");
+  rack("second rack").setSiblingIndex(0);  // still the second rack's bolt comes first in it
+  first.setSiblingIndex(0);
+  EXPECT_EQ(found(), "first");
+  first.setParent(nullptr);  // a root of its own, last of the scene
+  EXPECT_EQ(found(), "second");
+}
+
+TEST_F(Finding, AMarkedObjectIsFoundUntilTheFrameEndsAndSurvivorsComeAfterTheScene) {
+  Object* keeper = CreateObject("bolt");
+  keeper->setTag("survivor");
+  DontDestroyOnLoad(keeper);
+  rack("second rack").SetActive(false);
+  Destroy(&boltOf("first rack"));
+  EXPECT_EQ(found(), "first");
+  d.frame();
+  EXPECT_EQ(found(), "survivor");
+  rack("second rack").SetActive(true);
+  EXPECT_EQ(found(), "second");
+}
+
+}  // namespace

@@ -2,7 +2,8 @@
 // full play, the ball in flight between the walls and both cannons placed.
 #include <benchmark/benchmark.h>
 
-#include "content/content.h"
+#include "bench/minigame_bench.h"
+
 #include "engine/collider2d.h"
 #include "engine/rigidbody2d.h"
 #include "minigames/ball_shoot/ball_shoot_main.h"
@@ -13,14 +14,10 @@ using namespace eng;
 namespace {
 
 void BM_FrameOfBallShootInPlay(benchmark::State& state) {
-  Engine e(std::make_unique<RecordingHost>(), std::make_unique<MemoryStore>());
-  content::RegisterAll(e);
-  e.screen() = {1080, 1920, 0};
-  e.loadSceneNow(4);
-  const double dt = 1.0 / 60;
-  for (int f = 0; f < 10; ++f) e.step(dt);
+  MiniGameBench bench(4);
+  bench.frames(10);
   BallShootMain::Instance->StartGame();
-  for (int f = 0; f < 10; ++f) e.step(dt);
+  bench.frames(10);
   // A ball that keeps flying from wall to wall, never caught and never lost.
   Object& ball = *BallShootMain::Instance->ball;
   auto& body = *ball.GetComponent<Rigidbody2D>();
@@ -29,7 +26,7 @@ void BM_FrameOfBallShootInPlay(benchmark::State& state) {
   CannonScript::isBallThrown = true;
   body.setVelocity({12, 0});
   for (auto _ : state) {
-    e.step(dt);
+    bench.frame();
     if (std::abs(body.velocity().x) < 1) body.setVelocity({12, 0});
   }
 }

@@ -19,6 +19,9 @@ void registerMiniGames(eng::Engine& e);
 void registerBallShoot(eng::Engine& e);
 void registerFoodSorting(eng::Engine& e);
 void registerBlockRunner(eng::Engine& e);
+void registerStickBridge(eng::Engine& e);
+void registerBallJump(eng::Engine& e);
+void registerSnake(eng::Engine& e);
 void registerRange(eng::Engine& e);
 
 void buildLoaderScene();

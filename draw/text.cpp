@@ -18,6 +18,7 @@ constexpr int kMinSize = 4, kMaxSize = 400;
 constexpr size_t kMaxCached = 400;            // rendered labels kept between frames
 constexpr size_t kMaxAdvances = 65536;        // glyph widths kept
 constexpr size_t kMaxShown = 8192;            // characters of one text, at most
+constexpr int kTabBlanks = 4;                 // a tab is drawn as this many blanks
 constexpr int kMaxScreen = 4096;              // a side, when the renderer does not say
 constexpr const char* kCut = "\xE2\x80\xA6";  // "…" ends a text that was cut
 
@@ -98,7 +99,7 @@ std::vector<std::string> TextPainter::layout(const std::string& text, TTF_Font* 
     bool full = false;
     while (at < text.size() && text[at] != '\n') {
       auto [codePoint, length] = decode(text, at);
-      int w = advance(f, size, codePoint);
+      int w = codePoint == '\t' ? kTabBlanks * advance(f, size, ' ') : advance(f, size, codePoint);
       if ((width + w > limit && at > start) || shown >= kMaxShown) {
         full = true;
         break;
@@ -106,7 +107,7 @@ std::vector<std::string> TextPainter::layout(const std::string& text, TTF_Font* 
       width += w;
       at += length;
       ++shown;
-      if (codePoint == ' ') lastBlank = at;
+      if (codePoint == ' ' || codePoint == '\t') lastBlank = at;
     }
     if (!full) {
       lines.push_back(text.substr(start, at - start));
@@ -116,10 +117,10 @@ std::vector<std::string> TextPainter::layout(const std::string& text, TTF_Font* 
       // Wrapped after the last blank that fits, else inside the word.
       size_t end = lastBlank != std::string::npos ? lastBlank : at;
       size_t trimmed = end;
-      while (trimmed > start && text[trimmed - 1] == ' ') --trimmed;
+      while (trimmed > start && (text[trimmed - 1] == ' ' || text[trimmed - 1] == '\t')) --trimmed;
       lines.push_back(text.substr(start, trimmed - start));
       at = end;
-      while (at < text.size() && text[at] == ' ') ++at;
+      while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
     } else {
       // Wider than the screen: the rest of this line is never seen.
       lines.push_back(text.substr(start, at - start) + kCut);
@@ -148,8 +149,11 @@ const TextPainter::Rendered* TextPainter::rendered(const std::vector<std::string
   std::vector<SDL_Surface*> parts;
   int width = 0;
   for (const std::string& line : lines) {
+    // The font has no tab: a tab is drawn as a gap of four blanks.
+    std::string shown;
+    for (char c : line) shown += c == '\t' ? std::string(kTabBlanks, ' ') : std::string(1, c);
     SDL_Surface* part =
-        line.empty() ? nullptr : TTF_RenderUTF8_Blended(f, line.c_str(), {255, 255, 255, 255});
+        shown.empty() ? nullptr : TTF_RenderUTF8_Blended(f, shown.c_str(), {255, 255, 255, 255});
     if (part) width = std::max(width, part->w);
     parts.push_back(part);
   }

@@ -41,10 +41,12 @@ void LevelManagerScript::EnableRafal() {
   if (fireButton) fireButton->setEnabled(!rafalFireToggle->isOn());
 }
 
+// One burst at a time: a press while the last burst still waits out its
+// pause goes on with that burst, so taps never fire faster than the rate.
 void LevelManagerScript::StartRafal() {
   if (!hasRafal) return;
   fireRafal = true;
-  StartRoutine("Rafal", Rafal());
+  if (!burst_.running()) burst_ = StartRoutine("Rafal", Rafal());
 }
 
 void LevelManagerScript::StopRafal() {

@@ -231,4 +231,5 @@ class LevelManagerScript : public eng::Component {
   void backStep(bool fromButton);
 
   eng::RoutineHandle countdown_;  // the one countdown that runs
+  eng::RoutineHandle burst_;      // the one burst of rapid fire
 };

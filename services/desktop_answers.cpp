@@ -28,7 +28,7 @@ Replies videoReady() {
 
 Replies videoWatched(const std::string& label) {
   if (loaded(host_object::AdManager))
-    return {{kDesktopVideoLength, {host_object::AdManager, host_answer::VideoEndedGood, label}}};
+    return {{kDesktopMiniGameVideoLength, {host_object::AdManager, host_answer::VideoEndedGood, label}}};
   return {{kDesktopVideoLength, {host_object::Ads, host_answer::VideoEndedGood, label}}};
 }
 

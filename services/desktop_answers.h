@@ -12,6 +12,10 @@ namespace services {
 
 inline constexpr double kDesktopAnswerDelay = 0.5;  // real seconds before a question is answered
 inline constexpr double kDesktopVideoLength = 2.0;  // real seconds a rewarded video "plays"
+// A phone pauses the game while its video plays, so a mini-game finds the
+// answer there when it looks half a second later; the desktop, which does
+// not pause the game, answers the mini-games well within that time.
+inline constexpr double kDesktopMiniGameVideoLength = 0.25;
 inline constexpr char kDesktopPlayerName[] = "Desktop Player";
 
 void addDesktopAnswers(eng::DesktopHost& host);

@@ -130,12 +130,10 @@ eng::Object* buildWall(const std::string& name) {
 }
 
 void buildBallShoot() {
-  minigames::buildAdManager();
-  eng::Object* cam = minigames::buildCamera(kViewHalfHeight, colour::sky);
-  auto* game = cam->AddComponent<BallShootMain>();
+  auto* game = minigames::buildGameCamera<BallShootMain>(kViewHalfHeight, colour::sky);
+  eng::Object* cam = &game->gameObject();
   auto* follow = cam->AddComponent<CameraFollow>();  // after the controller: its shake shows over the climb
   follow->player = cam;  // the controller moves the camera; the helper only shakes it
-  minigames::buildFrameSounds(cam, game->frame);
   auto& audio = eng::E().need<eng::AudioModule>();
   game->crashSound = audio.clip(kCrash.clip);
   game->pucanj = audio.clip(kShot.clip);

@@ -22,6 +22,12 @@ void bindOp(eng::Button* b, eng::Component& controller, const char* op) {
   }
 }
 
+eng::Object* menuPanel(const std::string& name, eng::Object* ui, glm::vec2 size) {
+  return ui::panel(name, ui, {0, 0}, size, ui::palette::panel);
+}
+
+}  // namespace
+
 eng::Button* menuButton(const std::string& name, eng::Object* menu, float y, const std::string& caption,
                         eng::Component& controller, const char* op) {
   eng::Button* b = ui::button(name, menu, {0, y}, {440, 130}, ui::palette::button, caption);
@@ -29,12 +35,6 @@ eng::Button* menuButton(const std::string& name, eng::Object* menu, float y, con
   bindOp(b, controller, op);
   return b;
 }
-
-eng::Object* menuPanel(const std::string& name, eng::Object* ui, glm::vec2 size) {
-  return ui::panel(name, ui, {0, 0}, size, ui::palette::panel);
-}
-
-}  // namespace
 
 void registerFrameSounds(eng::Engine& e) {
   auto& audio = e.need<eng::AudioModule>();

@@ -18,6 +18,13 @@ eng::SpriteRenderer* sprite(eng::Object* o, const std::string& name, glm::vec2 s
   return r;
 }
 
+eng::TextMesh* sceneText(eng::Object* o, const std::string& text, float height, eng::Color c) {
+  auto* t = o->AddComponent<eng::TextMesh>(text);
+  t->setSize(height);
+  t->setColor(c);
+  return t;
+}
+
 void registerClips(eng::Engine& e, std::initializer_list<ClipRow> rows) {
   auto& audio = e.need<eng::AudioModule>();
   for (const ClipRow& row : rows) audio.addClip(row.clip, row.seconds);

@@ -157,12 +157,13 @@ void buildResults(eng::Object* screen, LevelManagerScript& range) {
   rowsRect->setPivot({0.5f, 0});
   rowsRect->setAnchoredPosition({166.75f, -858});
   for (int i = 0; i < range::kResultRows; ++i) {
-    eng::Text* row = ui::label("Row" + std::to_string(i + 1), rows, {}, {320, 49}, "", 26);
+    // A row runs on past the holder's width, into the panel's left half.
+    eng::Text* row = ui::label("Row" + std::to_string(i + 1), rows, {}, {420, 49}, "", 26);
     row->alignment = eng::TextAlign::MiddleLeft;
     auto* rt = row->gameObject().GetComponent<eng::RectTransform>();
-    rt->setAnchors({0.5f, 1}, {0.5f, 1});
-    rt->setPivot({0.5f, 1});
-    rt->setAnchoredPosition({8, -49.f * static_cast<float>(i)});
+    rt->setAnchors({0, 1}, {0, 1});
+    rt->setPivot({0, 1});
+    rt->setAnchoredPosition({20, -49.f * static_cast<float>(i)});
     row->gameObject().SetActive(false);
   }
   range.scoreHolder = rowsRect;

@@ -24,6 +24,7 @@ struct GameProfile {
   int gameOverThreshold;  // game overs that bring the interstitial
   InterstitialRoad gameOverRoad = InterstitialRoad::AdManager;
   const char* homeLabel = "";
+  const char* homeGame = nullptr;  // its name in the home event, where it differs from `game`
   // The home interstitial only once "interstCounter" is above this; -1: always.
   int homeAfterLaunches = -1;
   bool homeReopensPanel = true;                 // going home opens the mini-games panel again
@@ -79,6 +80,7 @@ inline constexpr GameProfile kSnake{.game = "Snake",
                                     .gameOverLabel = "Snake 4. replay",
                                     .gameOverThreshold = 8,
                                     .homeLabel = "SnakeVBlock GoHome",
+                                    .homeGame = "SnakeVBlock",
                                     .homeReopensPanel = false,
                                     .backClickThroughPlayClickSound = true};
 

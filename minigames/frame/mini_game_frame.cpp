@@ -77,22 +77,37 @@ void MiniGameFrame::showStartMenu(bool alsoHideGameOver) {
   if (alsoHideGameOver) show(gameOverMenu, false);
 }
 
-void MiniGameFrame::checkBackKey() {
-  if (!eng::Input::keyDown(eng::Key::Back)) return;
-  if (shown(startMenu))
+BackRule MiniGameFrame::checkBackKey() {
+  if (!eng::Input::keyDown(eng::Key::Back)) return BackRule::None;
+  BackRule rule = BackRule::None;
+  if (shown(startMenu)) {
+    rule = BackRule::Home;
     callController("GoHome");
-  else if (shown(gameMenu))
+  } else if (shown(gameMenu)) {
+    rule = BackRule::Pause;
     pause();
-  else if (shown(exitMenu))
+  } else if (shown(exitMenu)) {
+    rule = BackRule::Resume;
     callController("ResumeGame");
-  else if (shown(gameOverMenu))
+  } else if (shown(gameOverMenu)) {
+    rule = BackRule::PauseOverGameOver;
     show(exitMenu, true);
+  }
   if (*profile_.backKeyLog) eng::Log::info(profile_.backKeyLog);
   if (profile_.backClickThroughPlayClickSound)
     callController("PlayClickSound");
   else
     PlayClickSound();
+  return rule;
 }
+
+namespace {
+bool paused() { return eng::Time::timeScale() <= 0; }
+}  // namespace
+
+bool MiniGameFrame::touchDown() { return !paused() && eng::Input::pointerDown(); }
+bool MiniGameFrame::touchHeld() { return !paused() && eng::Input::pointerHeld(); }
+bool MiniGameFrame::touchUp() { return !paused() && eng::Input::pointerUp(); }
 
 void MiniGameFrame::pause() {
   eng::Time::setTimeScale(0);
@@ -109,7 +124,7 @@ void MiniGameFrame::homeInterstitial() {
   storeInt(key::interstCounter, 0);
   // The facades log a failing request and go on, so the way home never stops here.
   Ads::ShowInterstitial(profile_.homeLabel);
-  Ads::FlurryStackedEvent(kAdsEvent, profile_.game);
+  Ads::FlurryStackedEvent(kAdsEvent, profile_.homeGame ? profile_.homeGame : profile_.game);
 }
 
 void MiniGameFrame::GoHome(bool* replay) {

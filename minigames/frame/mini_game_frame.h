@@ -8,6 +8,7 @@
 // only lists its own operation under that name.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,9 @@ inline constexpr char prviUlazStanje[] = "prviUlazStanje";
 
 int storedInt(const char* key, int def = 0);
 void storeInt(const char* key, int value);  // written and saved
+
+// Which of the back key's rules matched this frame.
+enum class BackRule : uint8_t { None, Home, Pause, Resume, PauseOverGameOver };
 
 class MiniGameFrame {
  public:
@@ -70,7 +74,14 @@ class MiniGameFrame {
   // The back key's rules, the first that matches: the start menu goes home,
   // the game panel pauses, the pause menu resumes, the game-over menu shows
   // the pause menu; then the click, whichever matched.
-  void checkBackKey();
+  BackRule checkBackKey();
+
+  // The game's own touches: none while the game is paused, so a press on
+  // the pause menu's buttons never reaches the game (the interface does not
+  // keep a touch from the game).
+  static bool touchDown();
+  static bool touchHeld();
+  static bool touchUp();
 
   // ---- the menus' operations ----
   void pause();  // time scale 0 and the pause menu over whatever is shown

@@ -12,8 +12,9 @@ namespace minigames {
 
 // `from` moved straight toward `to` by at most `maxStep`; `to` itself once
 // it is within reach.
-inline glm::vec2 moveTowards(glm::vec2 from, glm::vec2 to, float maxStep) {
-  glm::vec2 way = to - from;
+template <glm::length_t N>
+glm::vec<N, float> moveTowards(glm::vec<N, float> from, glm::vec<N, float> to, float maxStep) {
+  glm::vec<N, float> way = to - from;
   float length = glm::length(way);
   if (length <= maxStep || length == 0.f) return to;
   return from + way / length * maxStep;

@@ -41,24 +41,46 @@ TEST(MiniGamesPanel, OpensByItselfAfterEveryMenuShowButTheFirstUntilClosed) {
   EXPECT_FALSE(t.active(panel.MiniGames1));
 }
 
-TEST(MiniGamesPanel, AfterAMiniGamesWayHomeThePanelOpensAgain) {
+// Each of the six games from the panel and home again: the panel opens by
+// itself a second after the menu shows, except after the snake.
+TEST(MiniGamesPanel, EveryGameLaunchesFromThePanelAndGoesHomeToIt) {
+  struct Game {
+    int scene;
+    const char* name;
+    bool reopens;
+  };
   kit::MenuStage t;
   t.d.store().setInt("prvoPokretanje", 1);
-  t.d.store().setInt("upaliMGames", 0);
   t.startMenu();
-  MiniGameSceneScript::Instance->MiniGames1->SetActive(true);
-  t.d.seconds(0.6);
-  t.d.clickUI("btn_game_3");
-  t.d.seconds(1.2);
-  ASSERT_EQ(t.d.engine().activeSceneName(), "StickBridge");
-  t.d.clickUI("btn_home");
-  t.d.frame();
-  ASSERT_EQ(t.d.engine().activeSceneName(), "main");
-  t.d.seconds(0.9);
-  EXPECT_FALSE(t.active(MiniGameSceneScript::Instance->MiniGames1));
-  t.d.seconds(0.2);
-  EXPECT_TRUE(t.active(MiniGameSceneScript::Instance->MiniGames1));
-  EXPECT_EQ(t.d.store().getInt("interstCounter"), 0);
+  for (Game g : {Game{3, "StickBridge", true}, Game{4, "BallShoot", true}, Game{5, "BlockRunner", true},
+                 Game{6, "BallJump", true}, Game{7, "SnakeVBlock", false}, Game{8, "FoodSorting", true}}) {
+    SCOPED_TRACE(g.name);
+    MiniGameSceneScript::Instance->MiniGames1->SetActive(true);
+    t.d.seconds(0.6);
+    t.d.store().setInt("brojacReklama", 3);
+    t.d.store().setInt("upaliMGames", 0);  // as once the panel has been closed
+    int before = t.d.store().getInt("interstCounter", 0);
+    t.d.host().clear();
+    t.d.clickUI("btn_game_" + std::to_string(g.scene));
+    EXPECT_EQ(
+        t.d.host().callsOf(host_method::ShowInterstitial),
+        (std::vector<Call>{{host_method::ShowInterstitial, std::string("MiniGame Start : ") + g.name}}));
+    EXPECT_EQ(t.d.store().getInt("interstCounter", -1), before + 1);
+    EXPECT_EQ(t.d.store().getInt("brojacReklama", -1), 0);
+    t.d.seconds(1.2);
+    ASSERT_EQ(t.d.engine().activeSceneIndex(), g.scene);
+    t.d.seconds(0.5);
+    // The start menu's home button.
+    t.d.clickUI("btn_start_home");
+    t.d.frame();
+    ASSERT_EQ(t.d.engine().activeSceneName(), "main");
+    // Ball Shoot clears the count only after three launches.
+    EXPECT_EQ(t.d.store().getInt("interstCounter", -1), g.scene == 4 ? before + 1 : 0);
+    t.d.seconds(0.9);
+    EXPECT_FALSE(t.active(MiniGameSceneScript::Instance->MiniGames1));
+    t.d.seconds(0.2);
+    EXPECT_EQ(t.active(MiniGameSceneScript::Instance->MiniGames1), g.reopens);
+  }
   EXPECT_EQ(t.d.errors(), 0u);
 }
 

@@ -1,9 +1,11 @@
 // What every mini-game's tests read and do: objects shown or hidden,
 // whatever their parents, texts, the clips played on the frame's effects
-// source; the back key, and frames until something happens.
+// source; the back key, and frames until something happens. A game's stage
+// holds the driver and says the same in its own words.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio.h"
@@ -69,5 +71,23 @@ inline double timeOf(const std::string& clip) {
     if (e.clip == clip) return e.time;
   return -1;
 }
+
+class MiniGameStage {
+ public:
+  explicit MiniGameStage(eng::TestDriver::Content content) : d(std::move(content)) {}
+  eng::TestDriver d;
+
+  void back() { kit::back(d); }
+  template <class F>
+  bool until(F done, double seconds = 4) {
+    return kit::until(d, done, seconds);
+  }
+  bool shown(const std::string& name) { return kit::shown(name); }
+  std::vector<std::string> effects() const { return kit::effects(); }
+  size_t played(const std::string& clip) const { return kit::played(clip); }
+  double timeOf(const std::string& clip) const { return kit::timeOf(clip); }
+  std::string text(const std::string& name) { return kit::text(name); }
+  int saved(const char* key) { return std::get<int32_t>(d.store().persisted().at(key)); }
+};
 
 }  // namespace kit

@@ -17,13 +17,14 @@ struct Flow : kit::Range {
   Animator& breath() { return range().breathBar->child(0)->RequireComponent<Animator>(); }
   void miss() { fireAt(centre() + glm::vec2(0, 1.2f)); }
   void hit() { fireAt(centre()); }
-  // Level 1 of card 4 (a pistol: 3 shots, 15 points to pass), shot wide.
+  // Level 1 of card 4 (a pistol: 5 shots, 25 points to pass), shot wide.
+  static constexpr int kShots = 5;
   void failLevelOne() {
-    for (int i = 0; i < 3; ++i) miss();
+    for (int i = 0; i < kShots; ++i) miss();
     d.seconds(0.2);
   }
   void passLevelOne() {
-    for (int i = 0; i < 3; ++i) hit();
+    for (int i = 0; i < kShots; ++i) hit();
     d.seconds(0.2);
   }
   void backKey() { key(Key::Back); }
@@ -122,10 +123,10 @@ TEST_F(Flow, FiringWaitsForTheGunsOpeningReload) {
   EXPECT_FALSE(range().canFire);
   aimAt(centre());
   key(Key::Space);
-  EXPECT_EQ(range().numberOfBullets, 3) << "the gun is not up yet";
+  EXPECT_EQ(range().numberOfBullets, kShots) << "the gun is not up yet";
   gunUp();
   EXPECT_TRUE(range().canFire);
-  EXPECT_EQ(range().bulletDisplay->text, "3 / 9");
+  EXPECT_EQ(range().bulletDisplay->text, "5 / 9");
 }
 
 TEST_F(Flow, TheBackKeyStepsBackPanelByPanelAndLeavesWithoutAnInterstitial) {
@@ -259,13 +260,41 @@ TEST_F(VideoOffer, WatchingAndClaimingGivesTwoMoreShotsListedInRed) {
   d.seconds(0.2);
   ASSERT_TRUE(shows(range().roundOver));
   Object& rows = range().scoreHolder->gameObject();
-  EXPECT_TRUE(rows.child(4)->activeSelf());
-  EXPECT_FALSE(rows.child(5)->activeSelf());
-  EXPECT_EQ(rows.child(2)->RequireComponent<Text>().color, range().defaultTextColor);
-  EXPECT_EQ(rows.child(3)->RequireComponent<Text>().color, colors::red);
-  EXPECT_EQ(rows.child(4)->RequireComponent<Text>().color, colors::red);
-  EXPECT_EQ(range().scoreHolder->size(), glm::vec2(332, 5 * 49));
-  EXPECT_EQ(range().levelStatusDisplay->text, "LEVEL COMPLETED");
+  EXPECT_TRUE(rows.child(kShots + 1)->activeSelf());
+  EXPECT_FALSE(rows.child(kShots + 2)->activeSelf());
+  EXPECT_EQ(rows.child(kShots - 1)->RequireComponent<Text>().color, range().defaultTextColor);
+  EXPECT_EQ(rows.child(kShots)->RequireComponent<Text>().color, colors::red);
+  EXPECT_EQ(rows.child(kShots + 1)->RequireComponent<Text>().color, colors::red);
+  EXPECT_EQ(range().scoreHolder->size(), glm::vec2(332, (kShots + 2) * 49));
+  EXPECT_EQ(range().roundOverCurrentScoreDisplay->text, "20.00");
+  EXPECT_EQ(range().levelStatusDisplay->text, "LEVEL FAILED");
+}
+
+TEST_F(VideoOffer, OnATimedLevelTheBonusAddsFiveSecondsThatRunOnceTheGunIsBackUp) {
+  openLevel(4, 11);  // five shots in 40 seconds
+  play(4, 11);
+  failLevelOne();
+  tap("btn_replay");
+  d.answer(host_object::GameModeSelection, host_answer::IzAS_statusRewardVideo, "ima");
+  gunUp();
+  failLevelOne();
+  ASSERT_TRUE(shows(range().videoAdMenu));
+  EXPECT_TRUE(shows(range().bonusTimeText1));
+  tap("btn_watch_video");
+  d.answer(host_object::Ads, host_answer::VideoEndedGood, "range");
+  d.frame();
+  EXPECT_TRUE(shows(range().bonusTimeText));
+  const int left = range().time;
+  tap("btn_claim_bonus");
+  EXPECT_EQ(range().time, left + 5);
+  EXPECT_EQ(range().timer->text, std::to_string(left + 5));
+  d.seconds(0.3);
+  EXPECT_EQ(range().time, left + 5) << "the clock waits for the reloaded gun";
+  reloaded();
+  d.frames(2);
+  EXPECT_EQ(range().time, left + 4);
+  d.seconds(2);
+  EXPECT_EQ(range().time, left + 2);
 }
 
 TEST_F(VideoOffer, TheBackKeyClaimsTheBonusOrSkipsTheOffer) {

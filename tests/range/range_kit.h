@@ -11,11 +11,13 @@
 #include <thread>
 
 #include "content/content.h"
+#include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/input.h"
 #include "engine/network.h"
 #include "engine/physics2d.h"
 #include "engine/testing/driver.h"
+#include "range/breath_bar_script.h"
 #include "range/gun_script.h"
 #include "range/level_manager_script.h"
 #include "range/ui_script.h"
@@ -70,6 +72,11 @@ class RangeStage {
     for (int i = 0; i < 240 && !(range().gunScript && range().gunScript->startReloadFinished); ++i) d.frame();
     ASSERT_TRUE(range().gunScript && range().gunScript->startReloadFinished) << "the gun never came up";
   }
+  // Waits for the reload under way to end.
+  void reloaded() {
+    for (int i = 0; i < 600 && !range().reloadButton->interactable; ++i) d.frame();
+    ASSERT_TRUE(range().reloadButton->interactable) << "the reload never ended";
+  }
   // From the weapon menu straight into a round of card k, level n.
   void play(int card, int level) {
     chooseCard(card);
@@ -81,6 +88,12 @@ class RangeStage {
   }
 
   // ---- aiming ----
+  // No more breaths sway the gun.
+  void holdBreath() {
+    eng::Object* breath = range().breathBar->child(0);
+    breath->RequireComponent<eng::Animator>().setEnabled(false);
+    breath->RequireComponent<BreathBarScript>().StopSway();
+  }
   eng::Object& gun() { return *range().gun; }
   glm::vec2 tip() { return glm::vec2(range().gunBarrel->position()); }
   eng::Bounds2D targetBounds() { return range().precisionTarget->GetComponent<eng::Collider2D>()->bounds(); }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/engine.h"
+#include "services/ad_manager.h"
 #include "services/ads.h"
 #include "services/desktop_answers.h"
 #include "services/host_names.h"
@@ -60,6 +61,16 @@ TEST_F(Desktop, AVideoIsReadySoonAfterTheQuestionAndWatchedAShortWhileAfterItIsS
   run(0.4);
   EXPECT_TRUE(Ads::VideoEnded);
   EXPECT_TRUE(Log::contains("host: FlurryCall(\"Video: bonus\")"));
+}
+
+// The mini-games look for the answer half a second after they ask.
+TEST_F(Desktop, AMiniGamesVideoIsWatchedBeforeTheGameLooks) {
+  engine->registerScene(3, "mini-game",
+                        [] { CreateObject(host_object::AdManager)->AddComponent<AdManager>(); });
+  engine->loadSceneNow(3);
+  AdManager::ShowRewardVideo();
+  run(services::kDesktopMiniGameVideoLength + 0.1);
+  EXPECT_TRUE(AdManager::didFinishWatchingVideo);
 }
 
 TEST_F(Desktop, NoNativeAdvertisementCameraGrantedSignInWorksAndTheOwnExitPanelOpens) {

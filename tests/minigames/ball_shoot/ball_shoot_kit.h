@@ -21,9 +21,9 @@ namespace kit {
 
 inline constexpr int kBallShoot = 4;
 
-class BallShootStage {
+class BallShootStage : public MiniGameStage {
  public:
-  eng::TestDriver d{content::RegisterAll};
+  BallShootStage() : MiniGameStage(content::RegisterAll) {}
 
   BallShootMain& game() { return *BallShootMain::Instance; }
   eng::Object& cannon(int n) { return d.require("Cannon" + std::to_string(n)); }
@@ -40,12 +40,6 @@ class BallShootStage {
     d.seconds(0.15);
     d.clickUI("btn_play");
     d.seconds(0.15);
-  }
-  void back() {
-    d.keyDown(eng::Key::Back);
-    d.frame();
-    d.keyUp(eng::Key::Back);
-    d.frame();
   }
 
   glm::vec2 screenOf(glm::vec3 world) { return glm::vec2(camera().worldToScreenPoint(world)); }
@@ -72,20 +66,6 @@ class BallShootStage {
     float t = (vy + std::sqrt(vy * vy - 2 * g * dy)) / g;
     return {(to.x - from.x) / t, vy};
   }
-  // Frames until the condition holds, at most this many seconds.
-  template <class F>
-  bool until(F done, double seconds = 4) {
-    for (int f = 0; f < seconds * 60; ++f) {
-      if (done()) return true;
-      d.frame();
-    }
-    return done();
-  }
-  bool shown(const std::string& name) { return kit::shown(name); }
-  std::vector<std::string> effects() const { return kit::effects(); }
-  size_t played(const std::string& clip) const { return kit::played(clip); }
-  double timeOf(const std::string& clip) const { return kit::timeOf(clip); }
-  std::string text(const std::string& name) { return d.require(name).GetComponent<eng::Text>()->text; }
 };
 
 }  // namespace kit

@@ -73,6 +73,32 @@ TEST(MiniGameFrame, TheBackKeyPausesPlayButDoesNotResumeIt) {
   EXPECT_EQ(clicks, 4u) << "the play and resume buttons and each back key";
 }
 
+// A press on the pause menu's buttons is no touch of the game.
+TEST(MiniGameFrame, WhilePausedTheGameSeesNoTouchesAndTheBackKeySaysWhichRuleMatched) {
+  FrameStage t;
+  t.start();
+  t.play();
+  t.d.keyDown(Key::Back);
+  t.d.frame();
+  EXPECT_EQ(t.game().frame.checkBackKey(), minigames::BackRule::Pause) << "still the key's frame";
+  t.d.keyUp(Key::Back);
+  t.d.pressOn("btn_resume");
+  t.d.frame();
+  EXPECT_TRUE(Input::pointerDown());
+  EXPECT_FALSE(minigames::MiniGameFrame::touchDown());
+  EXPECT_FALSE(minigames::MiniGameFrame::touchHeld());
+  t.d.release();
+  t.d.frame();
+  EXPECT_EQ(Time::timeScale(), 1);
+  t.d.press({500, 500});
+  t.d.frame();
+  EXPECT_TRUE(minigames::MiniGameFrame::touchDown());
+  EXPECT_TRUE(minigames::MiniGameFrame::touchHeld());
+  t.d.release();
+  t.d.frame();
+  EXPECT_TRUE(minigames::MiniGameFrame::touchUp());
+}
+
 TEST(MiniGameFrame, TheBackKeyOnTheGameOverMenuOpensThePauseMenuAndClosesItAgain) {
   FrameStage t;
   t.start();

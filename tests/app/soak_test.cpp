@@ -26,6 +26,7 @@
 #include "engine/ui_controls.h"
 #include "engine/ui_events.h"
 #include "engine/ui_rect.h"
+#include "engine/web.h"
 #include "services/host_names.h"
 
 using namespace eng;
@@ -183,8 +184,14 @@ class Soak {
   const T& pick(const std::vector<T>& v) {
     return v[static_cast<size_t>(below(static_cast<int>(v.size())))];
   }
+  // As in script mode, a frame first waits for the downloads under way, so
+  // that a seed plays the same way whatever the threads' pace.
+  void step(double dt) {
+    if (auto* web = e().module<Web>()) web->waitUntilIdle();
+    e().step(dt);
+  }
   void frames(int n) {
-    for (int i = 0; i < n && e_; ++i) e().step(kFrame);
+    for (int i = 0; i < n && e_; ++i) step(kFrame);
   }
   void note(std::string what) {
     done_.push_back("scene " + std::to_string(e().activeSceneIndex()) + ": " + std::move(what));
@@ -331,7 +338,7 @@ class Soak {
     int n = 1 + below(6);
     double dt = 0.05 + 0.2 * static_cast<double>(below(101)) / 100.0;
     note("stutters for " + std::to_string(n) + " frames of " + std::to_string(dt) + " s");
-    for (int i = 0; i < n; ++i) e().step(dt);
+    for (int i = 0; i < n; ++i) step(dt);
   }
   void screen() {
     glm::ivec2 size = kScreens[below(static_cast<int>(std::size(kScreens)))];

@@ -3,7 +3,7 @@
 // at once, each spinning or moving, and the camera carrying its zone along.
 #include <benchmark/benchmark.h>
 
-#include "content/content.h"
+#include "bench/minigame_bench.h"
 #include "minigames/block_runner/block_runner_main.h"
 
 using namespace eng;
@@ -11,12 +11,9 @@ using namespace eng;
 namespace {
 
 void BM_FrameOfBlockRunnerInPlay(benchmark::State& state) {
-  Engine e(std::make_unique<RecordingHost>(), std::make_unique<MemoryStore>());
-  content::RegisterAll(e);
-  e.screen() = {1920, 1080, 0};
-  e.loadSceneNow(5);
-  const double dt = 1.0 / 60;
-  e.step(dt);
+  MiniGameBench b(5);
+  b.e.screen() = {1920, 1080, 0};  // the phone on its side
+  b.frame();
   BlockRunnerMain& game = *BlockRunnerMain::Instance;
   game.StartGame();
   // Every obstacle shown ahead, one after the other; the block is put back
@@ -29,9 +26,9 @@ void BM_FrameOfBlockRunnerInPlay(benchmark::State& state) {
   }
   Object& block = *game.player;
   const glm::vec3 start = block.position();
-  for (int f = 0; f < 10; ++f) e.step(dt);
+  b.frames(10);
   for (auto _ : state) {
-    e.step(dt);
+    b.frame();
     block.setPosition(start);
   }
   if (!BlockRunnerMain::gameOn) state.SkipWithError("the block died");

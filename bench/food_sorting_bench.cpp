@@ -3,7 +3,7 @@
 // falling toward the catcher.
 #include <benchmark/benchmark.h>
 
-#include "content/content.h"
+#include "bench/minigame_bench.h"
 #include "minigames/food_sorting/food_sorting_main.h"
 
 using namespace eng;
@@ -11,12 +11,8 @@ using namespace eng;
 namespace {
 
 void BM_FrameOfFoodSortingInPlay(benchmark::State& state) {
-  Engine e(std::make_unique<RecordingHost>(), std::make_unique<MemoryStore>());
-  content::RegisterAll(e);
-  e.screen() = {1080, 1920, 0};
-  e.loadSceneNow(8);
-  const double dt = 1.0 / 60;
-  e.step(dt);
+  MiniGameBench b(8);
+  b.frame();
   FoodSortingMain& game = *FoodSortingMain::Instance;
   game.StartGame();
   // The last level, a picture every frame and slow enough that none lands.
@@ -24,9 +20,9 @@ void BM_FrameOfFoodSortingInPlay(benchmark::State& state) {
   last.spawnRate = 0.05f;
   last.speed = 20;
   game.LoadLevel(static_cast<int>(game.levels.size()) - 1);
-  for (int f = 0; f < 240; ++f) e.step(dt);
+  b.frames(240);
   for (auto _ : state) {
-    e.step(dt);
+    b.frame();
     FoodSortingMain::numberOfLifes = FoodSortingMain::kLives;  // the pool wraps over what still falls
   }
 }

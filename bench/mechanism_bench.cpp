@@ -3,46 +3,23 @@
 // automatic, in the full "main" scene with the see-through rifle shown.
 #include <benchmark/benchmark.h>
 
-#include "content/content.h"
+#include "bench/shown_weapon.h"
 #include "engine/input.h"
 #include "mechanism/main/gizmo.h"
 #include "mechanism/main/mguntrigger.h"
 #include "mechanism/main/swipe_horiz.h"
-#include "shell/main_init.h"
-#include "shell/save_load_global_settings.h"
 #include "weapon_kit/bullets_no.h"
 
 using namespace eng;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
-Object* rootNamed(Engine& e, const std::string& name) {
-  for (Object* o : e.activeScene()->roots())
-    if (o->name() == name) return o;
-  return nullptr;
-}
+using bench::kFrame;
 
 // The rifle shown in the gun view, magazine seated and charged, off safe.
-struct Rifle {
-  Engine e{std::make_unique<RecordingHost>(), std::make_unique<MemoryStore>()};
+struct Rifle : bench::ShownWeapon {
   mguntrigger* trigger = nullptr;
-  Rifle() {
-    content::RegisterAll(e);
-    e.store().setString("PrviPut", "no");
-    e.store().setInt("br_dostupnih_o", 28);
-    e.loadSceneNow(content::kMainScene);
-    e.step(kFrame);
-    rootNamed(e, "InitMain")->findChild("_init")->GetComponent<main_init>()->oruzja[0] =
-        "Weapons/Modular/TransparentRifle";
-    save_load_GlobalSettings::vr_Oruzja.assign(28, 0);
-    e.store().setInt("menu_pozicija", 0);
-    rootNamed(e, "InitMenuMain")->SetActive(true);
-    rootNamed(e, "InitMain")->SetActive(true);
-    rootNamed(e, "_init_menu")->SetActive(false);
-    rootNamed(e, "InitMenu")->SetActive(false);
-    for (int f = 0; f < 20; ++f) e.step(kFrame);
+  Rifle() : ShownWeapon("Weapons/Modular/TransparentRifle") {
     trigger = e.find("trigger")->GetComponent<mguntrigger>();
     swipeHoriz::locked = false;
     swipeHoriz::auto_ = false;

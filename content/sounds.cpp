@@ -279,6 +279,23 @@ constexpr ClipSound kClipSounds[] = {
     {"silencer", "silencer"},
     {"StockSnd", "fold"},
     {"FrontHandleSnd", "fold"},
+    // The revolvers.
+    {"RevolverShot", "pistol shot"},
+    {"RevolverRoundIn", "lever"},
+    {"RevolverHammerOnCase", "dry click"},
+    {"RevolverHammerOnEmpty", "dry click"},
+    {"RevolverMoonClipIn", "magazine in"},
+    {"RevolverRoundFalls", "round drop"},
+    {"RevolverCaseFalls", "case drop"},
+    {"RevolverCock", "hammer"},
+    {"RevolverHammerDown", "hammer"},
+    {"RevolverTriggerCock", "hammer"},
+    {"RevolverDryShot", "dry click"},
+    {"RevolverTriggerBack", "lever"},
+    {"RevolverCylinderShut", "lever"},
+    {"RevolverSpin", "cylinder turn"},
+    {"RevolverClick", "dry click"},
+    {"RevolverOff", "dry click"},
 };
 
 }  // namespace

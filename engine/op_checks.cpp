@@ -8,6 +8,11 @@ namespace eng {
 
 namespace {
 
+bool gone(const Ref<const Component>& r) {
+  const Component* c = r.get();
+  return !c || c->destroyMarked() || c->gameObject().destroyMarked();
+}
+
 bool answers(const Object& o, OpId op) {
   for (size_t i = 0; i < o.componentCount(); ++i) {
     const Component* c = o.componentAt(i);
@@ -33,6 +38,13 @@ std::string classesOf(const std::vector<Object*>& objects) {
 }  // namespace
 
 std::string OpChecks::where() const { return build_.empty() ? std::string() : " (" + build_ + ")"; }
+
+bool OpChecks::anyLive(const OpUses* uses) {
+  auto it = senders_.find(uses);
+  if (it == senders_.end()) return false;
+  std::erase_if(it->second, gone);
+  return !it->second.empty();
+}
 
 bool OpChecks::once(std::string key) { return reported_.insert(std::move(key)).second; }
 
@@ -67,12 +79,15 @@ void OpChecks::checkSent(std::string_view sender, std::string_view object, OpId 
 void OpChecks::checkSender(const Component& c) {
   const OpUses& uses = c.uses();
   if (uses.empty()) return;
+  std::vector<Ref<const Component>>& live = senders_[&uses];
+  std::erase_if(live, gone);
+  live.emplace_back(&c);
   if (seen_.insert(&uses).second) {
     for (const OpRef& d : uses.delayed)
       if (!c.ops().find(d.id) && once(std::string("delayed\n") + c.typeName() + "\n" + opName(d.id)))
         Log::error(std::string(c.typeName()) + " schedules " + opName(d.id) +
                    ", which is not one of its operations" + where());
-    for (const MessageUse& m : uses.messages) to_[m.object].push_back({c.typeName(), m.op});
+    for (const MessageUse& m : uses.messages) to_[m.object].push_back({c.typeName(), &uses, m.op});
   }
   for (const MessageUse& m : uses.messages) checkSent(c.typeName(), m.object, m.op);
 }
@@ -80,7 +95,8 @@ void OpChecks::checkSender(const Component& c) {
 void OpChecks::checkReceiver(const Object& o) {
   auto it = to_.find(o.name());
   if (it == to_.end()) return;
-  for (const Sent& s : it->second) checkSent(s.sender, o.name(), s.op);
+  for (const Sent& s : it->second)
+    if (anyLive(s.uses)) checkSent(s.sender, o.name(), s.op);
 }
 
 void OpChecks::checkBuilt(const std::vector<Object*>& roots) {

@@ -7,9 +7,9 @@
 //   messages  what a class declares it sends to an object by name (OpUses):
 //             a component of one of the objects of that name must list it
 //             (the message goes to whichever is found), checked when the
-//             build holding the sender or the receiver
-//             ends (a receiver that is not there yet is checked when a later
-//             build brings it)
+//             build holding the sender or the receiver ends (a receiver that
+//             is not there yet is checked when a later build brings it, for
+//             as long as a component of the sending class is still there)
 //   delayed   what a class declares it schedules on itself: its own table
 //             must list it, checked when the first build holding it ends
 //
@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/ops.h"
+#include "engine/ref.h"
 
 namespace eng {
 
@@ -50,11 +51,13 @@ class OpChecks {
  private:
   struct Sent {
     std::string sender;  // the declaring class
+    const OpUses* uses;  // its declarations, the key of its live components
     OpId op;
   };
   void checkSender(const Component& c);
   void checkReceiver(const Object& o);
   void checkSent(std::string_view sender, std::string_view object, OpId op);
+  bool anyLive(const OpUses* uses);
   bool once(std::string key);
   std::string where() const;
 
@@ -62,6 +65,9 @@ class OpChecks {
   std::string build_;
   std::unordered_set<const OpUses*> seen_;                 // classes whose declarations are known
   std::unordered_map<std::string, std::vector<Sent>> to_;  // receiving object's name -> what is sent
+  // The components of each declaring class met in builds; a class whose
+  // components are all gone (a weapon put away) sends nothing any more.
+  std::unordered_map<const OpUses*, std::vector<Ref<const Component>>> senders_;
   std::unordered_set<std::string> reported_;
 };
 

@@ -1,13 +1,15 @@
 // The part classes of every control set, as the game names them: each is its
 // role's class template over itself and its set (sets.h), so each keeps its
 // own process-wide fields, and gives those fields the names its set uses.
-// A part that is truly a set's own lives in the set's folder.
+// A part that is truly a set's own lives in the set's folder (as_silencer,
+// m16_panel_up_down_open_close, mp_gunstock, mp_handle, hg_bullet_script).
 #pragma once
 
 #include <memory>
 
 #include "engine/audio.h"
 #include "weapon_sets/counter.h"
+#include "weapon_sets/hammer.h"
 #include "weapon_sets/magazine.h"
 #include "weapon_sets/safety.h"
 #include "weapon_sets/sets.h"
@@ -30,16 +32,20 @@ SETS_PART(hg_clip_button_script, Magazine, hg, static inline bool& click = seate
           AudioClipRef Clip_Out = clip_out; AudioClipRef Clip_In = clip_in;)
 SETS_PART(hg_lock_script, TwoStateSafety, hg, AudioClipRef Lock = cock;)
 SETS_PART(hg_reload_script, Slide, hg, static inline bool& reloaded = back;
-          static inline bool& OnceReloaded = chambered;)
-SETS_PART(hg_trigger, Trigger, hg, static inline bool& click = perPress;)
+          static inline bool& OnceReloaded = chambered; AudioClipRef Clip_Back = Gun_Reload_Back;
+          AudioClipRef Clip_Fwd = Gun_Reload_Fwd; AudioClipRef Bullets_falls = Bull_Fall;)
+SETS_PART(back_trigger, Hammer, hg, static inline bool& click = cocked;)
+SETS_PART(hg_trigger, Trigger, hg, static inline bool& click = perPress; AudioClipRef GUN_FIRE = GunShot;)
 
 // ---- gl ----
 SETS_PART(glock_bullets, Counter, gl, static inline int& Bullets_Gl = count;)
 SETS_PART(gl_clip_button_script, Magazine, gl, static inline bool& ClickGl = seated;
           AudioClipRef Clip_Down = clip_out; AudioClipRef Clip_Up = clip_in;)
 SETS_PART(gl_reload_script, Slide, gl, static inline bool& gl_reload = back;
-          static inline bool& gl_OnceReloaded = chambered;)
-SETS_PART(gl_triggerscript, Trigger, gl, static inline bool& gl_click = perPress;)
+          static inline bool& gl_OnceReloaded = chambered; AudioClipRef Reload_Back = Gun_Reload_Back;
+          AudioClipRef Reload_Fwd = Gun_Reload_Fwd; AudioClipRef Bullets_falls = Bull_Fall;)
+SETS_PART(gl_triggerscript, Trigger, gl, static inline bool& gl_click = perPress;
+          AudioClipRef GUN_FIRE = GunShot;)
 
 // ---- be ----
 SETS_PART(bereta_bullets, Counter, be, static inline int& Bullets_Be = count;)
@@ -47,8 +53,9 @@ SETS_PART(be_clip_script, Magazine, be, static inline bool& be_click = seated;)
 SETS_PART(be_lock_script, TwoStateSafety, be, static inline bool& be_locked = locked;
           static inline bool& be_fire = fire; AudioClipRef Lock = cock;)
 SETS_PART(be_reload_script, Slide, be, static inline bool& be_reloaded = back;
-          static inline bool& be_OnceReloaded = chambered;)
-SETS_PART(be_trigger, Trigger, be, static inline bool& be_click = perPress;)
+          static inline bool& be_OnceReloaded = chambered; AudioClipRef Bullets_falls = Bull_Fall;)
+SETS_PART(be_back_trigger, Hammer, be, static inline bool& be_trigger_ = cocked;)
+SETS_PART(be_trigger, Trigger, be, static inline bool& be_click = perPress; AudioClipRef GUN_FIRE = GunShot;)
 
 // ---- uz ----
 SETS_PART(uzi_bullets, Counter, uz, static inline int& Bullets_uzi = count;)
@@ -75,7 +82,8 @@ SETS_PART(ak_clip_button, Magazine, ak, static inline bool& ak_clip = seated;)
 SETS_PART(ak_lock, Selector, ak, static inline bool& ak_locked = locked; static inline bool& ak_auto = first;
           static inline bool& ak_semi = second; static inline bool& ak_round = round;)
 SETS_PART(ak_reload_script, Slide, ak, static inline bool& ak_reloaded = back;
-          static inline bool& ak_OnceReloaded = chambered; static inline bool& pDole = finger;)
+          static inline bool& ak_OnceReloaded = chambered; static inline bool& pDole = finger;
+          AudioClipRef Bulls_Fall = Bull_Fall;)
 SETS_PART(ak_trigger, Trigger, ak, static inline bool& ak_clicked = perPress;)
 
 // ---- he ----
@@ -94,7 +102,7 @@ SETS_PART(t21_lock, Selector, t21, static inline bool& t21_locked = locked;
           static inline bool& t21_semi = first; static inline bool& t21_auto = second;
           static inline bool& t21_round = round;)
 SETS_PART(t21_reload_script, Slide, t21, static inline bool& t21_reloaded = back;
-          static inline bool& t21_OnceReloaded = chambered;)
+          static inline bool& t21_OnceReloaded = chambered; AudioClipRef Bullets_falls = Bull_Fall;)
 SETS_PART(t21_trigger, Trigger, t21, static inline bool& t21_clicked = perPress;)
 
 // ---- mp ----
@@ -109,9 +117,9 @@ SETS_PART(mp_trigger, Trigger, mp, static inline bool& mp_clicked = perPress;)
 // ---- awp (its bolt and trigger: what the magazine and counter read) ----
 SETS_PART(awp_bullets, Counter, awp, static inline int& Bullets_Awp = count;)
 SETS_PART(awp_clip_button, Magazine, awp, static inline bool& awp_clip = seated;)
-SETS_PART(awp_reload, Slide, awp, static inline bool& awp_reloaded = back;
+SETS_PART(awp_reload, SlideFlags, awp, static inline bool& awp_reloaded = back;
           static inline bool& awp_Once_Reloaded = chambered;)
-SETS_PART(awp_trigger, Trigger, awp, static inline bool& awp_clicked = perPress;)
+SETS_PART(awp_trigger, TriggerFlags, awp, static inline bool& awp_clicked = perPress;)
 
 // ---- m16 ----
 SETS_PART(m16_bullets, Counter, m16, static inline int& Bullets_M16 = count;)
@@ -120,7 +128,7 @@ SETS_PART(m16_clip_script, Magazine, m16, static inline bool& m16_clip = seated;
 SETS_PART(m16_lock, TwoStateSafety, m16, static inline bool& m16_locked = locked;
           static inline bool& m16_fire = fire; std::shared_ptr<eng::AudioClip> Panel_Open_Closed;)
 SETS_PART(m16_reload_script, Slide, m16, static inline bool& m16_reloaded = back;
-          static inline bool& m16_OnceReloaded = chambered;)
+          static inline bool& m16_OnceReloaded = chambered; AudioClipRef Bullet_Fall = Bull_Fall;)
 SETS_PART(m16_trigger, Trigger, m16, static inline bool& m16_clicked = perPress;)
 
 // ---- de ----
@@ -129,5 +137,7 @@ SETS_PART(de_clip_script, Magazine, de, static inline bool& de_click = seated;)
 SETS_PART(de_lock_script, TwoStateSafety, de, static inline bool& de_locked = locked;
           static inline bool& de_fire = fire; AudioClipRef Lock = cock;)
 SETS_PART(de_reload_script, Slide, de, static inline bool& de_reloaded = back;
-          static inline bool& de_OnceReloaded = chambered;)
-SETS_PART(de_trigger_script, Trigger, de, static inline bool& de_clicked = perPress;)
+          static inline bool& de_OnceReloaded = chambered; AudioClipRef Bullets_falls = Bull_Fall;)
+SETS_PART(de_back_trigger, Hammer, de, static inline bool& de_trigger = cocked;)
+SETS_PART(de_trigger_script, Trigger, de, static inline bool& de_clicked = perPress;
+          AudioClipRef GUN_FIRE = GunShot;)

@@ -4,6 +4,7 @@
 // is a hook declared here beside its rows and defined in the set's folder.
 #pragma once
 
+#include "weapon_sets/hammer.h"
 #include "weapon_sets/rows.h"
 #include "weapon_sets/safety.h"
 #include "weapon_sets/slide.h"
@@ -14,6 +15,8 @@ class hg_clip_button_script;
 class hg_lock_script;
 class hg_reload_script;
 class hg_trigger;
+class back_trigger;
+class hg_bullet_script;
 class glock_bullets;
 class gl_clip_button_script;
 class gl_reload_script;
@@ -23,6 +26,7 @@ class be_clip_script;
 class be_lock_script;
 class be_reload_script;
 class be_trigger;
+class be_back_trigger;
 class uzi_bullets;
 class uz_clip_button;
 class uz_lock;
@@ -67,11 +71,16 @@ class de_clip_script;
 class de_lock_script;
 class de_reload_script;
 class de_trigger_script;
+class de_back_trigger;
+class as_silencer;
 
 namespace sets {
 
 inline constexpr Tilt kOut{.angle = 0.5f, .rate = 0.12f};       // the usual removal tilt
 inline constexpr Tilt kOutLeft{.angle = -0.5f, .rate = 0.12f};  // the other way
+// The usual dry clicks of a first frame, in order.
+inline constexpr std::array<DryClick, 5> kChamberSafetyMagazineCount{DryClick::NoRound, DryClick::Safety,
+                                                                     DryClick::NoMagazine, DryClick::Empty};
 
 // The handgun (no catalogue title names it; the team gives it row 0).
 struct hg {
@@ -79,6 +88,7 @@ struct hg {
   using Magazine = hg_clip_button_script;
   using Safety = hg_lock_script;
   using Slide = hg_reload_script;
+  using Hammer = back_trigger;
   using Trigger = hg_trigger;
   static constexpr CounterRow counter{.object = "gui_bullets",
                                       .capacity = 9,
@@ -99,8 +109,40 @@ struct hg {
                                     .leverByTag = true,
                                     .toFire = "hg_lock_up",
                                     .toSafe = "hg_lock_down"};
-  static constexpr SlideRow slide{.object = "hg_002_reload_part"};
-  static constexpr TriggerRow trigger{.object = "hg_002_trigger", .tag = "trigger"};
+  static constexpr HammerRow hammer{.object = "hg_002_back_trigger", .clip = "back_trigger_1"};
+  static constexpr SlideRow slide{
+      .object = "hg_002_reload_part",
+      .scheme = SlideScheme::Pistol,
+      .back = {{{.clip = "hg_reload_part_back", .crossFade = true}}},
+      .forward = {{{.clip = "hg_reload_part_back", .from = 1, .speed = -1, .crossFade = true}}},
+      .pressTilt = {.angle = 2.1f, .rate = 0.11f},
+      .releaseRate = 0.16f,
+      .ejectWait = 0.135,
+      .fallWait = 0.9};
+  static constexpr TriggerRow trigger{.object = "hg_002_trigger",
+                                      .tag = "trigger",
+                                      .mode = FireMode::Pistol,
+                                      .fireRate = 0.15f,
+                                      .clicks = kChamberSafetyMagazineCount,
+                                      .pullAfterHammer = true,
+                                      .pullClip = "hg_trigger_pull-up",
+                                      .pullOnEveryCall = true,
+                                      .cycle = {{{.first = {.object = "hg_002_reload_part",
+                                                            .clip = "hg_reload_part_back",
+                                                            .crossFade = true}}}},
+                                      .locksBackOnLastRound = true,
+                                      .releaseClip = "hg_trigger_pull-off",
+                                      .recoil = {.back = "hg_recoil_back", .speed = 1.7f, .wait = 0.1},
+                                      .caseSprite = false,
+                                      .caseWait = 0.05,
+                                      .slideReturns = {.object = "hg_002_reload_part",
+                                                       .clip = "hg_reload_part_back",
+                                                       .from = 1,
+                                                       .speed = -1,
+                                                       .crossFade = true},
+                                      .boltReturn = 0.12,
+                                      .boltReturnIfRoundsRemain = true,
+                                      .shellsWait = 1.1};
 };
 
 // The hammerless pistol without a safety (the team gives it row 4).
@@ -124,8 +166,39 @@ struct gl {
                                         .firstWait = 0.09,
                                         .seatingTilt = Tilt{-1.6f, 0.1f},
                                         .seatSound = SeatSound::AfterFirstWait};
-  static constexpr SlideRow slide{.object = "gl_003_reload_part", .tag = "reload_part_gl"};
-  static constexpr TriggerRow trigger{.object = "gl_003_trigger"};
+  static constexpr SlideRow slide{
+      .object = "gl_003_reload_part",
+      .tag = "reload_part_gl",
+      .scheme = SlideScheme::Pistol,
+      .back = {{{.clip = "gl_reload_back", .crossFade = true}}},
+      .forward = {{{.clip = "gl_reload_back", .from = 1, .speed = -1, .crossFade = true}}},
+      .pressTilt = {.angle = 2, .rate = 0.25f},
+      .releaseRate = 0.14f,
+      .ejectWait = 0.075,
+      .fallWait = 0.9};
+  static constexpr TriggerRow trigger{
+      .object = "gl_003_trigger",
+      .mode = FireMode::Pistol,
+      .fireRate = 0.15f,
+      .clicks = {DryClick::NoRound, DryClick::NoMagazine, DryClick::Empty},
+      .clickCount = 3,
+      .pullClip = "gl_trigger_back",
+      .pullOnEveryCall = true,
+      .cycle = {{{.first = {.object = "gl_003_reload_part", .clip = "gl_reload_back", .crossFade = true}}}},
+      .locksBackOnLastRound = true,
+      .releaseClip = "gl_trigger_fwd",
+      .ownPitch = 1.2f,
+      .recoil = {.back = "gl_recoil_back", .speed = 2.2f, .wait = 0.1, .forward = "gl_recoil_fwd"},
+      .caseSprite = false,
+      .caseWait = 0.03,
+      .slideReturns = {.object = "gl_003_reload_part",
+                       .clip = "gl_reload_back",
+                       .from = 1,
+                       .speed = -1,
+                       .crossFade = true},
+      .boltReturn = 0.1,
+      .boltReturnIfRoundsRemain = true,
+      .shellsWait = 0.9};
 };
 
 struct be {
@@ -133,6 +206,7 @@ struct be {
   using Magazine = be_clip_script;
   using Safety = be_lock_script;
   using Slide = be_reload_script;
+  using Hammer = be_back_trigger;
   using Trigger = be_trigger;
   static constexpr CounterRow counter{.object = "bereta_gui_bullets",
                                       .capacity = 9,
@@ -150,8 +224,32 @@ struct be {
                                         .seatSound = SeatSound::AtOnce};
   static constexpr SafetyRow safety{
       .kind = SafetyKind::TwoState, .lever = "be_004_lock", .toFire = "be_lock_up", .toSafe = "be_lock_down"};
-  static constexpr SlideRow slide{.object = "be_004_reload_part", .tag = "be_reload_part"};
-  static constexpr TriggerRow trigger{.object = "be_004_trigger"};
+  static constexpr HammerRow hammer{.object = "be_004_back_trigger", .clip = "be_back_trigger_back"};
+  static constexpr SlideRow slide{.object = "be_004_reload_part",
+                                  .tag = "be_reload_part",
+                                  .scheme = SlideScheme::Pistol,
+                                  .back = {{{.clip = "be_reload_part_back"}}},
+                                  .forward = {{{.clip = "be_reload_part_fwd"}}},
+                                  .pressTilt = {.angle = 2, .rate = 0.11f},
+                                  .releaseRate = 0.16f,
+                                  .ejectWait = 0.13,
+                                  .fallWait = 0.8};
+  static constexpr TriggerRow trigger{
+      .object = "be_004_trigger",
+      .mode = FireMode::Pistol,
+      .fireRate = 0.15f,
+      .clicks = kChamberSafetyMagazineCount,
+      .pullClip = "be_trigger_pull_off",
+      .pullOnEveryCall = true,
+      .cycle = {{{.first = {.object = "be_004_reload_part", .clip = "be_reload_part_back"}}}},
+      .locksBackOnLastRound = true,
+      .releaseClip = "be_trigger_pull_up",
+      .recoil = {.back = "be_recoil_back", .speed = 4, .wait = 0.055, .returnSpeed = -2.5f},
+      .caseWait = 0.05,
+      .slideReturns = {.object = "be_004_reload_part", .clip = "be_reload_part_fwd"},
+      .boltReturn = 0.13,
+      .boltReturnIfRoundsRemain = true,
+      .shellsWait = 1.1};
 };
 
 struct uz {
@@ -182,8 +280,30 @@ struct uz {
                                         .creationAngle = -0.4f};
   static constexpr SafetyRow safety{
       .kind = SafetyKind::TwoState, .lever = "uz_005_lock", .toFire = "uz_unlocked", .toSafe = "uz_locked"};
-  static constexpr SlideRow slide{.object = "uz_005_reloading_button"};
-  static constexpr TriggerRow trigger{.object = "uz_005_trigger"};
+  static constexpr SlideRow slide{.object = "uz_005_reloading_button",
+                                  .scheme = SlideScheme::Uzi,
+                                  .back = {{{.clip = "uz_reload_part_back"}}},
+                                  .forward = {{{.clip = "uz_reload_part_fwd"}}},
+                                  .pressTilt = {.angle = 2, .rate = 0.11f},
+                                  .releaseRate = 0.14f,
+                                  .ejectWait = 0.06,
+                                  .fallWait = 0.55,
+                                  .fallRoutine = "Bullets_Fall"};
+  static constexpr TriggerRow trigger{
+      .object = "uz_005_trigger",
+      .mode = FireMode::Automatic,
+      .clicks = kChamberSafetyMagazineCount,
+      .pullClip = "uz_trigger_pull_up",
+      .shotSource = "Telo",
+      .cycle = {{{.first = {.object = "uz_005_reloading_panel", .clip = "uz_reloading_panel_back"},
+                  .then = {.object = "uz_005_reloading_panel", .clip = "uz_reloading_panel_fwd"}}}},
+      .releaseClip = "uz_trigger_pull_off",
+      .shotSourcePitch = 1.15f,
+      .volumeOnCall = 0.6f,
+      .recoil = {.back = "uzi_recoil_back", .speed = 1.5f, .wait = 0.1, .forward = "uzi_recoil_fwd"},
+      .caseSprite = false,
+      .boltReturn = 0.01,
+      .shellsWait = 0.95};
 };
 
 struct as {
@@ -211,8 +331,35 @@ struct as {
       .kind = SafetyKind::Selector,
       .lever = "as_006_lock",
       .steps = {"as_locked_semi_mode", "as_semi_auto_mode", "as_auto_semi_mode", "as_semi_locked_mode"}};
-  static constexpr SlideRow slide{.object = "as_006_reloading_button"};
-  static constexpr TriggerRow trigger{.object = "as_006_trigger"};
+  static constexpr SlideRow slide{
+      .object = "as_006_reloading_button",
+      .scheme = SlideScheme::Bolt,
+      .back = {{{.clip = "as_reload_part_back"}, {.object = "as_006_panel", .clip = "as_panel_back"}}},
+      .forward = {{{.clip = "as_reload_part_fwd"}, {.object = "as_006_panel", .clip = "as_panel_fwd"}}},
+      .pressTilt = {.angle = 1.6f, .rate = 0.11f},
+      .releaseRate = 0.13f,
+      .ejectWait = 0.06,
+      .fallWait = 0.8,
+      .fallRoutine = "Bullets_Fall"};
+  static constexpr TriggerRow trigger{
+      .object = "as_006_trigger",
+      .mode = FireMode::Selector,
+      .clicks = kChamberSafetyMagazineCount,
+      .pullOnce = false,
+      .pullWithEachClick = true,
+      .pullClip = "as_trigger_pull_up",
+      .cycle = {{{.first = {.object = "as_006_panel", .clip = "as_panel_back"},
+                  .then = {.object = "as_006_panel", .clip = "as_panel_fwd"}},
+                 {.first = {.object = "as_006_reloading_button", .clip = "as_reload_part_back"},
+                  .then = {.object = "as_006_reloading_button", .clip = "as_reload_part_fwd"}}}},
+      .releaseClip = "as_trigger_pull_off",
+      .recoil = {.back = "as_recoil_sil_on_back", .speed = 1.6f, .wait = 0.1},
+      .shellsWait = 0.75,
+      .smokeAfter = 23};
+  // The silencer: it stops the shots while it turns, and silences them
+  // while it is on.
+  static bool canFire();
+  static bool silenced();
 };
 
 struct ak {
@@ -245,8 +392,34 @@ struct ak {
       .kind = SafetyKind::Selector,
       .lever = "AK_007_lock",
       .steps = {"ak_mode_locked-auto", "ak_mode_auto-semi", "ak_mode_semi-auto", "ak_mode_auto-locked"}};
-  static constexpr SlideRow slide{.object = "AK_007_reload_part"};
-  static constexpr TriggerRow trigger{.object = "AK_007_trigger"};
+  // A finger on the bolt, the selector or the magazine holds the trigger.
+  static bool fingerOnParts();
+  static constexpr SlideRow slide{.object = "AK_007_reload_part",
+                                  .scheme = SlideScheme::Bolt,
+                                  .back = {{{.clip = "ak_reload_part_back"}}},
+                                  .forward = {{{.clip = "ak_reload_part_fwd"}}},
+                                  .pressTilt = {.angle = 2, .rate = 0.19f},
+                                  .releaseRate = 0.14f,
+                                  .ejectWait = 0.12,
+                                  .fallWait = 0.9,
+                                  .fallRoutine = "Bullets_Fall"};
+  static constexpr TriggerRow trigger{
+      .object = "AK_007_trigger",
+      .mode = FireMode::Selector,
+      .firstModeAutomatic = true,
+      .clicks = kChamberSafetyMagazineCount,
+      .pullOnce = false,
+      .pullWithEachClick = true,
+      .pullClip = "ak_trigger_pull_off",
+      .cycle = {{{.first = {.object = "AK_007_reload_part", .clip = "ak_reload_part_back"},
+                  .then = {.object = "AK_007_reload_part", .clip = "ak_reload_part_fwd"}}}},
+      .releaseClip = "ak_trigger_pull_up",
+      .volumeAtShot = 1.f,
+      .recoil = {.back = "ak47_recoil_back", .speed = 2.4f, .wait = 0.1, .forward = "ak47_recoil_fwd"},
+      .boltReturn = 0.115,
+      .boltReturnVolume = 0.6f,
+      .shellsWait = 0.9,
+      .smokeAfter = 23};
 };
 
 struct he {
@@ -278,8 +451,32 @@ struct he {
       .kind = SafetyKind::Selector,
       .lever = "he_008_lock",
       .steps = {"he_mode_locked-semi", "he_mode_semi-auto", "he_mode_auto-semi", "he_mode_semi-locked"}};
-  static constexpr SlideRow slide{.object = "he_008_reload_part"};
-  static constexpr TriggerRow trigger{.object = "he_008_trigger"};
+  static constexpr SlideRow slide{
+      .object = "he_008_reload_part",
+      .scheme = SlideScheme::Stroke,
+      .back = {{{.clip = "he_reload_part_back"},
+                {.object = "he_008_reload_panel", .clip = "he_reloading_panel_back"}}},
+      .forward = {{{.clip = "he_reload_part_fwd"},
+                   {.object = "he_008_reload_panel", .clip = "he_reloading_panel_fwd"}}},
+      .pressTilt = {.angle = 1.5f, .rate = 0.2f},
+      .releaseRate = 0.14f,
+      .ejectWait = 0.01,
+      .fallWait = 0.55,
+      .fallRoutine = "Bullets_Fall"};
+  static constexpr TriggerRow trigger{
+      .object = "he_008_trigger",
+      .mode = FireMode::Selector,
+      .clicks = kChamberSafetyMagazineCount,
+      .pullOnce = false,
+      .pullWithEachClick = true,
+      .pullClip = "he_trigger_pull_up",
+      .cycle = {{{.first = {.object = "he_008_reload_panel", .clip = "he_reloading_panel_back"},
+                  .then = {.object = "he_008_reload_panel", .clip = "he_reloading_panel_fwd"}}}},
+      .releaseClip = "he_trigger_pull_off",
+      .volumeAtShot = 1.f,
+      .recoil = {.back = "he_recoil_back", .speed = 2, .wait = 0.06, .forward = "he_recoil_fwd"},
+      .shellsWait = 0.7,
+      .smokeAfter = 25};
 };
 
 struct t21 {
@@ -310,8 +507,30 @@ struct t21 {
       .kind = SafetyKind::Selector,
       .lever = "t21_009_lock",
       .steps = {"t21_mode_locked-semi", "t21_mode_semi-auto", "t21_mode_auto-semi", "t21_mode_semi-locked"}};
-  static constexpr SlideRow slide{.object = "t21_009_reload_part"};
-  static constexpr TriggerRow trigger{.object = "t21_009_trigger"};
+  static constexpr SlideRow slide{.object = "t21_009_reload_part",
+                                  .scheme = SlideScheme::Stroke,
+                                  .back = {{{.clip = "t21_reload_part_back"}}},
+                                  .forward = {{{.clip = "t21_reload_part_fwd"}}},
+                                  .pressTilt = {.angle = 1.7f, .rate = 0.11f},
+                                  .releaseRate = 0.16f,
+                                  .ejectWait = 0.05,
+                                  .fallWait = 0.9};
+  static constexpr TriggerRow trigger{
+      .object = "t21_009_trigger",
+      .mode = FireMode::Selector,
+      .clicks = {DryClick::NoRound, DryClick::NoMagazine, DryClick::Safety, DryClick::Empty},
+      .pullOnce = false,
+      .pullWithEachClick = true,
+      .pullClip = "t21_trigger_pull_up",
+      .shotSource = "t21_009_empty",
+      .cycle = {{{.first = {.object = "t21_009_reload_part", .clip = "t21_reload_part_back"},
+                  .then = {.object = "t21_009_reload_part", .clip = "t21_reload_part_fwd"}}}},
+      .releaseClip = "t21_trigger_pull_off",
+      .ownVolume = 0.35f,
+      .recoil = {.back = "t21_recoil_back", .speed = 2.4f, .wait = 0.1, .forward = "t21_recoil_fwd"},
+      .boltReturn = 0.06,
+      .shellsWait = 0.75,
+      .smokeAfter = 25};
 };
 
 struct mp {
@@ -338,8 +557,34 @@ struct mp {
       .kind = SafetyKind::Selector,
       .lever = "mp_012_lock",
       .steps = {"mp_mode_locked-semi", "mp_mode_semi-auto", "mp_mode_auto-semi", "mp_mode_semi-locked"}};
-  static constexpr SlideRow slide{.object = "mp_012_reload_part"};
-  static constexpr TriggerRow trigger{.object = "mp_012_trigger"};
+  static constexpr SlideRow slide{.object = "mp_012_reload_part",
+                                  .scheme = SlideScheme::Stroke,
+                                  .back = {{{.clip = "mp_reload_part_back", .speed = 0.9f}}},
+                                  .forward = {{{.clip = "mp_reload_part_fwd"}}},
+                                  .pressTilt = {.angle = 1.55f, .rate = 0.11f},
+                                  .releaseRate = 0.16f,
+                                  .ejectWait = 0.06,
+                                  .fallWait = 0.55,
+                                  .fallRoutine = "Bullets_Fall",
+                                  .showsRoundFrom = 2,
+                                  .chambersOnMagazine = false};
+  static constexpr TriggerRow trigger{
+      .object = "mp_012_trigger",
+      .mode = FireMode::Selector,
+      .clicks = kChamberSafetyMagazineCount,
+      .pullOnce = false,
+      .pullWithEachClick = true,
+      .pullClip = "mp_trigger_pull_up",
+      .shotSource = "mp_012_empty",
+      .cycle = {{{.first = {.object = "mp_012_reload_part", .clip = "mp_reload_part_back", .speed = 0.5f}}}},
+      .releaseClip = "mp_trigger_pull_off",
+      .recoil = {.back = "mp7_recoil_back", .speed = 2.5f, .wait = 0.05, .forward = "mp7_recoil_fwd"},
+      .recoilAlso = {.object = "mp_012_reload_part",
+                     .clip = "mp_reload_part_back",
+                     .from = 1,
+                     .speed = -0.52f},
+      .caseWait = 0.044,
+      .shellsWait = 0.7};
 };
 
 // The bolt-action sniper: its bolt and trigger are its own (their flags here).
@@ -401,12 +646,48 @@ struct m16 {
                                     .toSafe = "m16_fire-safe",
                                     .resetsFire = true,
                                     .leverPitch = 0.85f};
-  static constexpr SlideRow slide{.object = "m16_016_reload_part_button", .emptiesChamber = false};
-  static constexpr TriggerRow trigger{.object = "m16_016_trigger", .forgetsPressOnEnable = true};
+  static constexpr SlideRow slide{
+      .object = "m16_016_reload_part_button",
+      .scheme = SlideScheme::Handle,
+      .back = {{{.clip = "m16_reload_pipe_back"},
+                {.object = "m16_016_reload_part", .clip = "m16_reload_panel_back"}}},
+      .forward = {{{.clip = "m16_reload_pipe_fwd"},
+                   {.object = "m16_016_reload_part", .clip = "m16_reload_panel_fwd"}}},
+      .pressTilt = {.angle = 1.7f, .rate = 0.11f},
+      .releaseRate = 0.16f,
+      .ejectWait = 0.01,
+      .fallWait = 1.0,
+      .fallRoutine = "Bullet_Falls",
+      .emptiesChamber = false};
+  static constexpr TriggerRow trigger{
+      .object = "m16_016_trigger",
+      .mode = FireMode::Automatic,
+      .clicks = {DryClick::NoRound, DryClick::Safety, DryClick::NoMagazine, DryClick::Empty,
+                 DryClick::CoverClosed},
+      .clickCount = 5,
+      .pullOnce = false,
+      .pullWithEachClick = true,
+      .pullClip = "m16_trigger_pull_up",
+      .pullOnEveryCall = true,
+      .cycle = {{{.first = {.object = "m16_016_reload_part", .clip = "m16_reload_panel_back"},
+                  .then = {.object = "m16_016_reload_part", .clip = "m16_reload_panel_fwd"}}}},
+      .releaseClip = "m16_trigger_pull_off",
+      .recoil = {.back = "m16_recoil_back", .speed = 1.8f, .wait = 0.09, .forward = "m16_recoil_fwd"},
+      .boltReturn = 0.03,
+      .shellsWait = 0.8,
+      .smokeAfter = 25,
+      .forgetsPressOnEnable = true};
   // Taking the magazine out lets the charging handle forward.
   static void magazineOut();
   // The safety opens the dust cover at fire and closes it at safe.
   static void safetySwitched(m16_lock& safety);
+  // The cover: the trigger fires and the handle throws a round out only
+  // with it open; a finger on the cover, the safety or the magazine holds
+  // the trigger.
+  static bool coverOpen();
+  static bool canFire() { return coverOpen(); }
+  static bool ejectsLive() { return coverOpen(); }
+  static bool fingerOnParts();
 };
 
 // The big pistol: its counter also shows the bare count on the model, and
@@ -416,6 +697,7 @@ struct de {
   using Magazine = de_clip_script;
   using Safety = de_lock_script;
   using Slide = de_reload_script;
+  using Hammer = de_back_trigger;
   using Trigger = de_trigger_script;
   static constexpr CounterRow counter{.object = "de_gui_bullets",
                                       .capacity = 9,
@@ -437,8 +719,41 @@ struct de {
                                     .lever = "de_017_reload_part",
                                     .toFire = "de_lock_off",
                                     .toSafe = "de_lock_on"};
-  static constexpr SlideRow slide{.object = "de_017_reload_part", .emptiesChamber = false};
-  static constexpr TriggerRow trigger{.object = "de_017_trigger", .forgetsPressOnEnable = false};
+  static constexpr HammerRow hammer{.object = "de_017_back_trigger", .clip = "de_back_trigger_back"};
+  static constexpr SlideRow slide{
+      .object = "de_017_reload_part",
+      .scheme = SlideScheme::Pistol,
+      .back = {{{.clip = "de_reload_part_back", .crossFade = true}}},
+      .forward = {{{.clip = "de_reload_part_back", .from = 1, .speed = -1, .crossFade = true}}},
+      .pressTilt = {.angle = 2, .rate = 0.11f},
+      .releaseRate = 0.14f,
+      .ejectWait = 0.115,
+      .fallWait = 0.9,
+      .emptiesChamber = false};
+  static constexpr TriggerRow trigger{
+      .object = "de_017_trigger",
+      .mode = FireMode::Pistol,
+      .fireRate = 0.25f,
+      .clicks = kChamberSafetyMagazineCount,
+      .pullWithEachClick = true,
+      .pullClip = "de_trigger_back",
+      .cycle = {{{.first = {.object = "de_017_reload_part",
+                            .clip = "de_reload_part_back",
+                            .speed = 4,
+                            .crossFade = true}}}},
+      .locksBackOnLastRound = true,
+      .releaseClip = "de_trigger_fwd",
+      .ownPitch = 0.95f,
+      .recoil = {.back = "desert_recoil_back", .speed = 6.5f, .wait = 0.06, .returnSpeed = -2.2f},
+      .caseWait = 0.05,
+      .slideReturns = {.object = "de_017_reload_part",
+                       .clip = "de_reload_part_back",
+                       .from = 1,
+                       .speed = -1,
+                       .crossFade = true},
+      .boltReturn = 0.095,
+      .boltReturnIfRoundsRemain = true,
+      .shellsWait = 1.1};
 };
 
 }  // namespace sets

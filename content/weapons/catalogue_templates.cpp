@@ -4,6 +4,7 @@
 
 #include "content/weapons/control_sets.h"
 #include "content/weapons/modular_kit.h"
+#include "content/weapons/revolvers.h"
 #include "content/weapons/stand_in.h"
 #include "content/weapons/weapons.h"
 #include "shell/weapon_catalogue.h"
@@ -21,34 +22,34 @@ struct RowTemplate {
 
 // One entry a row, in catalogue order, with the part set the row is to get.
 constexpr std::array<RowTemplate, catalogue::kRows> kRowTemplates{{
-    {.row = 0, .build = buildStandIn},      // "Handgun6": per-weapon set hg
-    {.row = 1, .build = buildStandIn},      // "Colt M1895": machine-gun set A, belt
-    {.row = 2, .build = buildStandIn},      // "Revolver 3": simplified revolver set
-    {.row = 3, .build = buildStandIn},      // "type 99": machine-gun set B, box magazine
-    {.row = 4, .build = buildStandIn},      // "Handgun13": per-weapon set gl
-    {.row = 5, .build = buildStandIn},      // "SINGLE ACTION Revolver": revolver set, single action
-    {.row = 6, .build = buildStandIn},      // "MG8": machine-gun set B, belt
-    {.row = 7, .build = buildStandIn},      // "Safe .44 Witness": revolver set, double action
-    {.row = 8, .build = buildStandIn},      // "SG-61": per-weapon set m16
-    {.row = 9, .build = buildStandIn},      // "Assault K": per-weapon set ak
-    {.row = 10, .build = buildStandIn},     // "GRP-x7": per-weapon set bz
-    {.row = 11, .build = buildStandIn},     // "Magnus 9": per-weapon set de
-    {.row = 12, .build = buildStandIn},     // "Sniper Rifle 5A": per-weapon set awp
-    {.row = 13, .build = buildStandIn},     // "RAC-B": per-weapon set as
-    {.row = 14, .build = buildStandIn},     // "Jagetta 29SF": per-weapon set be
-    {.row = 15, .build = buildModularRow},  // "Taurean Cruser LLL": modular pistol
-    {.row = 16, .build = buildStandIn},     // "Nightfall Shadow": simplified controller
-    {.row = 17, .build = buildStandIn},     // "Ekler & Hoock": per-weapon set he
-    {.row = 18, .build = buildStandIn},     // "3PM-7": per-weapon set mp
-    {.row = 19, .build = buildStandIn},     // "12 PASS": per-weapon set sp
-    {.row = 20, .build = buildStandIn},     // "21 ARTi": per-weapon set t21
-    {.row = 21, .build = buildStandIn},     // "EZZI9": per-weapon set uz
-    {.row = 22, .build = buildStandIn},     // "The Winner 5 Shoots": per-weapon set wn
-    {.row = 23, .build = buildModularRow},  // "Pistol EZ9": modular pistol
-    {.row = 24, .build = buildModularRow},  // "Assault rifle M05 N1": modular rifle
-    {.row = 25, .build = buildModularRow},  // "Sniper Rifle M07": modular bolt action
-    {.row = 26, .build = buildStandIn},     // "Machine Gun M84": machine-gun set A, belt
-    {.row = 27, .build = buildModularRow},  // "Sporting Rifle PAP": modular rifle
+    {.row = 0, .build = buildControlSetRow},   // "Handgun6": per-weapon set hg
+    {.row = 1, .build = buildStandIn},         // "Colt M1895": machine-gun set A, belt
+    {.row = 2, .build = buildStandIn},         // "Revolver 3": simplified revolver set
+    {.row = 3, .build = buildStandIn},         // "type 99": machine-gun set B, box magazine
+    {.row = 4, .build = buildControlSetRow},   // "Handgun13": per-weapon set gl
+    {.row = 5, .build = buildStandIn},         // "SINGLE ACTION Revolver": revolver set, single action
+    {.row = 6, .build = buildStandIn},         // "MG8": machine-gun set B, belt
+    {.row = 7, .build = buildStandIn},         // "Safe .44 Witness": revolver set, double action
+    {.row = 8, .build = buildControlSetRow},   // "SG-61": per-weapon set m16
+    {.row = 9, .build = buildControlSetRow},   // "Assault K": per-weapon set ak
+    {.row = 10, .build = buildStandIn},        // "GRP-x7": per-weapon set bz
+    {.row = 11, .build = buildControlSetRow},  // "Magnus 9": per-weapon set de
+    {.row = 12, .build = buildStandIn},        // "Sniper Rifle 5A": per-weapon set awp
+    {.row = 13, .build = buildControlSetRow},  // "RAC-B": per-weapon set as
+    {.row = 14, .build = buildControlSetRow},  // "Jagetta 29SF": per-weapon set be
+    {.row = 15, .build = buildModularRow},     // "Taurean Cruser LLL": modular pistol
+    {.row = 16, .build = buildStandIn},        // "Nightfall Shadow": simplified controller
+    {.row = 17, .build = buildControlSetRow},  // "Ekler & Hoock": per-weapon set he
+    {.row = 18, .build = buildControlSetRow},  // "3PM-7": per-weapon set mp
+    {.row = 19, .build = buildStandIn},        // "12 PASS": per-weapon set sp
+    {.row = 20, .build = buildControlSetRow},  // "21 ARTi": per-weapon set t21
+    {.row = 21, .build = buildControlSetRow},  // "EZZI9": per-weapon set uz
+    {.row = 22, .build = buildStandIn},        // "The Winner 5 Shoots": per-weapon set wn
+    {.row = 23, .build = buildModularRow},     // "Pistol EZ9": modular pistol
+    {.row = 24, .build = buildModularRow},     // "Assault rifle M05 N1": modular rifle
+    {.row = 25, .build = buildModularRow},     // "Sniper Rifle M07": modular bolt action
+    {.row = 26, .build = buildStandIn},        // "Machine Gun M84": machine-gun set A, belt
+    {.row = 27, .build = buildModularRow},     // "Sporting Rifle PAP": modular rifle
 }};
 
 constexpr bool inCatalogueOrder() {
@@ -70,6 +71,8 @@ void registerAll(eng::Engine& e) {
   registerModularPistols(e);
   registerModularRifles(e);
   registerControlSets(e);
+  registerRevolvers(e);
+  e.registerTemplate(kStandInPath, [] { return buildStandIn(-1, "StandIn"); });
 }
 
 }  // namespace content::weapons

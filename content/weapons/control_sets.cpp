@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "content/weapons/weapons.h"
 #include "engine/animation.h"
 #include "engine/audio.h"
 #include "engine/collider.h"
@@ -14,7 +15,11 @@
 #include "engine/sprite.h"
 #include "engine/text_mesh.h"
 #include "shell/tool_buttons.h"
+#include "shell/weapon_catalogue.h"
+#include "weapon_sets/as/as_silencer.h"
+#include "weapon_sets/hg/hg_bullet_script.h"
 #include "weapon_sets/m16/m16_panel_up_down_open_close.h"
+#include "weapon_sets/mp/mp_folding.h"
 #include "weapon_sets/parts.h"
 
 namespace content::weapons {
@@ -60,6 +65,12 @@ struct Frame {
   vec2 port;     // the chambered round, the case and their emitters
   vec2 muzzle;
   vec2 cover;  // a dust cover
+  vec2 hammer;
+  vec2 carrier;     // a bolt seen through the port, when the set has one apart
+  vec2 stock;       // a folding stock, at the back
+  vec2 foreGrip;    // a folding fore grip, under the barrel
+  vec2 silencer;    // a silencer off, below the muzzle
+  vec2 looseRound;  // a loose round beside the weapon
 };
 
 const Frame kPistol{
@@ -75,6 +86,12 @@ const Frame kPistol{
     .port = {0.7f, 0.7f},
     .muzzle = {2.5f, 0.15f},
     .cover = {0.9f, 0.45f},
+    .hammer = {-1.75f, 0.75f},
+    .carrier = {0.7f, 0.55f},
+    .stock = {-2.6f, 0.f},
+    .foreGrip = {1.2f, -0.8f},
+    .silencer = {2.4f, -1.6f},
+    .looseRound = {1.4f, -1.9f},
 };
 
 const Frame kSubmachineGun{
@@ -90,6 +107,12 @@ const Frame kSubmachineGun{
     .port = {1.2f, 0.35f},
     .muzzle = {3.3f, 0.1f},
     .cover = {1.2f, 0.45f},
+    .hammer = {-1.9f, 0.7f},
+    .carrier = {1.2f, 0.3f},
+    .stock = {-3.f, 0.f},
+    .foreGrip = {1.9f, -0.8f},
+    .silencer = {3.f, -1.6f},
+    .looseRound = {2.f, -2.f},
 };
 
 const Frame kRifle{
@@ -105,6 +128,12 @@ const Frame kRifle{
     .port = {1.3f, 0.3f},
     .muzzle = {5.1f, 0.2f},
     .cover = {1.3f, 0.2f},
+    .hammer = {-2.6f, 0.6f},
+    .carrier = {1.8f, 0.3f},
+    .stock = {-3.8f, -0.1f},
+    .foreGrip = {2.6f, -0.8f},
+    .silencer = {4.4f, -1.4f},
+    .looseRound = {2.6f, -2.f},
 };
 
 const Frame kSniper{
@@ -120,6 +149,12 @@ const Frame kSniper{
     .port = {0.5f, 0.3f},
     .muzzle = {5.8f, 0.2f},
     .cover = {0.5f, 0.2f},
+    .hammer = {-2.9f, 0.6f},
+    .carrier = {0.9f, 0.3f},
+    .stock = {-4.f, -0.1f},
+    .foreGrip = {2.6f, -0.8f},
+    .silencer = {4.8f, -1.4f},
+    .looseRound = {2.6f, -2.f},
 };
 
 namespace depth {
@@ -143,12 +178,22 @@ const vec2 kTrigger{0.35f, 0.45f};
 constexpr double kMagazineClip = 0.2;
 constexpr double kButtonClip = 0.1;
 constexpr double kLeverClip = 0.12;
+constexpr double kSlideClip = 0.12;
+constexpr double kTriggerClip = 0.06;
+constexpr double kHammerClip = 0.1;
+constexpr double kSilencerClip = 1.6;
+constexpr double kFoldingClip = 0.3;
+constexpr double kLooseRoundClip = 0.5;
 struct SoundLength {
   std::string_view name;
   double seconds;
 };
 constexpr SoundLength kSoundLengths[] = {
-    {"clip_out", 0.3}, {"clip_in", 0.3}, {"cock", 0.15}, {"PanelSnd", 0.15}};
+    {"clip_out", 0.3},        {"clip_in", 0.3},        {"cock", 0.15},        {"PanelSnd", 0.15},
+    {"GunShot", 0.6},         {"SupressedShot", 0.4},  {"Shells_falls", 0.5}, {"Locked", 0.15},
+    {"Gun_Reload_Back", 0.3}, {"Gun_Reload_Fwd", 0.3}, {"Bull_Fall", 0.3},    {"silencer", 1.2},
+    {"StockSnd", 0.3},        {"FrontHandleSnd", 0.3},
+};
 
 vec3 at(vec2 p, float z) { return {p.x, p.y, z}; }
 vec3 slab(vec2 size, float thickness = kThin) { return {size.x, size.y, thickness}; }
@@ -221,6 +266,8 @@ struct SetModel {
   const char* prefix;        // the set's short name
   const char* objectPrefix;  // what its parts' names begin with
   const Frame& frame;
+  int row = -1;            // the catalogue row that shows it, if any
+  float fireRate = 0.15f;  // seconds between two openings of the trigger's gate
 };
 
 eng::Object* buildFrame(const SetModel& m, const std::string& rootName) {
@@ -229,6 +276,11 @@ eng::Object* buildFrame(const SetModel& m, const std::string& rootName) {
   root->AddComponent<_toolScript>();
   box(part("Body", root, at(f.body.at, depth::body)), slab(f.body.size, kThick), PartKind::Metal,
       colour::body);
+  // The skin of the body: a cover in front of it, hidden in the plain look.
+  eng::Object* skin = part("BodySkin", root, at(f.body.at, depth::body - 0.1f));
+  skin->setTag("ChangePartTag1");
+  box(skin, slab(f.body.size, kThin), PartKind::Metal, colour::body);
+  skin->GetComponent<eng::MeshRenderer>()->setEnabled(false);
   box(part("Barrel", root, at(f.barrel.at, depth::body)), slab(f.barrel.size, kThick), PartKind::Metal,
       colour::barrel);
   box(part("Grip", root, at(f.grip.at, depth::body)), slab(f.grip.size, kThick), PartKind::Grip,
@@ -277,6 +329,34 @@ eng::Object* buildMagazine(eng::Object* root, const SetModel& m) {
   return o;
 }
 
+// An object of the weapon by name, wherever it hangs.
+eng::Object* findIn(eng::Object* o, std::string_view name) {
+  if (o->name() == name) return o;
+  for (eng::Object* c : o->children())
+    if (eng::Object* found = findIn(c, name)) return found;
+  return nullptr;
+}
+
+// The clip a row plays, added to its object the first time: a stroke back
+// from where the part rests, or forward to it when the clip's name says so.
+// An object the frame has not made yet is a bolt seen through the port.
+void strokeClip(eng::Object* root, const SetModel& m, const sets::ClipPlay& c, const char* fallback) {
+  if (!c.clip) return;
+  const char* name = c.object ? c.object : fallback;
+  eng::Object* o = findIn(root, name);
+  if (!o) {
+    o = part(name, root, at(m.frame.carrier, depth::port + 0.05f));
+    box(o, {0.9f, 0.2f, 0.1f}, PartKind::Metal, colour::barrel);
+  }
+  eng::Animation* a = clips(o);
+  if (a->state(c.clip)) return;
+  const vec3 rest = o->localPosition(), back = rest + vec3(-0.35f, 0, 0);
+  const bool forward = std::string_view(c.clip).find("fwd") != std::string_view::npos;
+  a->addClip(forward ? moveClip(c.clip, kSlideClip, "", back, rest)
+                     : moveClip(c.clip, kSlideClip, "", rest, back));
+  if (!o->GetComponent<eng::AudioSource>()) o->AddComponent<eng::AudioSource>();
+}
+
 template <class Set>
 eng::Object* buildSlide(eng::Object* root, const SetModel& m) {
   const sets::SlideRow& row = Set::slide;
@@ -285,8 +365,26 @@ eng::Object* buildSlide(eng::Object* root, const SetModel& m) {
   if (row.tag) o->setTag(row.tag);
   clips(o);
   o->AddComponent<eng::AudioSource>();
-  o->AddComponent<typename Set::Slide>();
+  auto* slide = o->AddComponent<typename Set::Slide>();
+  if constexpr (requires { slide->Gun_Reload_Back; }) {
+    slide->Gun_Reload_Back = sound("Gun_Reload_Back");
+    slide->Gun_Reload_Fwd = sound("Gun_Reload_Fwd");
+    slide->Bull_Fall = sound("Bull_Fall");
+    for (const auto* stroke : {&row.back, &row.forward})
+      for (const sets::ClipPlay& c : *stroke) strokeClip(root, m, c, row.object);
+  }
   return o;
+}
+
+template <class Set>
+void buildHammer(eng::Object* root, const SetModel& m) {
+  if constexpr (requires { Set::hammer; }) {
+    eng::Object* o = touchPart(Set::hammer.object, root, at(m.frame.hammer, depth::control),
+                               slab({0.25f, 0.35f}), PartKind::Metal, colour::barrel);
+    clips(o)->addClip(turnClip(Set::hammer.clip, kHammerClip, "", 0, 40));
+    o->AddComponent<eng::AudioSource>();
+    o->AddComponent<typename Set::Hammer>()->GUN_COCK = sound("cock");
+  }
 }
 
 template <class Set>
@@ -297,11 +395,70 @@ eng::Object* buildTrigger(eng::Object* root, const SetModel& m) {
                              PartKind::Metal, colour::trigger);
   if (row.tag) o->setTag(row.tag);
   o->AddComponent<eng::AudioSource>();
-  o->AddComponent<typename Set::Trigger>();
+  auto* trigger = o->AddComponent<typename Set::Trigger>();
   const vec3 muzzle = at(m.frame.muzzle, depth::body);
   emitter("eff_pucaj", body, muzzle);
+  emitter("eff_pucaj_2", body, muzzle);
   emitter("SmokeF", body, muzzle);
+  if constexpr (requires { trigger->GunShot; }) {
+    trigger->fireRate = m.fireRate;
+    trigger->GunShot = sound("GunShot");
+    trigger->Silenced_Shot = sound("SupressedShot");
+    trigger->Shells_falls = sound("Shells_falls");
+    trigger->Locked = sound("Locked");
+    trigger->rel_fwd = sound("Gun_Reload_Fwd");
+    if (row.pullClip) clips(o)->addClip(turnClip(row.pullClip, kTriggerClip, "", 0, 20));
+    if (row.releaseClip) clips(o)->addClip(turnClip(row.releaseClip, kTriggerClip, "", 20, 0));
+    for (const sets::ClipPair& pair : row.cycle) {
+      strokeClip(root, m, pair.first, Set::slide.object);
+      strokeClip(root, m, pair.then, Set::slide.object);
+    }
+    strokeClip(root, m, row.slideReturns, Set::slide.object);
+    strokeClip(root, m, row.recoilAlso, Set::slide.object);
+    if (row.shotSource)
+      part(row.shotSource, root, muzzle)->AddComponent<eng::AudioSource>()->setClip(sound("GunShot"));
+  }
   return o;
+}
+
+// The assault rifle's silencer hangs below the muzzle and screws onto it.
+void buildSilencer(eng::Object* root, const SetModel& m) {
+  const vec3 off = at(m.frame.silencer, depth::part), on = at(m.frame.muzzle + vec2(0.6f, 0), depth::part);
+  eng::Object* o =
+      touchPart(as_silencer::kObject, root, off, slab({1.1f, 0.4f}), PartKind::Metal, colour::barrel);
+  clips(o)->addClip(moveClip("sil", kSilencerClip, "", off, on));
+  o->AddComponent<eng::AudioSource>();
+  auto* s = o->AddComponent<as_silencer>();
+  s->silencer = sound("silencer");
+  s->silencer_reverse = sound("silencer");
+}
+
+// The MP7's stock and fore grip: the first tap folds each in.
+template <class Piece>
+eng::Object* foldingPiece(eng::Object* root, vec2 place, vec2 size, float foldDeg, const char* snd) {
+  eng::Object* o =
+      touchPart(Piece::kRow.object, root, at(place, depth::part), slab(size), PartKind::Grip, colour::grip);
+  clips(o)->addClip(turnClip(Piece::kRow.closedClip, kFoldingClip, "", 0, foldDeg));
+  clips(o)->addClip(turnClip(Piece::kRow.openClip, kFoldingClip, "", foldDeg, 0));
+  o->AddComponent<eng::AudioSource>();
+  auto* piece = o->AddComponent<Piece>();
+  if constexpr (requires { piece->stockIn; })
+    piece->stockIn = piece->stockOut = sound(snd);
+  else
+    piece->cock = sound(snd);
+  return o;
+}
+
+// The handgun's loose round rises into the grip and is gone.
+void buildLooseRound(eng::Object* root, const SetModel& m) {
+  const vec3 place = at(m.frame.looseRound, depth::port);
+  eng::Object* o =
+      touchPart(hg_bullet_script::kObject, root, place, slab({0.4f, 0.18f}), PartKind::Round, colour::round);
+  auto clip =
+      moveClip(hg_bullet_script::kClip, kLooseRoundClip, "", place, at(m.frame.magazine.at, depth::port));
+  clip->event(static_cast<float>(kLooseRoundClip), "UnistiME");
+  clips(o)->addClip(clip);
+  o->AddComponent<hg_bullet_script>();
 }
 
 // The lever plays its clips and sound on the object the set names: its own,
@@ -357,15 +514,38 @@ eng::Object* buildSet(const SetModel& m, const std::string& rootName) {
   auto* tools = root->GetComponent<_toolScript>();
   buildCounter<Set>(root);
   eng::Object* slide = buildSlide<Set>(root, m);
-  buildTrigger<Set>(root, m);
+  buildHammer<Set>(root, m);
+  eng::Object* trigger = buildTrigger<Set>(root, m);
+  // A bolt and trigger of the set's own design bind their buttons with them.
+  using Trigger = typename Set::Trigger;
+  if constexpr (std::is_base_of_v<sets::Trigger<Trigger, Set>, Trigger>) {
+    tools->scrFIRE = trigger;
+    tools->scrRELOAD = slide;
+  }
   tools->scrCLIP = buildMagazine<Set>(root, m);
   tools->scrLOCK = buildSafety<Set>(root, m);
-  (void)slide;
   if constexpr (std::is_same_v<Set, sets::m16>) {
     buildDustCover(root, m);
     root->findChild(Set::safety.lever)->template GetComponent<m16_lock>()->Panel_Open_Closed =
         sound("PanelSnd");
   }
+  if constexpr (std::is_same_v<Set, sets::as>) {
+    buildSilencer(root, m);
+    tools->scrGunStock = root->findChild(as_silencer::kObject);
+  }
+  if constexpr (std::is_same_v<Set, sets::mp>) {
+    tools->scrFireGranade = foldingPiece<mp_gunstock>(root, m.frame.stock, {1.2f, 0.5f}, 160, "StockSnd");
+    tools->scrFrontHandle =
+        foldingPiece<mp_handle>(root, m.frame.foreGrip, {0.35f, 0.7f}, 90, "FrontHandleSnd");
+  }
+  if constexpr (std::is_same_v<Set, sets::hg>) buildLooseRound(root, m);
+  // A button the row shows for a part the weapon lacks (the hammerless
+  // pistol's safety, the M16's grenade launcher) reaches its frame.
+  eng::Object* frame = root->findChild("Body");
+  const std::pair<int, eng::Ref<eng::Object>*> shown[] = {
+      {3, &tools->scrLOCK}, {5, &tools->scrAttGrenade}, {6, &tools->scrSilencer}, {7, &tools->scrGunStock}};
+  for (auto [button, field] : shown)
+    if (m.row >= 0 && catalogue::showsButton(m.row, button) && !*field) *field = frame;
   return root;
 }
 
@@ -439,29 +619,47 @@ struct SetEntry {
 };
 
 const SetEntry kSets[] = {
-    {{.prefix = "hg", .objectPrefix = "hg_002_", .frame = kPistol}, buildSet<sets::hg>},
-    {{.prefix = "gl", .objectPrefix = "gl_003_", .frame = kPistol}, buildSet<sets::gl>},
-    {{.prefix = "be", .objectPrefix = "be_004_", .frame = kPistol}, buildSet<sets::be>},
-    {{.prefix = "uz", .objectPrefix = "uz_005_", .frame = kSubmachineGun}, buildSet<sets::uz>},
-    {{.prefix = "as", .objectPrefix = "as_006_", .frame = kRifle}, buildSet<sets::as>},
-    {{.prefix = "ak", .objectPrefix = "AK_007_", .frame = kRifle}, buildSet<sets::ak>},
-    {{.prefix = "he", .objectPrefix = "he_008_", .frame = kRifle}, buildSet<sets::he>},
-    {{.prefix = "t21", .objectPrefix = "t21_009_", .frame = kRifle}, buildSet<sets::t21>},
-    {{.prefix = "mp", .objectPrefix = "mp_012_", .frame = kSubmachineGun}, buildSet<sets::mp>},
+    // the handgun with its hammer, and the hammerless pistol
+    {{.prefix = "hg", .objectPrefix = "hg_002_", .frame = kPistol, .row = 0}, buildSet<sets::hg>},
+    {{.prefix = "gl", .objectPrefix = "gl_003_", .frame = kPistol, .row = 4}, buildSet<sets::gl>},
+    {{.prefix = "be", .objectPrefix = "be_004_", .frame = kPistol, .row = 14}, buildSet<sets::be>},
+    {{.prefix = "uz", .objectPrefix = "uz_005_", .frame = kSubmachineGun, .row = 21, .fireRate = 0.07f},
+     buildSet<sets::uz>},
+    {{.prefix = "as", .objectPrefix = "as_006_", .frame = kRifle, .row = 13, .fireRate = 0.1f},
+     buildSet<sets::as>},
+    {{.prefix = "ak", .objectPrefix = "AK_007_", .frame = kRifle, .row = 9, .fireRate = 0.1f},
+     buildSet<sets::ak>},
+    {{.prefix = "he", .objectPrefix = "he_008_", .frame = kRifle, .row = 17, .fireRate = 0.09f},
+     buildSet<sets::he>},
+    {{.prefix = "t21", .objectPrefix = "t21_009_", .frame = kRifle, .row = 20, .fireRate = 0.09f},
+     buildSet<sets::t21>},
+    {{.prefix = "mp", .objectPrefix = "mp_012_", .frame = kSubmachineGun, .row = 18, .fireRate = 0.07f},
+     buildSet<sets::mp>},
+    // the bolt-action sniper: its magazine and counter only, until its bolt is built
     {{.prefix = "awp", .objectPrefix = "awp_013_", .frame = kSniper}, buildSet<sets::awp>},
-    {{.prefix = "m16", .objectPrefix = "m16_016_", .frame = kRifle}, buildSet<sets::m16>},
-    {{.prefix = "de", .objectPrefix = "de_017_", .frame = kPistol}, buildSet<sets::de>},
+    {{.prefix = "m16", .objectPrefix = "m16_016_", .frame = kRifle, .row = 8, .fireRate = 0.09f},
+     buildSet<sets::m16>},
+    {{.prefix = "de", .objectPrefix = "de_017_", .frame = kPistol, .row = 11, .fireRate = 0.25f},
+     buildSet<sets::de>},
 };
 
 }  // namespace
 
-// No slide answers "ReloadBack", no safety "LockState", no magazine
-// "SarzerF": the lever and the release-entry magazines switch on the
-// button's release.
+// No part of these sets answers a tool button's press but the trigger's: the
+// safeties, the release-entry magazines, the silencer, the stock and grip
+// work on the button's release.
 std::vector<std::string> unansweredToolMessages(const std::string& path) {
   for (const SetEntry& s : kSets)
-    if (path == controlSetPath(s.model.prefix)) return {"LockState", "SarzerF"};
+    if (path == controlSetPath(s.model.prefix) || (s.model.row >= 0 && path == templatePath(s.model.row)))
+      return {"ReloadBack", "ReloadFwd",    "LockState",  "SarzerF",  "DodajMetak",
+              "DodajMoon",  "StaviKapislu", "DodajBarut", "GunStock", "PrstGore"};
   return {};
+}
+
+eng::Object* buildControlSetRow(int row, const std::string& name) {
+  for (const SetEntry& s : kSets)
+    if (s.model.row == row) return s.build(s.model, name);
+  throw std::invalid_argument("catalogue row " + std::to_string(row) + " is no control set");
 }
 
 void registerControlSets(eng::Engine& e) {

@@ -24,4 +24,7 @@ void registerControlSets(eng::Engine& e);
 // for another template.
 std::vector<std::string> unansweredToolMessages(const std::string& path);
 
+// The control set that a catalogue row shows, its root named `name`.
+eng::Object* buildControlSetRow(int row, const std::string& name);
+
 }  // namespace content::weapons

@@ -1,11 +1,19 @@
 #include "content/weapons/model_parts.h"
 
+#include <stdexcept>
+
 #include "engine/collider.h"
 #include "engine/material.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"
 
 namespace content::weapons::parts {
+
+double lengthOf(std::span<const Length> table, std::string_view name, std::string_view family) {
+  for (const Length& l : table)
+    if (l.name == name) return l.seconds;
+  throw std::logic_error("the " + std::string(family) + " list no length for '" + std::string(name) + "'");
+}
 
 eng::Object* part(const std::string& name, eng::Object* parent, glm::vec3 at) {
   eng::Object* o = eng::CreateObject(name, parent);

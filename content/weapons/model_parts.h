@@ -7,7 +7,9 @@
 
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -19,6 +21,22 @@
 #include "engine/renderer.h"
 
 namespace content::weapons::parts {
+
+// Where a part lies in the weapon's plane and how large it is, in the
+// weapon's own units.
+struct Place {
+  glm::vec2 at;
+  glm::vec2 size;
+};
+
+// How long a clip or a sound of a family lasts.
+struct Length {
+  std::string_view name;
+  double seconds;
+};
+// The length of `name` in a family's table; a name the table lacks is a
+// fault of that family's builder, which fails naming the family.
+double lengthOf(std::span<const Length> table, std::string_view name, std::string_view family);
 
 // An empty object at a local place.
 eng::Object* part(const std::string& name, eng::Object* parent, glm::vec3 at);

@@ -51,10 +51,7 @@ const Color smoke{0.8f, 0.8f, 0.8f, 0.6f};
 // Where the parts lie in the weapon's plane, in the weapon's own units (the
 // screen is 10 high). How far in front of the body each kind of part stands,
 // how thick it is and the sizes every frame shares are the constants below.
-struct Place {
-  vec2 at;
-  vec2 size;
-};
+using parts::Place;
 
 // The magazine's three stops, out, half inserted and seated.
 struct Travel {
@@ -144,10 +141,7 @@ const vec3 carrier{1.0f, 0.25f, 0.1f};
 
 // How long each clip and each sound of the modular weapons lasts, in
 // seconds: the one place for the family.
-struct Length {
-  std::string_view name;
-  double seconds;
-};
+using parts::Length;
 
 constexpr Length kClipLengths[] = {
     // the trigger
@@ -206,11 +200,8 @@ constexpr Length kSoundLengths[] = {
     {"PanelSnd", 0.15}, {"StockSnd", 0.3},       {"FrontHandleSnd", 0.3},
 };
 
-template <size_t N>
-double lengthOf(const Length (&table)[N], std::string_view name) {
-  for (const Length& l : table)
-    if (l.name == name) return l.seconds;
-  throw std::logic_error("the modular weapons list no length for '" + std::string(name) + "'");
+double lengthOf(std::span<const Length> table, std::string_view name) {
+  return parts::lengthOf(table, name, "modular weapons");
 }
 
 using parts::addClips;

@@ -93,7 +93,7 @@ eng::Object* buildStandIn(int row, const std::string& name) {
       &tools->scrCLIP,     &tools->scrAttGrenade,  &tools->scrSilencer,
       &tools->scrGunStock, &tools->scrFrontHandle, &tools->scrFireGranade};
   for (int k = 1; k <= catalogue::kButtons; ++k) {
-    if (!catalogue::showsButton(row, k)) continue;
+    if (row >= 0 && !catalogue::showsButton(row, k)) continue;
     const PartShape& shape = kParts[static_cast<size_t>(k - 1)];
     eng::Object* part = eng::CreateObject(shape.name, root);
     part->setLocalPosition({shape.at, kPartDepth});

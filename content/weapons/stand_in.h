@@ -40,7 +40,10 @@ class StandInPart : public eng::Component {
   bool held_ = false;
 };
 
-// Builds the stand-in of a catalogue row; the root is named `name`.
+// Builds the stand-in of a catalogue row, or with a row of -1 one with a
+// part for every tool button; the root is named `name`.
 eng::Object* buildStandIn(int row, const std::string& name);
+// The latter, registered for the tests of the gun view itself.
+inline constexpr const char* kStandInPath = "Weapons/StandIn";
 
 }  // namespace content::weapons

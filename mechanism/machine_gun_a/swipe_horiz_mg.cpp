@@ -9,6 +9,12 @@ eng::OpTable swipeHoriz_MG::MakeOps() {
           {"LockedOn", &swipeHoriz_MG::LockedOn},       {"FullAuto", &swipeHoriz_MG::FullAuto}};
 }
 
+eng::OpUses swipeHoriz_MG::MakeUses() {
+  eng::OpUses uses{.messages = LeverHammer::sends()};
+  uses.messages.emplace_back("clip", clip_script::kHaptics);
+  return uses;
+}
+
 void swipeHoriz_MG::cover(bool open, bool) { mech::showCover(PanelUp_MG::panelOpen, open); }
 
 void swipeHoriz_MG::moved() { eng::SendMessage(look_.object("clip"), clip_script::kHaptics, 86); }

@@ -24,4 +24,5 @@ class swipeHoriz_MG
   void threePositionStep(int swipe, int position, mech::LeverMove move);
 
   static eng::OpTable MakeOps();
+  static eng::OpUses MakeUses();
 };

@@ -47,6 +47,10 @@ eng::OpTable clip_script::MakeOps() {
           {"MagOn", &clip_script::MagOn}};
 }
 
+eng::OpUses clip_script::MakeUses() {
+  return {.messages = {{"trigger", mguntrigger::kRoundsHidden}, {"trigger", mguntrigger::kRoundsShown}}};
+}
+
 // ---- creation ----
 
 void clip_script::unlimitedRule() {

@@ -76,6 +76,7 @@ class clip_script : public eng::Component {
   // The haptic pulse the other parts send to "clip" (it does nothing).
   static constexpr std::string_view kHaptics = "HapticsOn";
   static eng::OpTable MakeOps();
+  static eng::OpUses MakeUses();
 
   static constexpr float kPhoneShake = 2.1f;
   static constexpr float kTabletShake = 1.1f;

@@ -38,6 +38,13 @@ eng::OpTable gizmo::MakeOps() {
           {"AfterInit", &gizmo::AfterInit}};
 }
 
+eng::OpUses gizmo::MakeUses() {
+  return {.messages = {{"Oroz", orozS::kBack},
+                       {"trigger", mguntrigger::kHalfPull},
+                       {"trigger", mguntrigger::kMagazineDisplay},
+                       {"clip", clip_script::kHaptics}}};
+}
+
 // ---- creation ----
 
 mguntrigger* gizmo::trigger() { return mech::quiet<mguntrigger>("trigger"); }

@@ -87,6 +87,7 @@ class gizmo : public mech::SlideHandle {
   static constexpr std::string_view kHideIndicator = "HideIndicator", kCycleSound = "ZvukRepetira",
                                     kForwardReflect = "ReloadFwdReflect";
   static eng::OpTable MakeOps();
+  static eng::OpUses MakeUses();
 
  private:
   eng::Routine MetakCevRot();

@@ -8,6 +8,10 @@ bool LeverHammer::m1911() {
   return t && t->M1911;
 }
 
+std::vector<eng::MessageUse> LeverHammer::sends() {
+  return {{"Oroz", orozS::kFwdSlow}, {"trigger", mguntrigger::kHalfRelease}};
+}
+
 bool LeverHammer::holdsLever() { return m1911() && !orozS::cocked; }
 
 void LeverHammer::lowerForSafety(mech::Lookups& look) {

@@ -4,6 +4,9 @@
 // holds the lever and nothing is lowered.
 #pragma once
 
+#include <vector>
+
+#include "engine/ops.h"
 #include "weapon_kit/part_kit.h"
 
 struct LeverHammer {
@@ -13,4 +16,6 @@ struct LeverHammer {
   // Applying a two-position safety lowers a cocked visible hammer, unless
   // it is of the M1911 kind.
   static void lowerForSafety(mech::Lookups& look);
+  // What lowering it sends, for the levers' declarations.
+  static std::vector<eng::MessageUse> sends();
 };

@@ -39,6 +39,13 @@ eng::OpTable mguntrigger::MakeOps() {
           {"rafal13", &mguntrigger::rafal13}};
 }
 
+eng::OpUses mguntrigger::MakeUses() {
+  return {.messages = {{"Oroz", orozS::kBack},
+                       {"Oroz", orozS::kBackSlow},
+                       {"rel_button", gizmo::kHideIndicator},
+                       {"rel_button", gizmo::kCycleSound}}};
+}
+
 // ---- creation ----
 
 void mguntrigger::OnEnable() {

@@ -97,6 +97,7 @@ class mguntrigger : public eng::Component {
                                     kMagazineDisplay = "GasiMetkove", kRoundsShown = "BulletsOn",
                                     kRoundsHidden = "BulletsOff";
   static eng::OpTable MakeOps();
+  static eng::OpUses MakeUses();
 
  private:
   eng::Routine PozPucanj();

@@ -11,6 +11,12 @@ eng::OpTable orozS::MakeOps() {
           {kFwdSlow, &orozS::orozFwdSlow}};
 }
 
+eng::OpUses orozS::MakeUses() {
+  return {.messages = {{"clip", clip_script::kHaptics},
+                       {"trigger", mguntrigger::kHalfPull},
+                       {"trigger", mguntrigger::kHalfRelease}}};
+}
+
 void orozS::Start() {
   if (triger_hammer) okidacGO_ = look_.object("trigger");
   orozA_ = look_.on<eng::Animator>(&gameObject(), "the hammer");

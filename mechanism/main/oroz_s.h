@@ -31,6 +31,7 @@ class orozS : public eng::Component {
   // The hammer's moves the trigger, the handle and the levers send to "Oroz".
   static constexpr std::string_view kBack = "orozBack", kBackSlow = "orozBackSlow", kFwdSlow = "orozFwdSlow";
   static eng::OpTable MakeOps();
+  static eng::OpUses MakeUses();
 
  private:
   mech::Lookups look_{this};

@@ -7,6 +7,8 @@ eng::OpTable SlideRelease::MakeOps() {
   return {{"OnTouchDown", &SlideRelease::OnTouchDown}, {"OnTouchUp", &SlideRelease::OnTouchUp}};
 }
 
+eng::OpUses SlideRelease::MakeUses() { return {.messages = {{"rel_button", gizmo::kForwardReflect}}}; }
+
 void SlideRelease::OnTouchDown() {
   prstDole = true;
   if (!mguntrigger::zadnjiMetak) return;

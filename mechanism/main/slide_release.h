@@ -17,6 +17,7 @@ class SlideRelease : public eng::Component {
   void OnDisable() override { prstDole = false; }
   void OnDestroy() override { prstDole = false; }
   static eng::OpTable MakeOps();
+  static eng::OpUses MakeUses();
 
  private:
   mech::Lookups look_{this};

@@ -8,6 +8,12 @@ eng::OpTable swipeHoriz::MakeOps() {
           {"LockedOn", &swipeHoriz::LockedOn},       {"FullAuto", &swipeHoriz::FullAuto}};
 }
 
+eng::OpUses swipeHoriz::MakeUses() {
+  eng::OpUses uses{.messages = LeverHammer::sends()};
+  uses.messages.emplace_back("PanelUp", PanelUp::kSound);
+  return uses;
+}
+
 void swipeHoriz::cover(bool open, bool withSound) {
   if (withSound && PanelUp::panelOpen != open)
     if (eng::Object* panel = look_.object("PanelUp")) eng::SendMessage(panel, PanelUp::kSound);

@@ -20,4 +20,5 @@ class swipeHoriz : public mech::Selector<swipeHoriz, {.verticalBound = 0.89f, .s
   void cover(bool open, bool withSound);
 
   static eng::OpTable MakeOps();
+  static eng::OpUses MakeUses();
 };

@@ -14,6 +14,7 @@
 #include "app/game.h"
 #ifdef ARMSIM_WITH_CONTENT
 #include "content/content.h"
+#include "content/weapons/control_sets.h"
 #include "content/weapons/weapons.h"
 #include "engine/testing/driver.h"
 #endif
@@ -109,11 +110,16 @@ TEST_F(TheGame, TheTemplateOptionShowsThatWeaponInTheGunView) {
 #ifdef ARMSIM_WITH_CONTENT
   if (!gameHas({"_init", "btn_Oruzje", "txt_bullets_num"}))
     GTEST_SKIP() << "the gun view and the carousel are not part of the game's main scene yet";
-  std::string row4 = content::weapons::templatePath(4);
-  Outcome r = example("first_shot", "--template " + shellQuoted(row4));
+  // The handgun's own template (row 0 shows it under another name), whose
+  // parts the example works.
+  std::string handgun = content::weapons::controlSetPath("hg");
+  Outcome r = example("first_shot", "--template " + shellQuoted(handgun));
   ASSERT_EQ(r.status, 0) << r.err;
-  std::string name = row4.substr(row4.rfind('/') + 1);
-  EXPECT_NE(r.out.find("    MasterParent (0, 0, -3)\n      " + name + " ("), std::string::npos) << r.out;
+  std::string name = handgun.substr(handgun.rfind('/') + 1);
+  // Right under the holder (which the shot may have tilted).
+  const size_t holder = r.out.find("    MasterParent (0, 0, -3)");
+  ASSERT_NE(holder, std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("\n      " + name + " (", holder), r.out.find('\n', holder)) << r.out;
 #endif
 }
 

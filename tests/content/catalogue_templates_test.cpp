@@ -38,17 +38,10 @@ int catalogueRowOf(const std::string& path) {
 // What the log holds from entry `from` on that is not an info line, but for
 // the missing receivers of the tool buttons the template declares unanswered.
 std::string faultsSince(size_t from, const std::vector<std::string>& unanswered) {
-  auto declared = [&](const std::string& line) {
-    for (const std::string& op : unanswered)
-      if (line.find("SendMessage " + op + " has no receiver") == 0 ||
-          line.find(" sends " + op + " to '") != std::string::npos)
-        return true;
-    return false;
-  };
   std::string out;
   const std::vector<LogEntry>& log = Log::entries();
   for (size_t i = from; i < log.size(); ++i)
-    if (log[i].type != LogType::Log && !declared(log[i].message))
+    if (log[i].type != LogType::Log && !kit::unansweredToolLine(log[i].message, unanswered))
       out += std::string(logTypeName(log[i].type)) + ": " + log[i].message + "\n";
   return out;
 }

@@ -3,18 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "content/content.h"
+#include "content/weapons/control_sets.h"
+#include "content/weapons/weapons.h"
 #include "engine/date.h"
 #include "engine/input.h"
 #include "engine/testing/driver.h"
 #include "engine/ui_graphics.h"
 #include "services/host_names.h"
+#include "tests/content/gun_view_kit.h"
 
 using namespace eng;
 using Call = RecordingHost::Call;
 
 namespace {
 
-TEST(FirstLaunch, FromTheLoaderToTenShotsAndBackToTheMenu) {
+TEST(FirstLaunch, FromTheLoaderToAnEmptiedMagazineAndBackToTheMenu) {
   TestDriver d(content::RegisterAll);
   d.engine().need<Calendar>().setNow(*DateTime::parse("2026-03-04T10:00:00"));
   d.load(content::kLoaderScene);
@@ -41,22 +44,35 @@ TEST(FirstLaunch, FromTheLoaderToTenShotsAndBackToTheMenu) {
   d.clickUI("Flag0");
   d.clickUI("btn_settings_close");
 
+  // The handgun: its magazine seated, its slide worked, its safety off, and
+  // the trigger pulled until the magazine is empty.
   d.host().clear();
-  for (int shot = 0; shot < 10; ++shot) {
-    d.pressOn("trigger");
+  for (const char* part : {"hg_002_clip", "hg_002_reload_part", "hg_002_lock"}) {
+    d.pressOn(part);
     d.frame();
     d.release();
     d.frame();
   }
-  EXPECT_EQ(d.host().callsOf(host_method::Vibrate), std::vector<Call>(10, Call{host_method::Vibrate, ""}));
+  for (int shot = 0; shot < 10; ++shot) {
+    d.pressOn("hg_002_trigger");
+    d.frame();
+    d.release();
+    d.seconds(0.2);
+  }
+  EXPECT_EQ(d.require("txt_bullets_num").RequireComponent<Text>().text, "0/9");
+  EXPECT_EQ(d.host().callsOf(host_method::Vibrate), std::vector<Call>(9, Call{host_method::Vibrate, ""}));
 
   d.keyDown(Key::Back);
   d.frame();
   EXPECT_NE(d.find("PanelMenu2"), nullptr);
-  EXPECT_EQ(d.store().getInt("ukupno_metaka"), 10);
-  EXPECT_EQ(d.host().callsOf(host_method::AddScore), (std::vector<Call>{{host_method::AddScore, "10_0"}}));
+  EXPECT_EQ(d.store().getInt("ukupno_metaka"), 9);
+  EXPECT_EQ(d.host().callsOf(host_method::AddScore), (std::vector<Call>{{host_method::AddScore, "9_0"}}));
+  const std::vector<std::string> unanswered =
+      content::weapons::unansweredToolMessages(content::weapons::templatePath(0));
   for (const auto& e : Log::entries())
-    EXPECT_TRUE(e.type != LogType::Error && e.type != LogType::Exception) << e.message;
+    EXPECT_TRUE((e.type != LogType::Error && e.type != LogType::Exception) ||
+                kit::unansweredToolLine(e.message, unanswered))
+        << e.message;
 }
 
 }  // namespace

@@ -70,6 +70,16 @@ class Stage {
   }
 };
 
+// Whether a log line is a missing receiver of one of these tool-button
+// messages, which a control set's template declares unanswered.
+inline bool unansweredToolLine(const std::string& line, const std::vector<std::string>& ops) {
+  for (const std::string& op : ops)
+    if (line.find("SendMessage " + op + " has no receiver") == 0 ||
+        line.find(" sends " + op + " to '") != std::string::npos)
+      return true;
+  return false;
+}
+
 struct GunView : ::testing::Test, Stage {
   void SetUp() override { start(); }
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/weapons/stand_in.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/input.h"
@@ -298,6 +299,7 @@ TEST_F(GunView, TheCameraLightCheckFollowsTheStoredSettingAndThePermission) {
 namespace {
 
 TEST_F(GunView, TheGunViewsSettingsPanelReappliesTheSettingsWhenItCloses) {
+  view().oruzja[0] = content::weapons::kStandInPath;
   show(0);
   d.store().setFloat("slider", 16);
   d.seconds(0.3);

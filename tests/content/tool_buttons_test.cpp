@@ -62,6 +62,7 @@ TEST_F(ToolButtons, ARowShowsItsButtonsInAColumnWithoutGaps) {
 }
 
 TEST_F(ToolButtons, TheFireButtonReachesTheTriggerFromItsBindingAndHoldsEveryFrame) {
+  view().oruzja[0] = content::weapons::kStandInPath;
   show(0);
   d.pressOn("btn_gun_meny_1");
   d.frame();
@@ -105,6 +106,7 @@ TEST_F(ToolButtons, EachButtonSendsItsPressAndReleaseMessages) {
 }
 
 TEST_F(ToolButtons, AMissingReceiverIsLoggedAndAGonePartGetsNothing) {
+  view().oruzja[0] = content::weapons::kStandInPath;
   showBound(0);
   Object* plain = CreateObject("plain");
   button(2).RequireComponent<_toolScript_ButtonsReflection>().button = plain;
@@ -137,6 +139,7 @@ TEST_F(ToolButtons, BindingAPartThatListsNoneOfItsButtonsOperationsLogsItAtOnce)
 }
 
 TEST_F(ToolButtons, AButtonSetsEverySoundsPitchWhenTheGamesSpeedChanged) {
+  view().oruzja[0] = content::weapons::kStandInPath;
   showBound(0);
   auto* source = CreateObject("sound")->AddComponent<AudioSource>();
   Time::setTimeScale(0.3);
@@ -151,6 +154,7 @@ TEST_F(ToolButtons, AButtonSetsEverySoundsPitchWhenTheGamesSpeedChanged) {
 }
 
 TEST_F(ToolButtons, UntouchedButtonsFadeAndATouchBringsThemBack) {
+  view().oruzja[0] = content::weapons::kStandInPath;
   show(0);
   auto alphas = [&] {
     std::vector<float> a;

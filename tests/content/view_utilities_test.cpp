@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/weapons/stand_in.h"
 #include "engine/animator.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
@@ -28,6 +29,7 @@ TEST(Zoom, ThreePressesStepTheCameraAndPlaceTheParticlesEachTime) {
     kit::Stage t;
     t.start();
     t.d.setScreen(c.width, c.height);
+    t.view().oruzja[0] = content::weapons::kStandInPath;
     t.showBound(0);
     Object& group = *t.view().efekti3;
     std::vector<float> sizes;
@@ -180,6 +182,7 @@ struct Magazine : Component {
 };
 
 TEST_F(GunView, AProxyColliderWorksTheMagazine) {
+  view().oruzja[0] = content::weapons::kStandInPath;
   showBound(0);
   Object* proxy = CreateObject("release_button");
   proxy->setPosition({-5, -3, -4});

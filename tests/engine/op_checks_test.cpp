@@ -78,6 +78,79 @@ TEST(OpChecks, AReceiverThatComesLaterIsCheckedWhenItsTemplateIsBuilt) {
   EXPECT_EQ(errorsMentioning("Pnig"), 1u);
 }
 
+// Two weapons in turn: "A" sends Ping to its own "target", "B"'s "target"
+// is of a class without Ping; "B+" brings a sender of its own along.
+struct Deaf : Component {
+  ENG_COMPONENT(Deaf)
+};
+
+TestDriver twoWeapons() {
+  return TestDriver([](Engine& e) {
+    e.registerScene(0, "view", [] { CreateObject("view"); });
+    e.registerTemplate("A", [] {
+      Object* root = CreateObject("A");
+      CreateObject("caller", root)->AddComponent<GoodCaller>();
+      CreateObject("target", root)->AddComponent<Probe>();
+      return root;
+    });
+    e.registerTemplate("B", [] {
+      Object* root = CreateObject("B");
+      CreateObject("target", root)->AddComponent<Deaf>();
+      return root;
+    });
+    e.registerTemplate("B+", [] {
+      Object* root = CreateObject("B+");
+      CreateObject("target", root)->AddComponent<Deaf>();
+      CreateObject("caller", root)->AddComponent<GoodCaller>();
+      return root;
+    });
+  });
+}
+
+TEST(OpChecks, AReceiverIsCheckedOnlyAgainstSendersStillThere) {
+  struct Case {
+    const char* what;
+    const char* putAway;  // the object of A destroyed before B is shown
+    bool sameFrame;       // ...in the frame B is shown (still marked, not freed)
+    const char* second;
+    bool error;
+  };
+  const Case cases[] = {
+      {.what = "A put away, then B",
+       .putAway = "A(Clone)",
+       .sameFrame = false,
+       .second = "B",
+       .error = false},
+      {.what = "A put away as B comes",
+       .putAway = "A(Clone)",
+       .sameFrame = true,
+       .second = "B",
+       .error = false},
+      {.what = "B brings its own sender",
+       .putAway = "A(Clone)",
+       .sameFrame = false,
+       .second = "B+",
+       .error = true},
+      {.what = "A's sender stays", .putAway = "target", .sameFrame = false, .second = "B", .error = true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto d = twoWeapons();
+    d.load(0);
+    Instantiate("A");
+    d.frame();
+    ASSERT_EQ(d.errors(), 0u);
+    Destroy(&d.require(c.putAway));
+    if (!c.sameFrame) d.frame();
+    Instantiate(c.second);
+    d.frame();
+    std::string miss = std::string("sends Ping to 'target', which has no such operation (Deaf) (template '") +
+                       c.second + "')";
+    EXPECT_EQ(d.logged(miss), c.error);
+    EXPECT_EQ(d.errors(), c.error ? 1u : 0u);
+  }
+}
+
 TEST(OpChecks, AWrongBindingIsAnErrorNamingTheOperationAndTheClass) {
   TestDriver d([](Engine& e) {
     e.registerScene(0, "menu", [] {

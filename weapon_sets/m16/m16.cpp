@@ -13,3 +13,13 @@ void m16::safetySwitched(m16_lock& safety) {
 }
 
 }  // namespace sets
+
+namespace sets {
+
+bool m16::coverOpen() { return m16_panel_up_down_open_close::m16_panel_opened; }
+
+bool m16::fingerOnParts() {
+  return m16_panel_up_down_open_close::pDole || m16_lock::pDole || m16_clip_script::pDole;
+}
+
+}  // namespace sets

@@ -211,7 +211,7 @@ TEST(Calendar, AClaimStillOnItsWayWhenTheMenuIsLeftIsDropped) {
   t.d.seconds(2);
   EXPECT_TRUE(kit::root(t.d.engine(), "InitMain")->activeSelf());
   EXPECT_FALSE(t.active(t.menu().PanelMenu2));
-  EXPECT_EQ(t.d.errors(), 0u);
+  EXPECT_EQ(t.failures(), 0u);
 }
 
 }  // namespace

@@ -351,14 +351,14 @@ TEST(CarouselChoosing, TheGunViewsControlsDoNotActBeforeTheWeaponIsShown) {
     EXPECT_TRUE(kit::root(t.d.engine(), "InitMenuMain")->activeSelf());
     EXPECT_FALSE(kit::root(t.d.engine(), "InitMenu")->activeSelf());
     ASSERT_NE(t.weapon(), nullptr);
-    EXPECT_EQ(t.d.errors(), 0u);
+    EXPECT_EQ(t.failures(), 0u);
     // Shown, the back button leads back to the carousel.
     t.d.clickUI("btn_back");
     t.d.frame();
     EXPECT_FALSE(kit::root(t.d.engine(), "InitMain")->activeSelf());
     EXPECT_FALSE(kit::root(t.d.engine(), "InitMenuMain")->activeSelf());
     EXPECT_TRUE(t.active(t.menu().PanelMenu2));
-    EXPECT_EQ(t.d.errors(), 0u);
+    EXPECT_EQ(t.failures(), 0u);
   }
 }
 

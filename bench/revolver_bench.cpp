@@ -1,73 +1,96 @@
 // Speed goals of the revolvers (see bench/README.md): one shot from the fire
 // request to the count, and a full cylinder emptied by double-action pulls,
-// in the full "main" scene with the double-action revolver shown.
+// in the full "main" scene with a double-action revolver of each set shown.
 #include <benchmark/benchmark.h>
 
 #include "bench/shown_weapon.h"
 #include "revolver/full/guncontrol.h"
 #include "revolver/full/trigerscript.h"
+#include "revolver/simplified/guncontrol_vexa.h"
+#include "revolver/simplified/trigerscript_vexa.h"
 
 using namespace eng;
 
 namespace {
 
-using bench::kFrame;
-
-// The double-action revolver shown in the gun view.
+// A double-action revolver of one set shown in the gun view.
+template <class ControllerClass, class Trigger>
 struct Revolver : bench::ShownWeapon {
-  guncontrol* control = nullptr;
-  trigerscript* trigger = nullptr;
-  Revolver() : ShownWeapon("Weapons/Revolver/SafeWitness") {
-    control = e.find(guncontrol::kObject)->GetComponent<guncontrol>();
-    trigger = e.find(trigerscript::kObject)->GetComponent<trigerscript>();
+  using Controller = ControllerClass;
+  Controller* control = nullptr;
+  Trigger* trigger = nullptr;
+  explicit Revolver(const std::string& path) : ShownWeapon(path) {
+    control = e.find("skripta")->GetComponent<Controller>();
+    trigger = e.find("trigger")->GetComponent<Trigger>();
   }
   // The cylinder emptied, then six rounds in, one load request a chamber.
   void load() {
-    guncontrol::emptytrig = true;
-    e.step(kFrame);
-    guncontrol::emptytrig = false;
-    for (int f = 0; f < 40; ++f) e.step(kFrame);
+    Controller::emptytrig = true;
+    frames(1);
+    Controller::emptytrig = false;
+    frames(40);
     for (int k = 0; k < 6; ++k) {
-      guncontrol::metakplustrig = true;
-      e.step(kFrame);
-      guncontrol::metakplustrig = false;
-      e.step(kFrame);
-      e.step(kFrame);
+      Controller::metakplustrig = true;
+      frames(1);
+      Controller::metakplustrig = false;
+      frames(2);
     }
   }
 };
 
-void BM_OneShotOfTheRevolver(benchmark::State& state) {
-  Revolver r;
+using Full = Revolver<guncontrol, trigerscript>;
+using Simplified = Revolver<guncontrolVexa, trigerscriptVexa>;
+
+template <class R>
+void oneShot(benchmark::State& state, const char* path) {
+  R r(path);
   long shots = 0;
   for (auto _ : state) {
     if (++shots % 64 == 0) {
       state.PauseTiming();  // let the clips and effects of the shots run their course
-      for (int f = 0; f < 30; ++f) r.e.step(kFrame);
+      r.frames(30);
       state.ResumeTiming();
     }
-    guncontrol::bulletState(1) = revolver::kLive;
-    guncontrol::metakid = 60;
-    guncontrol::metakminustrig = true;
+    R::Controller::bulletState(1) = revolver::kLive;
+    R::Controller::metakid = 60;
     r.control->metakminus();
   }
 }
-BENCHMARK(BM_OneShotOfTheRevolver)->Unit(benchmark::kMicrosecond);
 
-void BM_EmptyASixRoundCylinderByDoubleActionPulls(benchmark::State& state) {
-  Revolver r;
+template <class R>
+void emptyACylinder(benchmark::State& state, const char* path) {
+  R r(path);
   for (auto _ : state) {
     state.PauseTiming();
     r.load();
     state.ResumeTiming();
     for (int pull = 0; pull < 6; ++pull) {
       r.trigger->Pucaj();
-      for (int f = 0; f < 20; ++f) r.e.step(kFrame);
+      r.frames(20);
       r.trigger->OnTouchUp();
     }
     if (r.control->brojacmetkova != 0) state.SkipWithError("the cylinder was not emptied");
   }
 }
+
+void BM_OneShotOfTheRevolver(benchmark::State& state) {
+  oneShot<Full>(state, "Weapons/Revolver/SafeWitness");
+}
+BENCHMARK(BM_OneShotOfTheRevolver)->Unit(benchmark::kMicrosecond);
+
+void BM_EmptyASixRoundCylinderByDoubleActionPulls(benchmark::State& state) {
+  emptyACylinder<Full>(state, "Weapons/Revolver/SafeWitness");
+}
 BENCHMARK(BM_EmptyASixRoundCylinderByDoubleActionPulls)->Unit(benchmark::kMillisecond);
+
+void BM_OneShotOfTheSimplifiedRevolver(benchmark::State& state) {
+  oneShot<Simplified>(state, "Weapons/Revolver/Revolver3");
+}
+BENCHMARK(BM_OneShotOfTheSimplifiedRevolver)->Unit(benchmark::kMicrosecond);
+
+void BM_EmptyASixRoundCylinderOfTheSimplifiedSet(benchmark::State& state) {
+  emptyACylinder<Simplified>(state, "Weapons/Revolver/Revolver3");
+}
+BENCHMARK(BM_EmptyASixRoundCylinderOfTheSimplifiedSet)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -32,24 +32,26 @@ eng::Object* anchors(const std::string& name, eng::Object* panel, int count, flo
 }
 
 void buildDailyPanel(eng::Object* ui, start_init& menu) {
-  eng::Object* daily = ui::panel("DailyPanel", ui, {0, 0}, {1600, 820}, ui::palette::panel);
-  eng::Object* track = ui::panel("DayTrack", daily, {0, 205}, {1300, 12}, ui::palette::toggle);
+  eng::Object* daily = ui::panel("DailyPanel", ui, {0, 0}, {1400, 820}, ui::palette::panel);
+  // The day marker stands above the day slots, drawn after them: its track
+  // is the panel's first child and draws nothing.
+  eng::Object* track = ui::panel("DayTrack", daily, {0, 410}, {1300, 12}, eng::Color(0, 0, 0, 0));
+  track->GetComponent<eng::Image>()->raycastTarget = false;
   ui::panel("DayMarker", track, {-540, -205}, {60, 60}, ui::palette::mark);
   ui::label("Title", daily, {0, 340}, {1000, 60}, "DAILY REWARDS", 40);
-  ui::button("btn_close", daily, {740, 350}, {70, 70}, ui::palette::close, "X")
-      ->onClick.bind(daily->AddComponent<PanelSwitch>(daily), "Hide");
+  ui::button("btn_close", daily, {640, 350}, {70, 70}, ui::palette::close, "X")
+      ->onClick.bind(&menu, "CloseDailyPanel");
   for (size_t i = 0; i < 7; ++i) {
     float x = -540.f + 180.f * static_cast<float>(i);
     menu.pozicije[i] = x;
     eng::Object* slot =
         ui::panel("Day" + std::to_string(i + 1), daily, {x, 20}, {160, 300}, ui::palette::toggle);
     withStates(ui::panel("Picture", slot, {0, 60}, {140, 140}, {0.5f, 0.5f, 0.55f, 1}), {"dailyWeaponIdle"});
-    menu.locksGOS[i] = ui::panel("Lock", slot, {0, 60}, {140, 140}, {0, 0, 0, 0.75f});
+    auto* claim = ui::button("Claim", slot, {0, -70}, {140, 60}, {0.4f, 0.4f, 0.4f, 1}, "CLAIM");
     withStates(ui::panel("Glow", slot, {0, 60}, {150, 150}, {1, 1, 0.6f, 0.2f}), {"claimBtnAnim"})
         ->gameObject()
         .GetComponent<eng::Image>()
         ->raycastTarget = false;
-    auto* claim = ui::button("Claim", slot, {0, -70}, {140, 60}, {0.4f, 0.4f, 0.4f, 1}, "CLAIM");
     claim->onClick.bind(&menu, "checkPosition", static_cast<int>(i + 1));
     // Dark lettering: a claimable day's button turns white.
     claim->object()->findChild("Text")->GetComponent<eng::Text>()->color = eng::Color(0.1f, 0.1f, 0.12f, 1);
@@ -60,6 +62,9 @@ void buildDailyPanel(eng::Object* ui, start_init& menu) {
     burst->AddComponent<eng::ParticleSystem>()->setPlayOnAwake(true);
     burst->SetActive(false);
     menu.dailyText[i] = label;
+    // The lock of a day not granted yet covers its picture and its claim
+    // button, drawn over them and taking their touches.
+    menu.locksGOS[i] = ui::panel("Lock", slot, {0, 15}, {150, 240}, {0, 0, 0, 0.75f});
   }
   menu.whiteC = eng::Color(1, 1, 1, 1);
   menu.holdGO = anchors("DailyBursts", daily, 9, 60);
@@ -69,9 +74,9 @@ void buildDailyPanel(eng::Object* ui, start_init& menu) {
 }
 
 void buildLockedWeaponsPanel(eng::Object* ui, start_init& menu) {
-  eng::Object* panel = ui::panel("NotifUnlockPanel", ui, {0, 0}, {1500, 600}, ui::palette::panel);
+  eng::Object* panel = ui::panel("NotifUnlockPanel", ui, {0, 0}, {1400, 600}, ui::palette::panel);
   ui::label("Title", panel, {0, 220}, {1000, 60}, "WEAPONS TO UNLOCK", 40);
-  ui::button("btn_close", panel, {690, 240}, {70, 70}, ui::palette::close, "X")
+  ui::button("btn_close", panel, {640, 240}, {70, 70}, ui::palette::close, "X")
       ->onClick.bind(panel->AddComponent<PanelSwitch>(panel), "Hide");
   for (int p = 23; p <= 27; ++p) {
     auto* entry =

@@ -11,6 +11,7 @@
 #include "content/ui.h"
 #include "content/weapons/weapons.h"
 #include "engine/animation.h"
+#include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/material.h"
 #include "engine/particles.h"
@@ -101,6 +102,29 @@ eng::Object* effect(const std::string& name, eng::Object* parent, bool active) {
   return o;
 }
 
+// What the revolvers find in the view: the holder of their latches' hint
+// hands where the weapon stands, the single action's "touch to empty the
+// chamber" line, and the rain effects they turn aside as their rods work.
+void buildRevolverHints(eng::Object* group) {
+  eng::Object* holder = eng::CreateObject("EmptObj", group);
+  holder->setPosition({0, 0, -1.5f});
+  eng::Object* gateHint = eng::CreateObject("touch_to_empty-chamber", group);
+  gateHint->setPosition({0, -2.9f, -4});
+  eng::Object* line = eng::CreateObject("Line", gateHint);
+  line->AddComponent<eng::TextMesh>("Touch the rod to empty the chamber")->setSize(0.35f);
+  line->AddComponent<RenderOrder>(5);
+  line->SetActive(false);
+  auto* shown = gateHint->AddComponent<eng::Animator>();
+  auto hidden = std::make_shared<eng::AnimationClip>("HelpHidden", 0.05f);
+  hidden->active("Line", {{0, false}});
+  auto flash = std::make_shared<eng::AnimationClip>("HelpEmpty", 2.4f);
+  flash->active("Line", {{0, true}, {2.4f, false}});
+  shown->addState("HelpHidden", hidden);
+  shown->addState("HelpEmpty", flash);
+  for (const char* name : {"RainGO", "BureRain"})
+    eng::CreateObject(name, group)->AddComponent<eng::ParticleSystem>();
+}
+
 void buildWorldGroup(eng::Object* group, main_init& view) {
   eng::Object* holder = eng::CreateObject("MasterParent", group);
   holder->setLocalPosition({0, 0, -3});
@@ -145,6 +169,8 @@ void buildWorldGroup(eng::Object* group, main_init& view) {
   feed->setSortingOrder(-50);
   feed->setEnabled(false);
   plane->AddComponent<DeviceCamera>();
+
+  buildRevolverHints(group);
 
   eng::Object* tips = eng::CreateObject("Tips", group);
   tips->setPosition({0, -3.6f, -4});

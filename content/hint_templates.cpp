@@ -1,6 +1,7 @@
 // The hint templates the weapon parts make: the hand hint ("HelpMe", and
 // "HelpMeS" for a single-action revolver) and the shake-the-phone hints
-// ("ShakePhone" of the magazines, "ShakeShotgun" of the shotguns).
+// ("ShakePhone" of the magazines, "ShakeShotgun" of the shotguns). Every
+// hint removes itself.
 #include "content/scenes.h"
 #include "engine/animator.h"
 #include "engine/text_mesh.h"
@@ -10,11 +11,38 @@ namespace content {
 
 namespace {
 
+using glm::vec3;
+
+std::shared_ptr<eng::AnimationClip> path(const char* name, std::vector<eng::Vec3Key> keys) {
+  auto c = std::make_shared<eng::AnimationClip>(name, keys.back().time);
+  c->position("", std::move(keys));
+  return c;
+}
+
+std::shared_ptr<eng::AnimationClip> pulse(const char* name) {
+  auto c = std::make_shared<eng::AnimationClip>(name, 0.6f);
+  c->scale("", {{0, vec3(1)}, {0.3f, vec3(0.7f)}, {0.6f, vec3(1)}});
+  return c;
+}
+
+// The hand is the first child of the hint's first child: the revolver's
+// hints play on it the move the player is to make.
 eng::Object* handHint(const char* name, bool singleShot) {
   eng::Object* hint = eng::CreateObject(name);
-  auto* hand = hint->AddComponent<eng::TextMesh>("TAP");
-  hand->setSize(0.4f);
-  hand->setColor({1, 0.85f, 0.6f, 1});
+  eng::Object* hand = eng::CreateObject("Hand", hint);
+  eng::Object* finger = eng::CreateObject("Finger", hand);
+  auto* tap = finger->AddComponent<eng::TextMesh>("TAP");
+  tap->setSize(0.4f);
+  tap->setColor({1, 0.85f, 0.6f, 1});
+  auto* moves = finger->AddComponent<eng::Animator>();
+  moves->addState("HelpIdle");
+  moves->addState("HelpUp", path("HelpUp", {{0, {0, -0.3f, 0}}, {0.6f, {0, 0.3f, 0}}}));
+  moves->addState("HelpDown", path("HelpDown", {{0, {0, 0.3f, 0}}, {0.6f, {0, -0.3f, 0}}}));
+  moves->addState("HelpCurve",
+                  path("HelpCurve", {{0, {0.3f, 0.3f, 0}}, {0.3f, {0, 0.1f, 0}}, {0.6f, {-0.3f, -0.2f, 0}}}));
+  moves->addState("HelpBullet", path("HelpBullet", {{0, {1, -0.6f, 0}}, {0.6f, {0, 0, 0}}}));
+  moves->addState("HelpInv", pulse("HelpInv"));
+  moves->addState("HelpEmpty", pulse("HelpEmpty"));
   hint->AddComponent<help>(singleShot);
   return hint;
 }

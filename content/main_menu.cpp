@@ -146,11 +146,13 @@ void buildFirstLevelMenu(eng::Object* ui, start_init& menu, ZSound& promo, Leade
   globals.ImageForLeaderboard = picture->GetComponent<eng::Image>();
   globals.PlayerName = name;
   globals.SpriteDefLeader = eng::makeSolidSprite("player_default", {0.7f, 0.7f}, {0.6f, 0.6f, 0.7f, 1});
+  globals.ImageForLeaderboard->sprite = globals.SpriteDefLeader;
 }
 
 void buildPanels(eng::Object* ui, start_init& menu) {
   menu.PanelINFO = switchedPanel("PanelINFO", ui, "HOW TO PLAY", {1200, 700});
   menu.PanelMediaMenu = switchedPanel("PanelMediaMenu", ui, "MEDIA", {1000, 600});
+  buildDownloadPrompt(menu.PanelMediaMenu.get());
   eng::Object* exit = switchedPanel("PanelEXIT", ui, "LEAVE THE GAME?", {1000, 700});
   ui::button("btn_exit", exit, {-200, -260}, {260, 90}, ui::palette::close, "EXIT")
       ->onClick.bind(&menu, "exitApp");
@@ -201,6 +203,7 @@ start_init* buildMainMenu(eng::Object* init1, eng::Object* initMenu, _initScript
   buildFirstLevelMenu(initMenu, *menu, *init1->findChild(host_object::ZSound)->GetComponent<ZSound>(), board,
                       globals);
   menu->Panel_main_menu1->setSiblingIndex(0);
+  buildCrossPromotion(menu->Panel_main_menu1.get(), initMenu->findChild("MiniGames1"));
   // Closing the calendar brings the first-level menu back.
   auto* close = menu->DailyPanel->findChild("btn_close");
   close->RequireComponent<eng::Button>().onClick.bind(

@@ -44,6 +44,13 @@ main_init* buildGunView(eng::Object* init1, eng::Object* initMenu, start_init& m
 eng::Object* buildSettingsPanel(const std::string& name, eng::Object* parent, start_init* menu = nullptr,
                                 eng::Ref<eng::Object>* checkMark = nullptr);
 
+// The cross-promotion banners on the first-level menu and the mini-games
+// panel, with their components on roots of their own.
+void buildCrossPromotion(eng::Object* firstLevelMenu, eng::Object* miniGames);
+// The download prompt as the content of a panel, which its "Not Now" and
+// "Ok" buttons close.
+void buildDownloadPrompt(eng::Object* panel);
+
 // The paged icon scroller "Scroll snap" with its icons and buttons, in a panel.
 void buildIconScroller(eng::Object* panel, glm::vec2 offset);
 // The mini-games panel "MiniGames1" (inactive) and its controller.

@@ -115,6 +115,9 @@ constexpr SoundKind kKinds[] = {
                 .decay = 0.02f},
         .pattern = {.perSecond = 25, .detune = 3},
         .peak = 0.5f}},
+    {.name = "barrel hiss", .recipe = {  // a hot barrel smoking
+        .bed = {.noiseLevel = 0.6f, .noiseLowHz = 1200, .noiseHighHz = 8000, .swellHz = 0.6f, .swellDepth = 0.8f},
+        .peak = 0.35f}},
     {.name = "cylinder turn", .recipe = {
         .hit = {.toneLevel = 0.4f, .toneHz = 2800, .noiseLevel = 0.8f, .noiseLowHz = 2000, .decay = 0.012f},
         .pattern = {.count = 6, .every = 0.045f, .fade = 0.9f},
@@ -255,6 +258,7 @@ constexpr ClipSound kClipSounds[] = {
     {"range_rifle_up", "fold"},
     {"range_shell_falling", "case drop"},
     {"range_timer_tick", "ui click"},
+    {"range_target_burst", "reward burst"},
     // The weapons' parts.
     {"GunShot", "rifle shot"},
     {"SupressedShot", "silenced shot"},
@@ -279,6 +283,10 @@ constexpr ClipSound kClipSounds[] = {
     {"silencer", "silencer"},
     {"StockSnd", "fold"},
     {"FrontHandleSnd", "fold"},
+    // The machine guns' own.
+    {"MgShot", "machine gun shot"},
+    {"SmokedBarrel", "barrel hiss"},
+    {"on2", "bolt catch"},
     // The revolvers.
     {"RevolverShot", "pistol shot"},
     {"RevolverRoundIn", "lever"},
@@ -296,6 +304,21 @@ constexpr ClipSound kClipSounds[] = {
     {"RevolverSpin", "cylinder turn"},
     {"RevolverClick", "dry click"},
     {"RevolverOff", "dry click"},
+    {"RevolverLatchOpen", "magazine out"},
+    {"RevolverLatchShut", "lever"},
+    {"RevolverEjectorRod", "slide back"},
+    {"RevolverCaseDrop", "case drop"},
+    {"RevolverRoundDrop", "round drop"},
+    {"RevolverRefused", "dry click"},
+    {"RevolverPickUp", "lever"},
+    {"RevolverSeated", "magazine in"},
+    {"RevolverLoadRefused", "dry click"},
+    // The shotguns and the simplified pistol.
+    {"ShotgunShot", "shotgun shot"},
+    {"PistolShot", "pistol shot"},
+    {"cant", "dry click"},
+    {"grenadeIn", "magazine in"},
+    {"PatronOff", "round drop"},
 };
 
 }  // namespace

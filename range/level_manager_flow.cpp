@@ -3,6 +3,7 @@
 #include "engine/network.h"
 #include "range/breath_bar_script.h"
 #include "range/cloud_manager_script.h"
+#include "range/game_modes.h"
 #include "range/gun_script.h"
 #include "range/level_manager_script.h"
 #include "range/motion.h"
@@ -13,13 +14,14 @@ namespace {
 
 constexpr int kMenuScene = 1;
 constexpr int kRangeScene = 2;
-constexpr int kPrecisionMode = 5;
 // Where the rows of shots wait between rounds.
 constexpr glm::vec2 kRowsHolderPlace{166.75f, -858.f};
 constexpr float kRowsHolderWidth = 332;
 constexpr int kBonusShots = 2;
 constexpr int kBonusSeconds = 5;
 constexpr int kRoundsPerInterstitial = 5;
+// The bullet marks' order in the arcade modes, over the targets.
+constexpr int kArcadeMarkOrder = 3;
 
 // The round screen's states by aspect; the bounds are strict and single
 // precision, tested in this order, so 1.78 itself falls to the last row.
@@ -65,8 +67,12 @@ LevelManagerScript::Backdrop LevelManagerScript::backdropFor(int levelID) {
   return kBackdrops[std::size(kBackdrops) - 1].backdrop;
 }
 
+// The weapon menu's mode buttons. The mode is kept as the game-mode state
+// keeps it (SetGameMode); an arcade mode has no levels, so a card then
+// starts its round at once.
 void LevelManagerScript::SelectGameMode(int mode) {
-  if (mode == kPrecisionMode) passSelectWeapon = false;
+  GameModeSelection::GameMode = mode;
+  passSelectWeapon = mode != range::kPrecision;
   show(chooseWeaponMenu, true);
 }
 
@@ -114,7 +120,8 @@ void LevelManagerScript::PassLevelNotification() {
 }
 
 void LevelManagerScript::startRound(int ID) {
-  if (ID < 0 || ID >= static_cast<int>(weapons.size()) || !level()) {
+  const bool arcade = arcadeMode();
+  if (ID < 0 || ID >= static_cast<int>(weapons.size()) || (!arcade && !level())) {
     eng::Log::error("The range has no gun " + std::to_string(ID) + " or no level " +
                     std::to_string(precisionLevelID) + " to play");
     return;
@@ -129,23 +136,25 @@ void LevelManagerScript::startRound(int ID) {
   show(sceneImage, true);
   currentScore = 0;
 
-  // The arcade target modes are not part of this range: every round is a
-  // precision round.
-  if (GameModeSelection::GameMode != kPrecisionMode)
-    eng::Log::warning("Game mode " + std::to_string(GameModeSelection::GameMode) +
-                      " has no targets in this range; a precision round starts");
-  precission = true;
+  // The precision mode places its target; an arcade mode starts its
+  // targets instead. Every mode has the card's gun.
+  precission = !arcade;
   shouldReload = true;
-  placeTarget();
+  if (arcade)
+    startArcadeTargets();
+  else
+    placeTarget();
   if (starParticles) starParticles->gameObject().SetActive(true);
+  if (arcade) arcadeRoundValues();  // the target at rest first, as placeTarget places it
   // The target is placed first: the new gun takes its raised place from it.
   eng::Object* g = eng::E().instantiate(weapons[static_cast<size_t>(ID)]);
   g->setLocalScale({1, 1, 1});
   gun = g;
   gunScript = g->GetComponent<GunScript>();
   show(breathBar, true);
-  if (eng::Animator* breath = breathAnimator(breathBar.get())) breath->setSpeed(level()->breathMultiplier);
-  setRoundValues();
+  if (eng::Animator* breath = breathAnimator(breathBar.get()))
+    breath->setSpeed(arcade ? 1.f : level()->breathMultiplier);
+  if (!arcade) setRoundValues();
   show(SceneBG, false);
   analytics("MG_Precision_WeaponSelected***" + g->name() + "_" + std::to_string(selectedWeapon));
 
@@ -169,17 +178,19 @@ void LevelManagerScript::startRound(int ID) {
   show(chooseWeaponMenu, false);
   show(gameUI, true);
 
-  if (auto* screen = gameUI ? gameUI->GetComponent<eng::Animator>() : nullptr)
+  if (auto* screen = gameUI ? gameUI->GetComponent<eng::Animator>() : nullptr; screen && !arcade)
     screen->play(roundStatesFor(mainAspect()).start, 0.0);
   if (!bulletMark.empty())
-    eng::E().setTemplateValue(bulletMark, "order", [](eng::Object& o) {
-      if (auto* r = o.GetComponent<eng::SpriteRenderer>()) r->setSortingOrder(0);
+    eng::E().setTemplateValue(bulletMark, "order", [order = arcade ? kArcadeMarkOrder : 0](eng::Object& o) {
+      if (auto* r = o.GetComponent<eng::SpriteRenderer>()) r->setSortingOrder(order);
     });
 
   show(gunFlash, false);
   if (fireButton) fireButton->setEnabled(!rafal);
   if (rafalFireToggle) rafalFireToggle->gameObject().SetActive(rafal && !onlyRafal);
-  show(aim, gs.useAim);
+  // The arcade targets move faster than the gun's stick: the arcade modes
+  // aim with the aim mark.
+  show(aim, gs.useAim || arcade);
   EnableRafal();
   clipSize = 0;
   UpdateBulletDisplay();
@@ -428,7 +439,17 @@ void LevelManagerScript::backStep(bool fromButton) {
     passSelectWeapon = true;
     Ads::ShowBanner("UP");
   }
-  if (shows(gameUI)) {
+  if (shows(gameUI) && arcadeMode()) {
+    // An arcade round ends: its targets go, and the weapon menu comes back
+    // with its mode still chosen.
+    show(gameUI, false);
+    clearArcadeTargets();
+    show(aim, false);
+    show(chooseWeaponMenu, true);
+    show(precisionTarget, false);
+    clearRound();
+    Ads::ShowBanner("UP");
+  } else if (shows(gameUI)) {
     show(gameUI, false);
     show(selectPrecisionLevels, true);
     show(chooseWeaponMenu, false);

@@ -7,6 +7,7 @@
 #include "services/game_hooks.h"
 #include "services/host_names.h"
 #include "services/host_road.h"
+#include "shell/text_manager.h"
 
 namespace {
 
@@ -81,6 +82,12 @@ bool LevelManagerScript::levelListShows() const {
 float LevelManagerScript::mainAspect() const {
   eng::Camera* cam = eng::Camera::main();
   return cam ? cam->aspect() : 0.f;
+}
+
+void LevelManagerScript::setCaption(const eng::Ref<eng::Text>& value, const char* key) {
+  eng::Object* box = value ? value->gameObject().parent() : nullptr;
+  if (auto* caption = box ? box->GetComponent<eng::Text>() : nullptr)
+    caption->text = TextManager::GetText(key);
 }
 
 void LevelManagerScript::analytics(const std::string& text) {

@@ -11,6 +11,8 @@
 //   level_manager_shot.cpp    target, round values, countdown, the shot,
 //                             the round end and the range's total
 //   level_manager_gun.cpp     reloads, the clip count, recoil, rapid fire
+//   level_manager_arcade.cpp  the arcade modes' targets, shot, combo and
+//                             score
 //
 // The host's answers reach it through services::hooks (its bonus panel) and
 // GameModeSelection (whether a rewarded video may be offered).
@@ -130,6 +132,15 @@ class LevelManagerScript : public eng::Component {
   bool rafal = false, onlyRafal = false, hasRafal = false, fireRafal = false;
   bool reloading = false;  // never set
 
+  // ---- the arcade modes ----
+  int combo = 0;  // 0 to 9
+  int score = 0;
+  std::string particles;   // the hit effect's template
+  glm::vec2 projPos{0.f};  // the last projectile's point
+  // The objects of the sliding lines, the ducks and the moles; the
+  // balloons', zombies' and pop-up targets' spawners are on this object.
+  eng::Ref<eng::Object> linearTargets, duckTargets, whackAMole;
+
   // ---- operations ----
   // The level file and the level list.
   eng::Routine DownloadXML();
@@ -164,6 +175,8 @@ class LevelManagerScript : public eng::Component {
   void EnableRafal();
   void StartRafal();
   void StopRafal();
+  // The arcade modes: a destroyed target (1, its value) or a miss (0, 0).
+  void ChangeComboAndScore(int cValue, int sValue);
 
   // The round screen's states at the start and at the end of a round, by
   // the main camera's aspect.
@@ -201,6 +214,8 @@ class LevelManagerScript : public eng::Component {
   bool levelListShows() const;
   float mainAspect() const;
   void analytics(const std::string& text);
+  // The caption of a round-screen value: the text of the value's parent.
+  static void setCaption(const eng::Ref<eng::Text>& value, const char* key);
   // The round.
   void startRound(int ID);
   void placeTarget();
@@ -229,6 +244,13 @@ class LevelManagerScript : public eng::Component {
   eng::Routine Rafal();
   void moveAim();
   void backStep(bool fromButton);
+  // The arcade modes.
+  bool arcadeMode() const;
+  void startArcadeTargets();
+  void clearArcadeTargets();
+  void arcadeRoundValues();
+  void arcadeShot();
+  void arcadeHit(glm::vec2 at);
 
   eng::RoutineHandle countdown_;  // the one countdown that runs
   eng::RoutineHandle burst_;      // the one burst of rapid fire

@@ -135,11 +135,13 @@ void LevelManagerScript::setRoundValues() {
   if (scoreDisplay) scoreDisplay->text = "0";
   scores.assign(static_cast<size_t>(l.numberOfAmmo), 0.f);
   hitOrMiss.assign(static_cast<size_t>(l.numberOfAmmo), "");
-  if (comboDisplay) {
-    if (eng::Object* up = comboDisplay->gameObject().parent())
-      if (auto* caption = up->GetComponent<eng::Text>()) caption->text = TextManager::GetText("REQUIRED");
-    comboDisplay->text = "0.00/" + range::twoDecimals(requiredScore);
-  }
+  // The round screen's boxes say what they show, which an arcade round
+  // changes: their captions are their parents' texts.
+  setCaption(comboDisplay, "REQUIRED");
+  setCaption(scoreDisplay, "LAST SHOT");
+  if (comboDisplay) comboDisplay->text = "0.00/" + range::twoDecimals(requiredScore);
+  if (eng::Object* shotsLeft = bulletsLeft ? bulletsLeft->gameObject().parent() : nullptr)
+    shotsLeft->SetActive(true);
   show(aim, false);
   updateTime = false;
   if (!l.useTimer) {
@@ -205,6 +207,7 @@ void LevelManagerScript::FireBullet() {
     return;
   }
   if (!zeroTime) shotEffects();
+  if (!precission) arcadeShot();
   if (precission && numberOfBullets > 0) {
     if (!eng::IsEditor() && vibrationOn == 0) services::request(host_method::Vibrate, "");
     if (gun->compareTag("Sniper") && clipSize != 1) {

@@ -45,4 +45,11 @@ namespace services {
 // it when the video ends.
 inline bool unlockWeaponRequested = false;
 
+// The downloaded pictures are there, and are to be deleted: the download
+// prompt clears the first and sets the second after a failed download. The
+// game-mode state names them GameModeSelection::imagesLoaded and
+// deleteResources.
+inline bool imagesLoaded = false;
+inline bool deleteResources = false;
+
 }  // namespace services

@@ -33,9 +33,9 @@ class GameModeSelection : public eng::Component {
   // The gun view has been shown in this process.
   static inline bool advOnStart = false;
   static inline bool CSbuttonOn = false;
-  // Kept for the download prompt, which clears and sets them.
-  static inline bool imagesLoaded = false;
-  static inline bool deleteResources = false;
+  // The download prompt clears and sets them; kept in the services.
+  static inline bool& imagesLoaded = services::imagesLoaded;
+  static inline bool& deleteResources = services::deleteResources;
 
   void SetGameMode(int mode) { GameMode = mode; }
   void PlayBackAudio();

@@ -49,9 +49,11 @@ void _initScript_globalVar::storeTotal() {
 void _initScript_globalVar::a_PucajnEfekti() {
   if (!totalLoaded_) loadTotal();
   ++ukupno_metaka;
-  if (eng::IsEditor()) return;
   const auto& flags = save_load_GlobalSettings::checkKontrole_b;
-  if (flags && (*flags)[Flag::kVibrate]) eng::HostBridge::call("Vibrate", "");
+  // Until the settings panel has loaded its flags in this process the shot
+  // is only counted.
+  if (eng::IsEditor() || !flags) return;
+  if ((*flags)[Flag::kVibrate]) eng::HostBridge::call("Vibrate", "");
   start_init* menu = start_init::Instance.get();
   if (menu && menu->FlashTurnedOn == 1) eng::HostBridge::call("Flash", "");
 }

@@ -82,7 +82,8 @@ eng::OpTable start_init::MakeOps() {
           {"OpenLockedWeaponsPanel", &start_init::OpenLockedWeaponsPanel},
           {"checkPositionLocked", &start_init::checkPositionLocked},
           {kClaimLocked, &start_init::claimFunctionLocked},
-          {"HideDailyNativeAd", &start_init::HideDailyNativeAd}};
+          {"HideDailyNativeAd", &start_init::HideDailyNativeAd},
+          {"CloseDailyPanel", &start_init::CloseDailyPanel}};
 }
 
 eng::OpUses start_init::MakeUses() {
@@ -343,13 +344,7 @@ void start_init::BackKey() {
     ShowBanner();
     playShort();
   }
-  if (close(DailyPanel)) {
-    setActive(Panel_main_menu1, true);
-    playShort();
-    NativeADControl::HideDailyPanelNativeAD();
-    Invoke(kPlayVideo, 1.3);
-    if (games) games->checkForminiGames();
-  }
+  if (close(DailyPanel)) dailyPanelClosed();
   if (games && close(games->MiniGames1)) {
     games->SetujMGnaNulu();
     playShort();

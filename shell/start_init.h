@@ -115,6 +115,8 @@ class start_init : public eng::Component {
   void checkPositionLocked(int position);
   void claimFunctionLocked();
   void HideDailyNativeAd();
+  // The calendar's X: closes it as the back key does.
+  void CloseDailyPanel();
   // The moment of the last grant; a stored text of another form counts as none.
   static eng::DateTime lastGrant();
   static int64_t wholeDaysSinceLastGrant();
@@ -130,6 +132,9 @@ class start_init : public eng::Component {
   eng::Routine PageLater(std::string message);
   eng::Routine SetSpriteLater(double seconds, bool locked);
   void houseIcon(std::string_view page, int icon);
+  // What follows the calendar's closing: the first-level menu, the video
+  // 1.3 s later, the mini-games panel's check.
+  void dailyPanelClosed();
   void oneShot(const std::shared_ptr<eng::AudioClip>& clip);
   void burstAt(eng::Object* anchors, int index);
   void sendToCarousel(double spriteDelay, bool locked);

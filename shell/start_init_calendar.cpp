@@ -163,6 +163,20 @@ void start_init::claimFunction() {
   sendToCarousel(0.3, false);
 }
 
+void start_init::CloseDailyPanel() {
+  if (!DailyPanel || !DailyPanel->activeInHierarchy()) return;
+  DailyPanel->SetActive(false);
+  dailyPanelClosed();
+}
+
+void start_init::dailyPanelClosed() {
+  setActive(Panel_main_menu1, true);
+  playShort();
+  NativeADControl::HideDailyPanelNativeAD();
+  Invoke(kPlayVideo, 1.3);
+  if (MiniGameSceneScript* games = MiniGameSceneScript::Instance.get()) games->checkForminiGames();
+}
+
 void start_init::HideDailyNativeAd() {
   NativeADControl::HideDailyPanelNativeAD();
   Invoke(kPlayVideo, 1.3);

@@ -1,5 +1,7 @@
 #include "weapon_kit/part_kit.h"
 
+#include "engine/input.h"
+
 namespace mech {
 
 eng::Object* Lookups::object(std::string_view name) {
@@ -81,6 +83,23 @@ void showCover(bool& panelOpen, bool open) {
 
 void setEnabled(eng::Component* c, bool on) {
   if (c) c->setEnabled(on);
+}
+
+glm::vec3 fingerAlongX(const eng::Camera& cam, float y, const glm::vec3& screenPoint) {
+  glm::vec2 finger = eng::Input::pointerPosition();
+  return cam.screenToWorldPoint({finger.x, y, screenPoint.z});
+}
+
+bool grabAlongX(Lookups& look, const eng::Object& handle, float y, glm::vec3& screenPoint,
+                glm::vec3& offset) {
+  eng::Camera* cam = eng::Camera::main();
+  if (!cam) {
+    look.missing("main camera");
+    return false;
+  }
+  screenPoint = cam->worldToScreenPoint(handle.position());
+  offset = handle.localPosition() - fingerAlongX(*cam, y, screenPoint);
+  return true;
 }
 
 }  // namespace mech

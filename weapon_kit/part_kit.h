@@ -13,6 +13,7 @@
 #include "engine/animation.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
+#include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/particles.h"
 #include "engine/renderer.h"
@@ -84,5 +85,13 @@ bool spriteShown(eng::Object* o);
 // "PanelUp" while it is closed; `panelOpen` is its set's flag.
 void showCover(bool& panelOpen, bool open);
 void setEnabled(eng::Component* c, bool on);
+
+// A handle that follows the finger's x alone along its axis: the world point
+// under the finger at the screen height `y` and the depth of `screenPoint`.
+glm::vec3 fingerAlongX(const eng::Camera& cam, float y, const glm::vec3& screenPoint);
+// At a touch on such a handle: its place on the screen, and the offset from
+// the finger's world point to its local place. Without a main camera nothing
+// is taken (logged once) and the answer is false.
+bool grabAlongX(Lookups& look, const eng::Object& handle, float y, glm::vec3& screenPoint, glm::vec3& offset);
 
 }  // namespace mech

@@ -22,6 +22,17 @@ int decremented(int count);
 eng::Text* counterText();
 eng::Text* counterTextOrLog();
 
+// One round less through the counter on "gui_bullets", as a thrown-out
+// round takes it; on a weapon without one (logged once) the count goes down
+// all the same.
+template <class Counter, class Look>
+void countDown(Look& look) {
+  if (auto* c = look.template component<Counter>("gui_bullets"))
+    c->dec_bulets();
+  else
+    Counter::Bullets = decremented(Counter::Bullets);
+}
+
 template <class Self, bool& chamber>
 class RoundCounter : public eng::Component {
  public:

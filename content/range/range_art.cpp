@@ -99,6 +99,83 @@ std::shared_ptr<eng::Sprite> landscape(const std::string& name, const Landscape&
   return s;
 }
 
+// A picture painted point by point: `paint` gets the point's place in the
+// picture (0 to 1 each way, y down) and gives its colour.
+template <class F>
+std::shared_ptr<eng::Sprite> painted(const std::string& name, int w, int h, glm::vec2 worldSize, F paint) {
+  auto t = canvas(name, w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      put(*t, x, y, paint((static_cast<float>(x) + 0.5f) / w, (static_cast<float>(y) + 0.5f) / h));
+  return sprite(name, t, worldSize);
+}
+
+float ellipse(float x, float y, float cx, float cy, float rx, float ry) {
+  float dx = (x - cx) / rx, dy = (y - cy) / ry;
+  return dx * dx + dy * dy;  // below 1 inside
+}
+
+constexpr Rgba kNone{0, 0, 0, 0};
+
+// The arcade targets that show their hit points by colour are light grey
+// and white, so that the colour tints them; ducks and moles keep their own.
+ArcadeArt makeArcadeArt() {
+  ArcadeArt a;
+  auto disc = [](float x, float y) {
+    float d = std::sqrt(ellipse(x, y, 0.5f, 0.5f, 0.5f, 0.5f));
+    if (d > 1) return kNone;
+    return d < 0.2f || (d > 0.45f && d < 0.6f) || d > 0.88f ? Rgba{150, 150, 150, 255}
+                                                            : Rgba{255, 255, 255, 255};
+  };
+  a.disc = painted("Range/ArcadeDisc", 64, 64, {0.1f, 0.1f}, disc);
+  a.bigDisc = painted("Range/PopUpDisc", 64, 64, {0.2f, 0.2f}, disc);
+  a.balloon = painted("Range/Balloon", 48, 64, {0.08f, 0.107f}, [](float x, float y) {
+    if (ellipse(x, y, 0.5f, 0.4f, 0.48f, 0.4f) < 1)
+      return ellipse(x, y, 0.35f, 0.25f, 0.1f, 0.08f) < 1 ? Rgba{255, 255, 255, 255}
+                                                          : Rgba{215, 215, 215, 255};
+    if (y > 0.8f && std::abs(x - 0.5f) < 0.04f) return Rgba{120, 120, 120, 255};  // the string
+    return kNone;
+  });
+  a.zombie = painted("Range/Zombie", 40, 64, {0.16f, 0.256f}, [](float x, float y) {
+    if (ellipse(x, y, 0.5f, 0.16f, 0.22f, 0.14f) < 1)  // the head, with its eyes
+      return ellipse(x, y, 0.41f, 0.15f, 0.05f, 0.03f) < 1 || ellipse(x, y, 0.59f, 0.15f, 0.05f, 0.03f) < 1
+                 ? Rgba{40, 20, 20, 255}
+                 : Rgba{235, 235, 235, 255};
+    if (y > 0.3f && y < 0.7f && std::abs(x - 0.5f) < 0.25f) return Rgba{200, 200, 200, 255};
+    if (y > 0.34f && y < 0.42f) return Rgba{225, 225, 225, 255};  // arms held out
+    if (y >= 0.7f && (std::abs(x - 0.36f) < 0.1f || std::abs(x - 0.64f) < 0.1f))
+      return Rgba{160, 160, 160, 255};
+    return kNone;
+  });
+  a.duck = painted("Range/Duck", 64, 48, {0.1f, 0.075f}, [](float x, float y) {
+    if (ellipse(x, y, 0.8f, 0.38f, 0.13f, 0.06f) < 1 && x > 0.86f)
+      return Rgba{240, 150, 30, 255};  // the bill
+    if (ellipse(x, y, 0.7f, 0.35f, 0.14f, 0.2f) < 1)
+      return ellipse(x, y, 0.73f, 0.3f, 0.03f, 0.04f) < 1 ? Rgba{10, 10, 10, 255} : Rgba{40, 120, 60, 255};
+    if (ellipse(x, y, 0.42f, 0.68f, 0.4f, 0.27f) < 1)
+      return ellipse(x, y, 0.38f, 0.62f, 0.22f, 0.12f) < 1 ? Rgba{150, 110, 70, 255} : Rgba{120, 80, 50, 255};
+    return kNone;
+  });
+  a.mole = painted("Range/Mole", 64, 64, {0.2f, 0.2f}, [](float x, float y) {
+    if (ellipse(x, y, 0.5f, 0.55f, 0.42f, 0.5f) >= 1) return kNone;
+    if (ellipse(x, y, 0.5f, 0.42f, 0.08f, 0.06f) < 1) return Rgba{235, 130, 150, 255};  // the nose
+    if (ellipse(x, y, 0.36f, 0.3f, 0.05f, 0.05f) < 1 || ellipse(x, y, 0.64f, 0.3f, 0.05f, 0.05f) < 1)
+      return Rgba{10, 10, 10, 255};
+    return ellipse(x, y, 0.5f, 0.6f, 0.25f, 0.3f) < 1 ? Rgba{150, 110, 80, 255} : Rgba{100, 70, 50, 255};
+  });
+  a.hole = painted("Range/MoleHole", 64, 24, {0.3f, 0.11f}, [](float x, float y) {
+    return ellipse(x, y, 0.5f, 0.5f, 0.5f, 0.5f) < 1 ? Rgba{30, 22, 16, 255} : kNone;
+  });
+  a.ground = eng::makeSolidSprite("Range/MoleGround", {4, 0.6f}, {0.35f, 0.5f, 0.22f, 1});
+  a.post = eng::makeSolidSprite("Range/PopUpPost", {0.03f, 0.3f}, {0.4f, 0.3f, 0.2f, 1});
+  a.burst = painted("Range/Burst", 48, 48, {0.25f, 0.25f}, [](float x, float y) {
+    float dx = x - 0.5f, dy = y - 0.5f, d = std::hypot(dx, dy) * 2;
+    float rays = 0.55f + 0.45f * std::abs(std::cos(std::atan2(dy, dx) * 4));
+    return d < rays ? Rgba{255, 240, 150, static_cast<uint8_t>(255 * (1 - d / rays))} : kNone;
+  });
+  return a;
+}
+
 }  // namespace
 
 Art makeArt() {
@@ -117,6 +194,13 @@ Art makeArt() {
   a.clouds = {eng::makeSolidSprite("Range/Cloud0", {1.2f, 0.4f}, {1, 1, 1, 0.9f}),
               eng::makeSolidSprite("Range/Cloud1", {0.9f, 0.35f}, {1, 1, 1, 0.85f}),
               eng::makeSolidSprite("Range/Cloud2", {1.5f, 0.45f}, {1, 1, 1, 0.8f})};
+  a.aim = painted("Range/Aim", 48, 48, {0.14f, 0.14f}, [](float x, float y) {
+    float d = std::sqrt(ellipse(x, y, 0.5f, 0.5f, 0.5f, 0.5f));
+    bool ring = d > 0.72f && d < 0.92f, dot = d < 0.14f;
+    bool cross = (std::abs(x - 0.5f) < 0.03f || std::abs(y - 0.5f) < 0.03f) && d > 0.3f && d < 1;
+    return ring || dot || cross ? Rgba{255, 40, 30, 230} : kNone;
+  });
+  a.arcade = makeArcadeArt();
   return a;
 }
 
@@ -136,6 +220,7 @@ void registerRangeSounds(eng::Engine& e) {
   audio.addClip("range_rifle_up", 0.4);
   audio.addClip("range_shell_falling", 0.4);
   audio.addClip("range_timer_tick", 0.2);
+  audio.addClip("range_target_burst", 0.5);
 }
 
 }  // namespace content::range_scene

@@ -5,6 +5,7 @@
 
 #include "content/range/range_parts.h"
 #include "engine/audio.h"
+#include "engine/particles.h"
 #include "engine/renderer.h"
 #include "engine/rigidbody2d.h"
 #include "range/gun_script.h"
@@ -262,6 +263,18 @@ void registerRoundTemplates(eng::Engine& e, const Art& art) {
   e.registerTemplate(kBulletMark, [mark = art.marks.front()] {
     eng::Object* o = eng::CreateObject("BulletMark");
     o->AddComponent<eng::SpriteRenderer>(mark);
+    return o;
+  });
+  // A destroyed arcade target's burst, with its sound.
+  e.registerTemplate(kHitEffect, [burst = art.arcade.burst] {
+    eng::Object* o = eng::CreateObject("HitEffect");
+    o->AddComponent<eng::SpriteRenderer>(burst)->setSortingOrder(kGunOrder - 1);
+    auto* sparks = o->AddComponent<eng::ParticleSystem>();
+    sparks->setStartSize(0.04f);
+    sparks->setPlayOnAwake(true);
+    auto* sound = o->AddComponent<eng::AudioSource>();
+    sound->setClip(eng::E().need<eng::AudioModule>().clip("range_target_burst"));
+    sound->setPlayOnAwake(true);
     return o;
   });
   e.registerTemplate(kPistolShell, [] { return shell("PistolShell", {0.025f, 0.05f}); });

@@ -5,6 +5,8 @@
 #include "content/range/range_parts.h"
 #include "content/ui.h"
 #include "engine/audio.h"
+#include "range/game_mode_bar.h"
+#include "range/game_modes.h"
 #include "range/level_manager_script.h"
 #include "range/notification_menu_script.h"
 #include "range/precision_level.h"
@@ -70,6 +72,30 @@ eng::Object* card(eng::Object* frame, int number, const Card* c, LevelManagerScr
   return o;
 }
 
+// The game modes along the screen's foot; the one chosen stands out, and
+// the hint under the card says what a card starts.
+void modeButtons(eng::Object* menu, LevelManagerScript& range, UIScript& picker, eng::Text* hint) {
+  constexpr glm::vec2 kModeButton{180, 80};
+  constexpr float kStep = 190;
+  eng::Object* bar =
+      ui::panel("GameModes", menu, {}, {kStep * std::size(range::kGameModes), 90}, eng::Color(0, 0, 0, 0));
+  bar->GetComponent<eng::Image>()->raycastTarget = false;
+  pin(bar, {0.5f, 0}, {0, 75});
+  auto* modes = bar->AddComponent<GameModeBar>();
+  modes->hint = hint;
+  modes->chosen = ui::palette::bar;
+  modes->other = ui::palette::button;
+  const float first = -kStep * (static_cast<float>(std::size(range::kGameModes)) - 1) / 2;
+  for (size_t i = 0; i < std::size(range::kGameModes); ++i) {
+    const range::GameModeRow& row = range::kGameModes[i];
+    auto* b = ui::button(std::string("btn_mode_") + row.name, bar, {first + kStep * static_cast<float>(i), 0},
+                         kModeButton, modes->other, row.name);
+    b->onClick.bind(&range, "SelectGameMode", row.mode);
+    b->onClick.bind(&picker, "PlayAudio");
+    modes->buttons.emplace_back(b->object()->GetComponent<eng::Image>());
+  }
+}
+
 void buildWeaponMenu(eng::Object* bg, LevelManagerScript& range, UIScript& picker,
                      const std::vector<Card>& cards) {
   eng::Object* menu = ui::panel("WeaponMenu", bg, {0, 0}, {1920, 1080}, eng::Color(0, 0, 0, 0));
@@ -114,10 +140,11 @@ void buildWeaponMenu(eng::Object* bg, LevelManagerScript& range, UIScript& picke
   rate->onClick.bind(&picker, "Rate");
   pin(rate->object(), {0.5f, 1}, {-270, -75});
 
-  eng::Text* start = ui::label("StartBtn", frame, {0, 0}, {520, 40}, "TAP THE WEAPON TO PLAY ITS LEVELS", 24);
+  eng::Text* start = ui::label("StartBtn", frame, {0, 0}, {760, 40}, "TAP THE WEAPON TO PLAY ITS LEVELS", 24);
   pin(start->object(), {0.5f, 0.5f}, {-44, -180});
   picker.StartBtn = start->object();
   cornerButtons(frame, range, picker, "");
+  modeButtons(menu, range, picker, start);
 }
 
 void buildLevelList(eng::Object* bg, LevelManagerScript& range, UIScript& picker) {

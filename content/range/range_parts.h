@@ -20,8 +20,14 @@ namespace content::range_scene {
 // puts it.
 inline constexpr float kBackdropPixelsPerUnit = 350;
 
+// The arcade modes' targets, the moles' ground and the targets' burst.
+struct ArcadeArt {
+  std::shared_ptr<eng::Sprite> disc, bigDisc, balloon, zombie, duck, mole, hole, ground, post, burst;
+};
 struct Art {
   std::vector<std::shared_ptr<eng::Sprite>> targets, marks, backgrounds, clouds;
+  std::shared_ptr<eng::Sprite> aim;  // the aim mark: a red ring round its point
+  ArcadeArt arcade;
 };
 Art makeArt();
 void registerRangeSounds(eng::Engine& e);
@@ -37,6 +43,7 @@ std::vector<Card> registerGuns(eng::Engine& e);
 inline constexpr const char* kBulletMark = "Range/BulletMark";
 inline constexpr const char* kPistolShell = "Range/PistolShell";
 inline constexpr const char* kRifleShell = "Range/RifleShell";
+inline constexpr const char* kHitEffect = "Range/HitEffect";
 void registerRoundTemplates(eng::Engine& e, const Art& art);
 
 // The built-in copy of the level file.
@@ -45,5 +52,8 @@ const char* builtInLevelFile();
 void buildWorld(LevelManagerScript& range, const Art& art);
 void buildMenus(eng::Object* canvas, LevelManagerScript& range, const std::vector<Card>& cards);
 void buildRoundScreen(eng::Object* canvas, LevelManagerScript& range);
+// The arcade modes' targets, their spawners and pools, and the aim point's
+// stick.
+void buildArcade(LevelManagerScript& range, const ArcadeArt& art);
 
 }  // namespace content::range_scene

@@ -52,13 +52,18 @@ void addRoundStates(eng::Object* screen) {
   for (const char* s : kEndStates) animator->addState(s, end);
 }
 
-// A caption above a value, on the screen's top bar.
+// A value in a box whose own text is its caption, above it (the range
+// changes some captions by mode).
 eng::Text* readout(eng::Object* hud, const std::string& name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
-                   const std::string& caption, int fontSize = 40) {
+                   const std::string& caption, int fontSize = 40, const std::string& valueName = "Value") {
   eng::Object* box = pinned(ui::panel(name, hud, {}, size, kHud), anchor, at);
   box->GetComponent<eng::Image>()->raycastTarget = false;
-  ui::label("Caption", box, {0, 30}, {size.x - 10, 36}, caption, 22)->color = ui::palette::mark;
-  return ui::label("Value", box, {0, -16}, {size.x - 10, 56}, "", fontSize);
+  eng::Text* title = box->AddComponent<eng::Text>(caption);
+  title->fontSize = 22;
+  title->color = ui::palette::mark;
+  title->alignment = eng::TextAlign::UpperCenter;
+  title->raycastTarget = false;
+  return ui::label(valueName, box, {0, -16}, {size.x - 10, 56}, "", fontSize);
 }
 
 void buildHud(eng::Object* screen, LevelManagerScript& range) {
@@ -72,19 +77,13 @@ void buildHud(eng::Object* screen, LevelManagerScript& range) {
   back->onClick.bind(&range, "BackButton");
   pinned(back->object(), {1, 1}, {-105, -65});
   range.bulletsLeft = readout(hud, "ShotsLeft", {1, 1}, {-310, -70}, {200, 110}, "SHOTS LEFT");
-  // The running total's caption is the text of its parent.
-  eng::Object* combo = pinned(ui::panel("Required", hud, {}, {270, 110}, kHud), {1, 1}, {-550, -70});
-  combo->GetComponent<eng::Image>()->raycastTarget = false;
-  eng::Text* caption = combo->AddComponent<eng::Text>("REQUIRED");
-  caption->fontSize = 22;
-  caption->color = ui::palette::mark;
-  caption->alignment = eng::TextAlign::UpperCenter;
-  caption->raycastTarget = false;
-  range.comboDisplay = ui::label("Combo", combo, {0, -16}, {260, 56}, "", 34);
+  // The running total against the required score (the combo in the arcade
+  // modes), and the last shot's score (the score).
+  range.comboDisplay = readout(hud, "Required", {1, 1}, {-550, -70}, {270, 110}, "REQUIRED", 34, "Combo");
   range.scoreDisplay = readout(hud, "LastShot", {1, 1}, {-810, -70}, {230, 110}, "LAST SHOT", 44);
   eng::Object* levelBox = pinned(ui::panel("Level", hud, {}, {150, 110}, kHud), {1, 1}, {-1010, -70});
   levelBox->GetComponent<eng::Image>()->raycastTarget = false;
-  range.levelNameDisplay = ui::label("LevelName", levelBox, {0, 0}, {150, 100}, "", 30);
+  range.levelNameDisplay = ui::label("LevelName", levelBox, {0, 0}, {150, 100}, "", 26);
 
   eng::Object* timer = pinned(ui::panel("Timer", hud, {}, {200, 110}, kHud), {1, 1}, {-105, -200});
   timer->GetComponent<eng::Image>()->raycastTarget = false;

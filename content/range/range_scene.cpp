@@ -23,6 +23,7 @@ void buildRange(const range_scene::Art& art, const std::vector<range_scene::Card
   for (const auto& c : cards) range->weapons.push_back(c.gunTemplate);
 
   range_scene::buildWorld(*range, art);
+  range_scene::buildArcade(*range, art.arcade);
   eng::Object* ui = ui::canvas("RangeUI");
   range_scene::buildMenus(ui, *range, cards);
   range_scene::buildRoundScreen(ui, *range);

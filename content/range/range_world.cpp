@@ -118,9 +118,7 @@ void buildWorld(LevelManagerScript& range, const Art& art) {
   buildBreath(range);
 
   eng::Object* aim = eng::CreateObject("Aim");
-  auto* mark = aim->AddComponent<eng::SpriteRenderer>(
-      eng::makeSolidSprite("Range/Aim", {0.12f, 0.12f}, {1, 0.2f, 0.2f, 0.6f}));
-  mark->setKind(eng::PartKind::Round);
+  auto* mark = aim->AddComponent<eng::SpriteRenderer>(art.aim);
   mark->setSortingOrder(70);
   aim->SetActive(false);
   range.aim = aim;

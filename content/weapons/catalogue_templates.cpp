@@ -3,8 +3,11 @@
 #include <array>
 
 #include "content/weapons/control_sets.h"
+#include "content/weapons/machine_gun_kit.h"
 #include "content/weapons/modular_kit.h"
 #include "content/weapons/revolvers.h"
+#include "content/weapons/shotguns.h"
+#include "content/weapons/simplified.h"
 #include "content/weapons/stand_in.h"
 #include "content/weapons/weapons.h"
 #include "shell/weapon_catalogue.h"
@@ -23,13 +26,13 @@ struct RowTemplate {
 // One entry a row, in catalogue order, with the part set the row is to get.
 constexpr std::array<RowTemplate, catalogue::kRows> kRowTemplates{{
     {.row = 0, .build = buildControlSetRow},   // "Handgun6": per-weapon set hg
-    {.row = 1, .build = buildStandIn},         // "Colt M1895": machine-gun set A, belt
-    {.row = 2, .build = buildStandIn},         // "Revolver 3": simplified revolver set
-    {.row = 3, .build = buildStandIn},         // "type 99": machine-gun set B, box magazine
+    {.row = 1, .build = buildMgRow},           // "Colt M1895": machine-gun set A, belt
+    {.row = 2, .build = buildRevolverRow},     // "Revolver 3": simplified revolver set
+    {.row = 3, .build = buildMgRow},           // "type 99": machine-gun set B, box magazine
     {.row = 4, .build = buildControlSetRow},   // "Handgun13": per-weapon set gl
-    {.row = 5, .build = buildStandIn},         // "SINGLE ACTION Revolver": revolver set, single action
-    {.row = 6, .build = buildStandIn},         // "MG8": machine-gun set B, belt
-    {.row = 7, .build = buildStandIn},         // "Safe .44 Witness": revolver set, double action
+    {.row = 5, .build = buildRevolverRow},     // "SINGLE ACTION Revolver": revolver set, single action
+    {.row = 6, .build = buildMgRow},           // "MG8": machine-gun set B, belt
+    {.row = 7, .build = buildRevolverRow},     // "Safe .44 Witness": revolver set, double action
     {.row = 8, .build = buildControlSetRow},   // "SG-61": per-weapon set m16
     {.row = 9, .build = buildControlSetRow},   // "Assault K": per-weapon set ak
     {.row = 10, .build = buildStandIn},        // "GRP-x7": per-weapon set bz
@@ -38,7 +41,7 @@ constexpr std::array<RowTemplate, catalogue::kRows> kRowTemplates{{
     {.row = 13, .build = buildControlSetRow},  // "RAC-B": per-weapon set as
     {.row = 14, .build = buildControlSetRow},  // "Jagetta 29SF": per-weapon set be
     {.row = 15, .build = buildModularRow},     // "Taurean Cruser LLL": modular pistol
-    {.row = 16, .build = buildStandIn},        // "Nightfall Shadow": simplified controller
+    {.row = 16, .build = buildSimplifiedRow},  // "Nightfall Shadow": simplified controller
     {.row = 17, .build = buildControlSetRow},  // "Ekler & Hoock": per-weapon set he
     {.row = 18, .build = buildControlSetRow},  // "3PM-7": per-weapon set mp
     {.row = 19, .build = buildStandIn},        // "12 PASS": per-weapon set sp
@@ -48,7 +51,7 @@ constexpr std::array<RowTemplate, catalogue::kRows> kRowTemplates{{
     {.row = 23, .build = buildModularRow},     // "Pistol EZ9": modular pistol
     {.row = 24, .build = buildModularRow},     // "Assault rifle M05 N1": modular rifle
     {.row = 25, .build = buildModularRow},     // "Sniper Rifle M07": modular bolt action
-    {.row = 26, .build = buildStandIn},        // "Machine Gun M84": machine-gun set A, belt
+    {.row = 26, .build = buildMgRow},          // "Machine Gun M84": machine-gun set A, belt
     {.row = 27, .build = buildModularRow},     // "Sporting Rifle PAP": modular rifle
 }};
 
@@ -72,6 +75,8 @@ void registerAll(eng::Engine& e) {
   registerModularRifles(e);
   registerControlSets(e);
   registerRevolvers(e);
+  registerMachineGuns(e);
+  registerShotguns(e);
   e.registerTemplate(kStandInPath, [] { return buildStandIn(-1, "StandIn"); });
 }
 

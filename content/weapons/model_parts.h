@@ -22,6 +22,10 @@
 
 namespace content::weapons::parts {
 
+// A point of the weapon's plane at a depth; a size in it of a thickness.
+inline glm::vec3 at(glm::vec2 p, float z) { return {p.x, p.y, z}; }
+inline glm::vec3 slab(glm::vec2 size, float thickness) { return {size.x, size.y, thickness}; }
+
 // Where a part lies in the weapon's plane and how large it is, in the
 // weapon's own units.
 struct Place {

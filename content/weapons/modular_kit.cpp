@@ -222,8 +222,13 @@ ClipPtr moveClip(const std::string& name, const std::string& path, vec3 from, ve
   return parts::moveClip(name, lengthOf(kClipLengths, name), path, from, to);
 }
 
-// Holds the part where it is.
+// Holds the part at a place.
 ClipPtr holdClip(const std::string& name, vec3 at) { return moveClip(name, "", at, at); }
+
+// Moves nothing: the part stays wherever it is.
+ClipPtr stillClip(const std::string& name) {
+  return std::make_shared<eng::AnimationClip>(name, static_cast<float>(lengthOf(kClipLengths, name)));
+}
 
 ClipPtr turnClip(const std::string& name, const std::string& path, float fromDeg, float toDeg) {
   return parts::turnClip(name, lengthOf(kClipLengths, name), path, fromDeg, toDeg);
@@ -264,8 +269,11 @@ gizmo* buildHandle(eng::Object* root, const Layout& l, const ModularModel& m) {
   o->AddComponent<eng::BoxCollider>(vec3(0), handleSize);
   const vec3 rest(0), back(m.xlockMax, 0, 0);
   auto* states = o->AddComponent<eng::Animator>();
-  addStates(states, {holdClip("rel_part_idle", rest), holdClip("rel_part_back", back),
-                     moveClip("rel_part_fwd", "", back, rest)});
+  if (m.staysWhereReleased)
+    addStates(states, {stillClip("rel_part_idle"), stillClip("rel_part_back"), stillClip("rel_part_fwd")});
+  else
+    addStates(states, {holdClip("rel_part_idle", rest), holdClip("rel_part_back", back),
+                       moveClip("rel_part_fwd", "", back, rest)});
   auto* clips = o->AddComponent<eng::Animation>();
   addClips(clips, {moveClip("rel_part_back2", "", rest, back), moveClip("rel_part_fwd2", "", back, rest),
                    moveClip("UbaciMetak", "Round", {-0.3f, -0.1f, -0.1f}, {0.3f, 0, -0.1f})});
@@ -293,6 +301,17 @@ gizmo* buildHandle(eng::Object* root, const Layout& l, const ModularModel& m) {
   g->SniperHandle = sound("SniperHandle");
   g->off = sound("off");
   return g;
+}
+
+// The bolt carrier seen through a rifle's port, cycled by each shot; home is
+// its rail's origin, as the handle's is.
+eng::Object* buildCarrier(eng::Object* root, const Layout& l, const ModularModel& m) {
+  eng::Object* rail = part("CarrierRail", root, at(l.port, depth::port) + vec3(-0.3f, 0, 0.1f));
+  eng::Object* carrier = part("rel_panel", rail, vec3(0));
+  box(carrier, size::carrier, PartKind::Metal, colour::darkMetal);
+  carrier->AddComponent<eng::Animation>()->addClip(
+      moveClip("rel_panel", "", vec3(0), vec3(m.xlockMax, 0, 0)));
+  return carrier;
 }
 
 clip_script* buildMagazine(eng::Object* root, const Layout& l, const ModularModel& m) {
@@ -439,14 +458,11 @@ eng::Object* buildModular(const ModularModel& m, const std::string& rootName) {
   gizmo* handle = buildHandle(root, l, m);
   // Where the handle's hand hint stands.
   part("empty", root, at(l.handle.at, depth::part));
-  if (m.frame == Frame::Rifle && !m.boltAction) {
-    // The bolt carrier seen through the port, cycled by each shot.
-    eng::Object* carrier = part("rel_panel", root, at(l.port, depth::port) + vec3(-0.3f, 0, 0.1f));
-    box(carrier, size::carrier, PartKind::Metal, colour::darkMetal);
-    const vec3 home = carrier->localPosition();
-    carrier->AddComponent<eng::Animation>()->addClip(
-        moveClip("rel_panel", "", home, home + vec3(m.xlockMax, 0, 0)));
-  }
+  eng::Object* carrier = m.frame == Frame::Rifle && !m.boltAction ? buildCarrier(root, l, m) : nullptr;
+  // The counter is made before the magazine, whose first step under
+  // unlimited ammunition puts a round in it.
+  eng::Object* counter = part("gui_bullets", root, vec3(0));
+  counter->AddComponent<bulletsNo>()->brojMetkova = m.capacity;
   clip_script* magazine = buildMagazine(root, l, m);
   if (m.lever != Lever::None) buildLever(root, l, m);
   if (m.hammer) buildHammer(root, l);
@@ -467,15 +483,18 @@ eng::Object* buildModular(const ModularModel& m, const std::string& rootName) {
     tools->scrFrontHandle = grip;
   }
 
-  eng::Object* counter = part("gui_bullets", root, vec3(0));
-  counter->AddComponent<bulletsNo>()->brojMetkova = m.capacity;
-
   // The slide that locks back: a pistol's slide is its handle; a rifle's is
-  // the bolt carrier.
-  eng::Object* slide = m.frame == Frame::Pistol ? &handle->gameObject() : root->findChild("rel_panel");
-  t->objToMove = slide;
+  // the bolt carrier, which the handle and the magazine let go home.
+  t->objToMove = m.frame == Frame::Pistol ? &handle->gameObject() : carrier;
+  if (carrier) {
+    handle->pomeriPanel = magazine->releaseBolt = true;
+    handle->objToMove = magazine->objToMove = carrier;
+  }
   handle->metakCev = root->findChild("Metak");
-  magazine->objToMove = slide;
+  // The rounds seen through the magazine, shown again by a fresh one.
+  if (m.transparent)
+    for (int k = 1; k <= 30; ++k)
+      t->MeciOff.emplace_back(magazine->gameObject().findChild("MetakT" + std::to_string(k)));
 
   tools->scrFIRE = &t->gameObject();
   tools->scrRELOAD = &handle->gameObject();

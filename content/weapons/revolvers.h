@@ -18,6 +18,12 @@ namespace content::weapons {
 
 enum class RevolverSet { Full, Simplified };
 enum class Action { Single, Double, DoubleColt };
+// How the cylinder opens: a swing-out cylinder's latch of three kinds, or a
+// single action's loading gate.
+enum class Latch { Colt, Slide, Rotate, Gate };
+// How it is loaded: rounds and moon clips dragged in (or by tool buttons 5
+// and 6), or tapped.
+enum class Loaders { Drag, Tap };
 
 struct RevolverModel {
   const char* name;  // the root's name and the last part of the template path
@@ -25,6 +31,8 @@ struct RevolverModel {
   RevolverSet set = RevolverSet::Full;
   Action action = Action::Double;
   int chambers = 6;
+  Latch latch = Latch::Colt;
+  Loaders loaders = Loaders::Drag;
   bool python = false;         // the view rig's model
   bool sw629Receiver = false;  // the trigger's shot reaches SW_629_eff
   float fireRate = 0.35f;      // the hold path's pace (tool button 1)

@@ -9,11 +9,9 @@ eng::OpTable swipeHoriz_MG::MakeOps() {
           {"LockedOn", &swipeHoriz_MG::LockedOn},       {"FullAuto", &swipeHoriz_MG::FullAuto}};
 }
 
-eng::OpUses swipeHoriz_MG::MakeUses() {
-  eng::OpUses uses{.messages = LeverHammer::sends()};
-  uses.messages.emplace_back("clip", clip_script::kHaptics);
-  return uses;
-}
+// Set A's "trigger" is its belt trigger, never the universal trigger whose
+// hammer the lever would lower: only the haptic pulse is ever sent.
+eng::OpUses swipeHoriz_MG::MakeUses() { return {.messages = {{"clip", clip_script::kHaptics}}}; }
 
 void swipeHoriz_MG::cover(bool open, bool) { mech::showCover(PanelUp_MG::panelOpen, open); }
 

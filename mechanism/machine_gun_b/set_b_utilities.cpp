@@ -58,5 +58,7 @@ void mg_shakeRotate::OnEnable() {
 void mg_shakeRotate::Update() {
   if (!init) return;
   glm::quat target = glm::angleAxis(glm::radians(rotate), glm::vec3(0, 0, 1));
-  gameObject().setRotation(glm::slerp(gameObject().rotation(), target, std::clamp(rotateFloat, 0.f, 1.f)));
+  // Its own turn, under the holder's: the recoil clips turn "MasterParent".
+  gameObject().setLocalRotation(
+      glm::slerp(gameObject().localRotation(), target, std::clamp(rotateFloat, 0.f, 1.f)));
 }

@@ -1,6 +1,5 @@
 #include "mechanism/main/clip_script.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/input.h"
@@ -16,13 +15,10 @@
 namespace {
 
 constexpr const char* kShakeHint = "ShakePhone";
-constexpr const char* kShakeHintClone = "ShakePhone(Clone)";
 
 bool unlimited() { return main_init::_unlimitAmmo; }
 
-void destroyShakeHint() {
-  if (eng::Object* hint = eng::Find(kShakeHintClone)) eng::Destroy(hint);
-}
+void destroyShakeHint() { mech::dropShakeHint(kShakeHint); }
 
 glm::vec2 normalizedOrZero(glm::vec2 v) {
   float len = glm::length(v);
@@ -64,10 +60,9 @@ void clip_script::OnEnable() {
 }
 
 void clip_script::Start() {
-  shakeDetectionThreshold = orient::mobilePhone ? kPhoneShake : kTabletShake;
+  shake_.setThreshold(orient::mobilePhone ? kPhoneShake : kTabletShake);
   unlimitedRule();
-  lowPassFilterFactor = accelerometerUpdateInterval / lowPassKernelWidthInSeconds;
-  lowPassValue = eng::Input::acceleration();
+  shake_.start();
   clipDole = true;
   clipSredina = clipGore = false;
   prstDole = false;
@@ -262,13 +257,7 @@ eng::Routine clip_script::MagOn() {
 // ---- the shake ----
 
 void clip_script::Update() {
-  glm::vec3 a = eng::Input::acceleration();
-  lowPassValue += (a - lowPassValue) * std::clamp(lowPassFilterFactor, 0.f, 1.f);
-  acceleration = a;
-  deltaAcceleration = a - lowPassValue;
-  if (glm::dot(deltaAcceleration, deltaAcceleration) < shakeDetectionThreshold) return;
-  eng::Log::info("Shake event detected at time " + std::to_string(eng::Time::time()));
-  if (!shakeMoze) return;
+  if (!shake_.jerked() || !shakeMoze) return;
   shakeMoze = false;
   StartRoutine("ShakeOk", ShakeOk());
   if (clipSredina) SarzerDoKraja();
@@ -304,13 +293,7 @@ eng::Routine clip_script::Shake() {
 
 eng::Routine clip_script::InstShakeAnim() {
   co_await eng::Seconds(1);
-  eng::Object* holder = look_.object("MasterParent");
-  if (!holder || eng::Find(kShakeHintClone)) co_return;
-  if (!eng::E().hasTemplate(kShakeHint)) {
-    look_.missing("shake-hint template 'ShakePhone'");
-    co_return;
-  }
-  eng::Instantiate(kShakeHint, holder->position(), glm::quat(1, 0, 0, 0), holder);
+  mech::showShakeHint(look_, kShakeHint);
 }
 
 eng::Routine clip_script::DestroyShake() {

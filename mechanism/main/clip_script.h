@@ -20,6 +20,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "weapon_kit/part_kit.h"
+#include "weapon_kit/phone_shake.h"
 
 class shakeRotate;
 
@@ -45,12 +46,7 @@ class clip_script : public eng::Component {
 
   // ---- state ----
   bool shakeMoze = true;
-  float accelerometerUpdateInterval = 1.f / 60.f;
-  float lowPassKernelWidthInSeconds = 1;
-  float shakeDetectionThreshold = 2.1f;
   int brojac = 3;  // shake hints left
-  float lowPassFilterFactor = 0;
-  glm::vec3 lowPassValue{0.f}, acceleration{0.f}, deltaAcceleration{0.f};
   glm::vec2 firstPressPos{0.f}, secondPressPos{0.f}, currentSwipe{0.f};
   bool OnClick = false;
   bool dugmeKlik = false;
@@ -99,6 +95,7 @@ class clip_script : public eng::Component {
   bool clipButtonHere();
 
   mech::Lookups look_{this};
+  mech::PhoneShake shake_{kPhoneShake};
   eng::Ref<shakeRotate> scripta_;
   eng::Ref<eng::Animator> animator_;
   eng::Ref<eng::AudioSource> aud_;

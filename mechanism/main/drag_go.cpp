@@ -1,7 +1,6 @@
 #include "mechanism/main/drag_go.h"
 
-#include "engine/camera.h"
-#include "engine/input.h"
+#include "weapon_kit/loose_piece.h"
 
 namespace {
 constexpr const char* kModel = "as_006_silencer_1";
@@ -30,18 +29,14 @@ void dragGO::OnTouchDown() {
 }
 
 void dragGO::OnTouchDrag() {
-  if (silencer_on) return;
-  eng::Camera* cam = eng::Camera::main();
-  if (!cam) return;
-  glm::vec2 finger = eng::Input::pointerPosition();
-  gameObject().setPosition(cam->screenToWorldPoint({finger.x, finger.y, distance - 1.5f}));
+  if (silencer_on || !mech::holdUnderFinger(gameObject(), distance)) return;
   MousePress = true;
 }
 
 void dragGO::noteEntered() { eng::Log::info("entered je " + std::string(entered ? "True" : "False")); }
 
 void dragGO::OnTriggerEnter(eng::Collider& other) {
-  if (!other.gameObject().compareTag("cev")) return;
+  if (!mech::isTarget(other)) return;
   entered = true;
   noteEntered();
 }

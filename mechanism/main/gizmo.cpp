@@ -178,22 +178,14 @@ void gizmo::OnTouchDown() {
     repetA_->setEnabled(false);
   }
   lockedYPosition = 0;
-  eng::Camera* cam = eng::Camera::main();
-  if (!cam) {
-    look_.missing("main camera");
-    return;
-  }
-  screenPoint = cam->worldToScreenPoint(gameObject().position());
-  glm::vec2 finger = eng::Input::pointerPosition();
-  offset = gameObject().localPosition() - cam->screenToWorldPoint({finger.x, 0, screenPoint.z});
+  mech::grabAlongX(look_, gameObject(), lockedYPosition, screenPoint, offset);
 }
 
 void gizmo::OnTouchDrag() {
   prstDole = true;
   eng::Camera* cam = eng::Camera::main();
   if (!cam) return;
-  glm::vec2 finger = eng::Input::pointerPosition();
-  glm::vec3 p = cam->screenToWorldPoint({finger.x, lockedYPosition, screenPoint.z}) + offset;
+  glm::vec3 p = mech::fingerAlongX(*cam, lockedYPosition, screenPoint) + offset;
   if (mguntrigger::zadnjiMetak) {
     gameObject().setLocalPosition(p * 1.3f);
   } else if (blocked()) {

@@ -128,11 +128,9 @@ eng::OpTable guncontrol::MakeOps() {
           {"vibrate2", &guncontrol::vibrate2}};
 }
 
-// "eff" to "trigger" is left out: every weapon family has a "trigger", and
-// the check by name would hold the revolver's message against theirs. Its
-// name is one constant of the receiver's, used by both sides.
 eng::OpUses guncontrol::MakeUses() {
-  return {.messages = {{DragObjRev::kRound, DragObjRev::kRefusedAtGate},
+  return {.messages = {{trigerscript::kObject, trigerscript::kShotReceiver},
+                       {DragObjRev::kRound, DragObjRev::kRefusedAtGate},
                        {chamber3d::kObject, chamber3d::kGateCheck}}};
 }
 

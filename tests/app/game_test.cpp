@@ -74,9 +74,12 @@ class Examples : public ::testing::TestWithParam<std::string> {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  // The program as a newcomer runs it, in a folder of its own with a fresh store.
-  Outcome example(const std::string& name, const std::string& more = "") const {
+  // The program as a newcomer runs it, in a folder of its own with a fresh
+  // store, with the options the script's "# options: " line names.
+  Outcome example(const std::string& name, std::string more = "") const {
     fs::path script = fs::path(ARMSIM_SOURCE_DIR) / "examples" / (name + ".txt");
+    const std::string tag = "# options: ", text = slurp(script);
+    if (text.rfind(tag, 0) == 0) more = text.substr(tag.size(), text.find('\n') - tag.size()) + " " + more;
     std::string command = "cd " + shellQuoted(dir.string()) + " && " + shellQuoted(ARMSIM_PROGRAM) +
                           " --script " + shellQuoted(script.string()) + " --data-dir data " + more +
                           " > out.txt 2> err.txt";

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/animator.h"
+#include "engine/ui_events.h"
+#include "engine/ui_rect.h"
 #include "menu_kit.h"
 #include "services/host_names.h"
+#include "shell/minigame_scene_script.h"
 #include "shell/text_manager.h"
 
 using namespace eng;
@@ -15,6 +18,22 @@ using kit::at;
 int persistedInt(TestDriver& d, const std::string& key) {
   auto it = d.store().persisted().find(key);
   return it == d.store().persisted().end() ? -1 : std::get<int32_t>(it->second);
+}
+
+glm::vec2 centreOf(Object& o) { return o.RequireComponent<RectTransform>().screenRect().center(); }
+
+void tapOn(TestDriver& d, Object& o) {
+  d.press(centreOf(o));
+  d.frame();
+  d.release(centreOf(o));
+  d.frame();
+}
+
+// A first launch, day 1 just granted and the calendar open.
+void dayOneShown(kit::MenuStage& t) {
+  t.startFresh();
+  t.d.seconds(1.5);
+  ASSERT_TRUE(t.active(t.menu().DailyPanel));
 }
 
 TEST(Calendar, AFirstLaunchGrantsDayOneAfterASecondAndAHalf) {
@@ -212,6 +231,63 @@ TEST(Calendar, AClaimStillOnItsWayWhenTheMenuIsLeftIsDropped) {
   EXPECT_TRUE(kit::root(t.d.engine(), "InitMain")->activeSelf());
   EXPECT_FALSE(t.active(t.menu().PanelMenu2));
   EXPECT_EQ(t.failures(), 0u);
+}
+
+// Closing the calendar shows the mini-games panel a second later while the
+// player still wants it, else the intro film 1.3 s later.
+TEST(Calendar, ItsXClosesItAsTheBackKeyDoesThenTheMiniGamesOrTheIntroFilm) {
+  for (bool byX : {true, false})
+    for (int wantsMiniGames : {1, 0}) {
+      SCOPED_TRACE(std::string(byX ? "the X" : "the back key") +
+                   (wantsMiniGames ? ", mini-games" : ", film"));
+      kit::MenuStage t;
+      t.d.store().setInt("upaliMGames", wantsMiniGames);
+      dayOneShown(t);
+      size_t clicks = t.shortClicks();
+      if (byX) {
+        tapOn(t.d, *t.menu().DailyPanel->findChild("btn_close"));
+      } else {
+        t.d.keyDown(Key::Back);
+        t.d.frame();
+        t.d.keyUp(Key::Back);
+        t.d.frame();
+      }
+      EXPECT_FALSE(t.active(t.menu().DailyPanel));
+      EXPECT_TRUE(t.active(t.menu().Panel_main_menu1));
+      EXPECT_EQ(t.shortClicks(), clicks + 1);
+      t.d.seconds(1.35);
+      EXPECT_EQ(t.active(MiniGameSceneScript::Instance->MiniGames1), wantsMiniGames == 1);
+      EXPECT_EQ(t.active(t.menu().Video), wantsMiniGames == 0) << "the intro film";
+      EXPECT_EQ(t.d.errors(), 0u);
+    }
+}
+
+TEST(Calendar, ADayNotGrantedYetCannotBeClaimed) {
+  kit::MenuStage t;
+  dayOneShown(t);
+  const int position = Panel_Main_Menu2::pozicija;
+  tapOn(t.d, *t.menu().claimBtns[4]);
+  t.d.seconds(1.5);
+  EXPECT_EQ(Panel_Main_Menu2::pozicija, position);
+  EXPECT_EQ(t.menu().holdGO->child(6)->childCount(), 0u) << "no burst";
+  EXPECT_TRUE(t.active(t.menu().DailyPanel));
+  EXPECT_FALSE(t.active(t.menu().PanelMenu2));
+  tapOn(t.d, *t.menu().claimBtns[0]);  // the day granted
+  EXPECT_EQ(Panel_Main_Menu2::pozicija, 0);
+  EXPECT_EQ(t.menu().holdGO->child(1)->childCount(), 1u);
+}
+
+TEST(Calendar, TheDayMarkerIsSeenOverItsDayOnEveryScreen) {
+  for (glm::ivec2 screen : {glm::ivec2(1920, 1080), glm::ivec2(1440, 1080), glm::ivec2(2160, 1080)}) {
+    SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+    kit::MenuStage t;
+    t.d.setScreen(screen.x, screen.y);
+    dayOneShown(t);
+    Object& marker = *t.menu().DailyPanel->child(0)->child(0);
+    EXPECT_EQ(t.d.engine().need<UiModule>().hitAt(centreOf(marker)), &marker);
+    glm::vec2 day = centreOf(*t.menu().locksGOS[0]->parent());
+    EXPECT_NEAR(centreOf(marker).x, day.x, 1.f);
+  }
 }
 
 }  // namespace

@@ -98,12 +98,12 @@ TEST_F(Carousel, EachPageShowsItsOwnWeaponDrawnFromItsModel) {
     }
   }
   EXPECT_GE(partCounts.size(), 3u) << "weapons with other parts look different";
-  // Row 1's stand-in shows its trigger in the colour the gun view shows it in.
+  // Row 1's weapon shows its trigger in the colour the gun view shows it in.
   auto hasColour = [](const ModelDrawing& m, Color c) {
     return std::any_of(m.parts.begin(), m.parts.end(), [&](const auto& p) { return p.colour == c; });
   };
   show(1);
-  Color trigger = shownColour(weapon()->findChild("trigger")->RequireComponent<MeshRenderer>());
+  Color trigger = shownColour(d.require("trigger").RequireComponent<MeshRenderer>());
   EXPECT_TRUE(hasColour(*drawingOf(1), trigger));
 
   // The copies drawn were never in play and are gone.

@@ -10,6 +10,7 @@
 #include "gun_view_kit.h"
 #include "services/host_names.h"
 #include "shell/btn_zoom.h"
+#include "shell/init_script_global_var.h"
 #include "shell/mirror.h"
 #include "shell/scroll_snap_rect.h"
 #include "shell/shake_rotate.h"
@@ -383,6 +384,37 @@ TEST(ParticlePlacement, AGroupWithFewerEmittersGetsWhatItHas) {
   SendMessage("_init", "reposParticles");
   EXPECT_FLOAT_EQ(group.GetComponent<ParticleSystem>()->startSize(), 1.3f);
   EXPECT_EQ(t.d.errors(), 0u);
+}
+
+// A later launch: the settings panel loads its flags only when the gun view
+// opens and closes it, .15 s after it is shown.
+TEST(GunViewFeedback, AShotBeforeTheSettingsPanelHasItsFlagsIsOnlyCounted) {
+  kit::Stage t;
+  t.d.host().setBool(host_method::HasCameraaPremission, true);
+  t.d.store().setInt("FlashUkljucen", 1);
+  storeFlags({Flag::kVibrate});
+  t.start();
+  t.d.seconds(1.1);
+  ASSERT_EQ(start_init::Instance->FlashTurnedOn, 1);
+  ASSERT_FALSE(save_load_GlobalSettings::checkKontrole_b.has_value());
+  t.view().oruzja[0] = content::weapons::kStandInPath;  // a trigger that fires at every pull
+  t.show(0);
+  const int before = _initScript_globalVar::ukupno_metaka;
+  auto shoot = [&] {
+    t.d.pressOn("trigger");
+    t.d.frame();
+    t.d.release();
+    t.d.frame();
+  };
+  shoot();
+  EXPECT_EQ(_initScript_globalVar::ukupno_metaka, before + 1);
+  EXPECT_EQ(t.d.host().count(host_method::Vibrate), 0u);
+  EXPECT_EQ(t.d.host().count(host_method::Flash), 0u);
+  t.d.seconds(0.2);
+  shoot();
+  EXPECT_EQ(_initScript_globalVar::ukupno_metaka, before + 2);
+  EXPECT_EQ(t.d.host().count(host_method::Vibrate), 1u);
+  EXPECT_EQ(t.d.host().count(host_method::Flash), 1u);
 }
 
 }  // namespace

@@ -254,4 +254,16 @@ TEST_F(Menu, TheRangeButtonAsksForItsInterstitialAndLoadsTheRange) {
                                {host_method::FlurryCall2, "ShootingRangeClick : ***MainScene"}}));
 }
 
+TEST_F(Menu, ThePlayersPictureLooksTheSameAfterSigningInAndOut) {
+  Image& picture = *_initScript_globalVar::instance->ImageForLeaderboard;
+  auto before = picture.sprite;
+  ASSERT_NE(before, nullptr);
+  d.answer(host_object::LeaderBoard, host_answer::IsLogIn, "Ana");
+  d.frame();
+  d.answer(host_object::LeaderBoard, host_answer::LogOut, "");
+  d.frame();
+  EXPECT_FALSE(LeaderBoard::Login);
+  EXPECT_EQ(picture.sprite, before);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // A small HTTP server for the web tests: 127.0.0.1 on a port the system
 // picks, one thread, plain sockets. Paths it does not know answer 404;
-// a silent server accepts connections and never answers.
+// a silent server accepts connections and never answers. It keeps every
+// request's target (path and query) in the order they came.
 #pragma once
 
 #include <arpa/inet.h>
@@ -53,6 +54,10 @@ class TestHttpServer {
     std::lock_guard lock(m_);
     routes_[path] = std::move(r);
   }
+  std::vector<std::string> requests() {
+    std::lock_guard lock(m_);
+    return requests_;
+  }
   std::string url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
   }
@@ -68,12 +73,12 @@ class TestHttpServer {
         held_.push_back(c);
         continue;
       }
-      answer(c, readPath(c));
+      answer(c, readTarget(c));
       ::close(c);
     }
   }
 
-  static std::string readPath(int c) {
+  std::string readTarget(int c) {
     std::string req;
     char buf[1024];
     while (req.find("\r\n\r\n") == std::string::npos && req.size() < 65536) {
@@ -84,11 +89,15 @@ class TestHttpServer {
       req.append(buf, static_cast<size_t>(n));
     }
     // "GET /path?query HTTP/1.1"
-    size_t a = req.find(' '), b = req.find_first_of(" ?", a + 1);
-    return a == std::string::npos || b == std::string::npos ? "" : req.substr(a + 1, b - a - 1);
+    size_t a = req.find(' '), b = req.find(' ', a + 1);
+    std::string target = a == std::string::npos || b == std::string::npos ? "" : req.substr(a + 1, b - a - 1);
+    std::lock_guard lock(m_);
+    requests_.push_back(target);
+    return target;
   }
 
-  void answer(int c, const std::string& path) {
+  void answer(int c, const std::string& target) {
+    const std::string path = target.substr(0, target.find('?'));
     Reply r{404, "no such page", true, ""};
     {
       std::lock_guard lock(m_);
@@ -117,6 +126,7 @@ class TestHttpServer {
   std::atomic<bool> stop_{false};
   std::mutex m_;
   std::map<std::string, Reply> routes_;
+  std::vector<std::string> requests_;
   std::vector<int> held_;
   std::thread thread_;
 };

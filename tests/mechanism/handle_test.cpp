@@ -167,6 +167,61 @@ TEST_F(Handle, AHandleThatStaysWhereReleasedTogglesTheChamberByButton) {
   }
 }
 
+TEST(HandleStays, AHandleThatStaysWhereReleasedIsLeftWhereTheFingerLetsGo) {
+  struct Case {
+    const char* what;
+    std::vector<float> path;  // offsets along the weapon, in its units
+    float leftAt;
+    bool charged;
+  };
+  for (const Case& c : {Case{"pressed and let go without moving", {0, 0}, 0, false},
+                        Case{"let go half way back", {0, -0.3f}, -0.3f, true}}) {
+    SCOPED_TRACE(c.what);
+    kit::Weapon w;
+    w.showModular("StayHandleRifle");
+    w.seatMagazine();
+    glm::vec2 from = w.at("rel_button");
+    std::vector<glm::vec2> path;
+    for (float o : c.path) path.push_back(from + glm::vec2(o * w.pixelsPerUnit(), 0));
+    w.d.drag(path, 20);
+    w.d.seconds(1);
+    EXPECT_NEAR(w.localX("rel_button"), c.leftAt, 0.02f);
+    EXPECT_EQ(gizmo::OnceReloaded, c.charged);
+  }
+}
+
+// A rifle's bolt carrier held back after the last round goes home when the
+// handle is racked, and when a magazine is dropped or seated.
+TEST(HandleCarrier, TheCarrierHeldBackGoesHomeWithTheRackOrANewMagazine) {
+  struct Case {
+    const char* what;
+    bool newMagazine;
+    const char* counterAfter;
+  };
+  for (const Case& c : {Case{"racked empty", false, "0/30"}, Case{"a new magazine, racked", true, "30/30"}}) {
+    SCOPED_TRACE(c.what);
+    kit::Weapon w;
+    w.start();
+    w.showBound(24);  // the assault rifle of the catalogue
+    w.tapButton(3);   // off safe
+    w.seatMagazine();
+    w.charge();
+    while (w.counter() != "0/30" && w.sounds("GunShot") < 40) w.tapButton(1, 9);
+    ASSERT_EQ(w.counter(), "0/30");
+    Object& carrier = w.d.require("rel_panel");
+    ASSERT_EQ(carrier.localPosition(), mguntrigger::BoltPos) << "held back";
+    if (c.newMagazine) {
+      w.tapButton(4);
+      w.seatMagazine();
+    }
+    w.charge();
+    w.d.seconds(0.5);
+    EXPECT_EQ(w.counter(), c.counterAfter);
+    EXPECT_EQ(carrier.localPosition(), glm::vec3(0));
+    EXPECT_FALSE(mguntrigger::zadnjiMetak);
+  }
+}
+
 TEST_F(Handle, ABlockedHandleSnapsHomeSaysNoAndShowsTheHandOnce) {
   int hints = 0;
   d.engine().registerTemplate("HelpMe", [&hints] {

@@ -117,6 +117,27 @@ TEST_F(Sequence, TheSeeThroughMagazineShowsTheRoundsLeft) {
   EXPECT_NEAR(spring, 14.f - 8 * 1.3f, 1e-3f);
 }
 
+TEST_F(Sequence, AFreshMagazineShowsAllItsRoundsAgain) {
+  showModular("TransparentRifle");
+  seatMagazine();
+  charge();
+  offSafe();
+  fireSingles(6);
+  auto shown = [&] {
+    int n = 0;
+    for (int k = 1; k <= 30; ++k)
+      n += d.require("MetakT" + std::to_string(k)).RequireComponent<SpriteRenderer>().enabled() ? 1 : 0;
+    return n;
+  };
+  ASSERT_EQ(shown(), 25);
+  tapButton(4);
+  EXPECT_EQ(shown(), 0) << "the magazine dropped";
+  seatMagazine();
+  d.seconds(0.7);
+  EXPECT_EQ(counter(), "31/30");
+  EXPECT_EQ(shown(), 30);
+}
+
 TEST_F(Sequence, TheBarrelSmokesAfterTheLastRoundOnlyPastNineteenTenthsOfAMagazine) {
   showModular("TransparentRifle");
   offSafe(true);

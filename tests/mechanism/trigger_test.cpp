@@ -115,12 +115,14 @@ TEST_F(Trigger, UnlimitedAmmunitionNeverLowersTheCount) {
   StoredArrays::writeBools(kFlagsKey, flags);
   view().oruzja[0] = "Weapons/Modular/TransparentRifle";
   showBound(0);
+  EXPECT_EQ(counter(), "1/30") << "a new weapon has its round";
   seatMagazine();
+  EXPECT_EQ(counter(), "31/30");
   charge();
   setLever(Position::Full);
   holdFire(60);
   EXPECT_EQ(sounds("GunShot"), 8);
-  EXPECT_EQ(counter(), "30/30");
+  EXPECT_EQ(counter(), "31/30");
 }
 
 TEST_F(Trigger, AFailingPerShotFeedbackIsLoggedEachShotAndDoesNotStopIt) {

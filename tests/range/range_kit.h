@@ -104,8 +104,14 @@ class RangeStage {
   }
   // Aims and pulls the trigger (Space), waiting for the gun to be ready first.
   void fireAt(glm::vec2 at) {
-    for (int i = 0; i < 600 && !range().canFire; ++i) d.frame();
+    readyToFire();
     aimAt(at);
+    pullTrigger();
+  }
+  void readyToFire() {
+    for (int i = 0; i < 600 && !range().canFire; ++i) d.frame();
+  }
+  void pullTrigger() {
     d.keyDown(eng::Key::Space);
     d.frame();
     d.keyUp(eng::Key::Space);

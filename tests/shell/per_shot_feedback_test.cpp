@@ -46,7 +46,7 @@ TEST(PerShot, EachShotIsCountedThenVibratesAndFlashesAsTheSettingsAllow) {
        {Case{"nothing on", false, 0, false, false, 0, 0}, Case{"vibration", true, 0, false, false, 1, 0},
         Case{"light", false, 1, false, false, 0, 1}, Case{"light set to 2", false, 2, false, false, 0, 0},
         Case{"both", true, 1, false, false, 1, 1}, Case{"failing vibration", true, 1, true, false, 1, 0},
-        Case{"flags not loaded", std::nullopt, 1, false, false, 0, 1},
+        Case{"flags not loaded", std::nullopt, 1, false, false, 0, 0},
         Case{"in the editor", true, 1, false, true, 0, 0}}) {
     TestDriver d{menuScene};
     d.load(1);

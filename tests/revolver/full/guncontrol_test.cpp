@@ -4,9 +4,12 @@
 #include "revolver/full/guncontrol.h"
 
 #include "revolver/full/backtriger.h"
+#include "revolver/full/chamber3d.h"
 #include "revolver/full/lock_sc.h"
+#include "shell/debug_console.h"
 #include "shell/init_script_global_var.h"
 #include "tests/revolver/revolver_kit.h"
+#include "weapon_kit/bullets_no.h"
 
 using namespace eng;
 using content::weapons::Action;
@@ -246,6 +249,140 @@ TEST_F(Controller, RequestsLeftRaisedByTheRevolverBeforeAreDroppedWhenTheNextIsM
   EXPECT_EQ(counter(), "0/6");
   loadOne();
   EXPECT_EQ(counter(), "1/6") << "and the new one loads";
+}
+
+// ---- the hint hand ----
+
+struct Hint : Controller {
+  Object* hand() { return d.find("HelpMeS(Clone)"); }
+  int hands() {
+    int n = 0;
+    d.engine().forEachActive([&](Object& o) { n += o.name() == "HelpMeS(Clone)"; });
+    return n;
+  }
+};
+
+TEST_F(Hint, TheHandPointsAtWhatToWorkNextByTheFirstRowThatMatches) {
+  struct Case {
+    const char* what;
+    bool open, cocked, half, gateFilled;
+    int live, occupied, modularRounds;
+    const char* state;  // "" for no hint
+    glm::vec2 guncontrol::*point;
+  };
+  const Case cases[] = {
+      {"open, cocked, the modular counter above 0", true, true, false, false, 0, 0, 1, "HelpUp",
+       &guncontrol::helpGate},
+      {"closed, cocked, a live round at the gate", false, true, false, true, 1, 1, 0, "HelpInv",
+       &guncontrol::helpBarrel},
+      {"closed, cocked, the gate chamber empty", false, true, false, false, 1, 1, 0, "HelpInv", nullptr},
+      {"closed, down, no live round", false, false, false, false, 0, 0, 0, "HelpDown", &guncontrol::helpGate},
+      {"half cock, the gate filled, room left", false, false, true, true, 3, 3, 0, "HelpDown",
+       &guncontrol::helpBarrel},
+      {"half cock, all six spent, open", true, false, true, true, 0, 6, 0, "HelpEmpty",
+       &guncontrol::helpEmpty},
+      {"half cock, full, open", true, false, true, true, 6, 6, 0, "HelpUp", &guncontrol::helpGate},
+      {"half cock, full, closed, down", false, false, true, true, 6, 6, 0, "HelpCurve",
+       &guncontrol::helpHammer},
+      // Met only with counts out of step: a live round would meet the second row.
+      {"half cock, full, closed, cocked", false, true, true, true, -1, 6, 0, "", nullptr},
+      {"half cock, the gate chamber empty, closed", false, false, true, false, 2, 2, 0, "HelpDown",
+       &guncontrol::helpGate},
+      {"half cock, the gate chamber empty, open", true, false, true, false, 2, 2, 0, "HelpBullet",
+       &guncontrol::helpBullet},
+      {"not half, room left, no live round, closed", false, true, false, false, 0, 3, 0, "HelpDown",
+       &guncontrol::helpGate},
+      {"not half, otherwise", true, false, false, false, 3, 3, 0, "HelpCurve", &guncontrol::helpHammer},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    singleAction();
+    showTips::tipsOn = true;
+    // The gate check runs before the hint reads it: chamber 2 at the gate.
+    guncontrol::metakid = 30;
+    guncontrol::bullet2State = c.gateFilled ? revolver::kLive : revolver::kEmpty;
+    lockSC::locktrig = c.open;
+    backtriger::cock = c.cocked;
+    backtriger::halfcock = c.half;
+    control().brojacmetkova = c.live;
+    guncontrol::metakint = c.occupied;
+    bulletsNo::Bullets = c.modularRounds;
+    clearRecords();
+    eng::SendMessage(guncontrol::kObject, guncontrol::kHint);
+    d.seconds(0.1);
+    ASSERT_NE(hand(), nullptr) << "a hand is made";
+    if (*c.state) {
+      EXPECT_EQ(plays(c.state, "Finger"), 1);
+      EXPECT_TRUE(guncontrol::helpAnimRun);
+    } else {
+      EXPECT_EQ(plays("HelpUp", "Finger") + plays("HelpCurve", "Finger") + plays("HelpDown", "Finger"), 0);
+      EXPECT_FALSE(guncontrol::helpAnimRun);
+    }
+    const glm::vec3 at = hand()->localPosition();
+    if (c.point) {
+      const glm::vec2 p = control().*c.point;
+      EXPECT_NEAR(at.x, p.x, 1e-4f);
+      EXPECT_NEAR(at.y, p.y, 1e-4f);
+    }
+  }
+}
+
+TEST_F(Hint, WithTipsOffOnlyTheGateIsChecked) {
+  singleAction();
+  showTips::tipsOn = false;
+  guncontrol::metakid = 90;
+  loadOne();
+  chamber3d::Popunjeno = false;
+  eng::SendMessage(guncontrol::kObject, guncontrol::kHint);
+  d.seconds(0.1);
+  EXPECT_EQ(hands(), 0);
+  EXPECT_TRUE(chamber3d::Popunjeno) << "the gate check ran";
+  EXPECT_FALSE(guncontrol::helpAnimRun);
+}
+
+TEST_F(Hint, TwoRequestsATenthApartShowOneHand) {
+  singleAction();
+  showTips::tipsOn = true;
+  eng::SendMessage(guncontrol::kObject, guncontrol::kHint);
+  d.seconds(0.1);
+  eng::SendMessage(guncontrol::kObject, guncontrol::kHint);
+  d.seconds(0.1);
+  EXPECT_EQ(hands(), 1);
+  EXPECT_TRUE(guncontrol::helpAnimRun);
+  d.seconds(0.5);
+  EXPECT_FALSE(guncontrol::helpAnimRun) << "cleared 0.44 s after the second";
+  d.seconds(1);
+  EXPECT_EQ(hands(), 0) << "the hand goes by itself";
+}
+
+// ---- the view rig ----
+
+TEST_F(Controller, TheRainEffectsArePlacedForTheModelAndTheScreen) {
+  struct Case {
+    int width;
+    const char* model;
+    float createdAngle, laterAngle;
+    glm::vec3 laterAt;
+  };
+  const Case cases[] = {
+      {1560, "SafeWitness", 29.63f, 335, {-1.94f, 0, -14.26f}},          // wide
+      {1550, "SafeWitness", 342.06f, 342.06f, {-3.55f, 0.03f, -15.3f}},  // 1.55 is narrow
+      {1560, "SingleActionRevolver", 335, 335, {-1.94f, 0, -14.26f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.model) + " at " + std::to_string(c.width) + " x 1000");
+    start();
+    d.setScreen(c.width, 1000);
+    view().oruzja[kRow] = std::string("Weapons/Revolver/") + c.model;
+    show(kRow);
+    d.frame();  // made at the end of the last frame, created at the start of this one
+    Object& rain = d.require("RainGO");
+    EXPECT_NEAR(rain.localEulerAngles().y, c.createdAngle, 1e-3);
+    d.seconds(0.25);
+    EXPECT_NEAR(rain.localEulerAngles().y, c.laterAngle, 1e-3);
+    EXPECT_NEAR(glm::distance(rain.localPosition(), c.laterAt), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(d.require("BureRain").localPosition(), glm::vec3(-0.5f, 0.95f, 10)), 0, 1e-4f);
+  }
 }
 
 }  // namespace

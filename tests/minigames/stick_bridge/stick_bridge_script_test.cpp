@@ -15,9 +15,7 @@ namespace {
 
 TEST(StickBridge, TheSceneCoversItselfUntilItIsSetUpWithTheCameraAtHeightOne) {
   StickBridgeStage t;
-  t.d.setScreen(1080, 1920);
-  t.d.load(kit::kStickBridge);
-  t.d.frame();
+  t.load();
   EXPECT_TRUE(t.shown("Pozadina"));
   EXPECT_EQ(t.cam().position(), glm::vec3(0, 1, -10));
   EXPECT_EQ(requestedOrientation(), Orientation::Portrait);
@@ -32,9 +30,7 @@ TEST(StickBridge, TheSceneCoversItselfUntilItIsSetUpWithTheCameraAtHeightOne) {
 
 TEST(StickBridge, NoPlayIsTakenBeforeTheSetUpShowsTheStartMenu) {
   StickBridgeStage t;
-  t.d.setScreen(1080, 1920);
-  t.d.load(kit::kStickBridge);
-  t.d.frame();
+  t.load();
   EXPECT_FALSE(t.shown("StartMenu"));
   glm::vec2 play{0.f};  // where PLAY will be
   E().forEachObject([&](Object& o) {

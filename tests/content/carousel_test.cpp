@@ -334,8 +334,10 @@ TEST(CarouselChoosing, TheGunViewsControlsDoNotActBeforeTheWeaponIsShown) {
     kit::MenuStage t;
     t.startMenu();
     t.d.store().setInt("menu_pozicija", 0);  // row 0, a weapon with a skin
+    const bool again = std::string(control) == "btn_skin_1";
+    if (again) t.d.seconds(8.5);  // past the intro film, which would cover the carousel on the return
     t.openCarousel();
-    if (std::string(control) == "btn_skin_1") {  // a second visit, its skin button left on
+    if (again) {  // a second visit, its skin button left on
       t.d.clickUI("btn_Oruzje");
       t.d.seconds(1.5);
       ASSERT_TRUE(t.active(t.view().SwapMatButtons[0]));

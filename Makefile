@@ -1,7 +1,7 @@
 # The two commands: `make run` plays the game, `make test` runs the tests
 # (the default build's, then the same tests built with the address and
 # undefined-behaviour sanitizers).
-.PHONY: run test build build-sanitize deps bench clean format
+.PHONY: run test build build-sanitize deps bench clean format screens
 
 ARGS ?=
 
@@ -23,6 +23,9 @@ test: build
 	ctest --preset default
 	@$(MAKE) --no-print-directory build-sanitize
 	ctest --preset sanitize
+
+screens: build
+	@tools/screens.sh
 
 bench: build
 	./build/bench/armsim_bench

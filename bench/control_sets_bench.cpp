@@ -1,7 +1,8 @@
 // Speed goals of the control sets' triggers (see bench/README.md): one shot
 // from the hold step to the count, and a 30-round magazine emptied on
 // automatic, the Assault K of its catalogue row shown in the full "main"
-// scene.
+// scene; the same for the hand-worked actions, the lever rifle's tube of
+// five emptied a lever cycle a shot.
 #include <benchmark/benchmark.h>
 
 #include "bench/shown_weapon.h"
@@ -59,5 +60,53 @@ void BM_EmptyTheAksMagazineOnAutomatic(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EmptyTheAksMagazineOnAutomatic)->Unit(benchmark::kMillisecond);
+
+// The lever rifle of its row in the gun view, the fire button held.
+struct LeverRifle : bench::ShownWeapon {
+  wn_trigger* trigger = nullptr;
+  wn_reload_part* lever = nullptr;
+  LeverRifle() : ShownWeapon(content::weapons::templatePath(22)) {
+    trigger = e.find("wn_015_trigger")->GetComponent<wn_trigger>();
+    lever = e.find("wn_015_reload_part_main")->GetComponent<wn_reload_part>();
+    e.need<InputModule>().pointerDown(0, {70, 980});
+    e.step(kFrame);
+  }
+  // Five in the tube, one of them chambered and not yet fired.
+  static void chamber() {
+    winchester_bullets::Bullets_Win = 5;
+    wn_reload_part::wn_OnceReloaded = true;
+    wn_reload_part::reload_part_back = false;
+    wn_trigger::wn_clicked = false;
+  }
+};
+
+void BM_OneShotOfTheLeverRifle(benchmark::State& state) {
+  LeverRifle r;
+  bench::shotsWithPauses(
+      state, r,
+      [&] {
+        r.trigger->nextFire = 0;
+        r.trigger->OnTouchOver();
+      },
+      [] { LeverRifle::chamber(); });
+}
+BENCHMARK(BM_OneShotOfTheLeverRifle)->Unit(benchmark::kMicrosecond);
+
+void BM_EmptyTheLeverRiflesTube(benchmark::State& state) {
+  LeverRifle r;
+  for (auto _ : state) {
+    winchester_bullets::Bullets_Win = 5;
+    for (int shot = 0; shot < 5; ++shot) {
+      r.lever->OnTouchDown();
+      r.lever->OnTouchDown();
+      for (int f = 0; f < 10; ++f) {
+        r.trigger->OnTouchOver();
+        r.e.step(kFrame);
+      }
+    }
+    if (winchester_bullets::Bullets_Win != 0) state.SkipWithError("the tube was not emptied");
+  }
+}
+BENCHMARK(BM_EmptyTheLeverRiflesTube)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/animator.h"
 #include "engine/particles.h"
 #include "shell/start_init.h"
+#include "shell/weapon_catalogue.h"
 
 namespace content {
 
@@ -32,29 +33,29 @@ eng::Object* anchors(const std::string& name, eng::Object* panel, int count, flo
 }
 
 void buildDailyPanel(eng::Object* ui, start_init& menu) {
-  eng::Object* daily = ui::panel("DailyPanel", ui, {0, 0}, {1400, 820}, ui::palette::panel);
+  eng::Object* daily = ui::sheet("DailyPanel", ui, ui::palette::sheet);
   // The day marker stands above the day slots, drawn after them: its track
   // is the panel's first child and draws nothing.
-  eng::Object* track = ui::panel("DayTrack", daily, {0, 410}, {1300, 12}, eng::Color(0, 0, 0, 0));
+  eng::Object* track = ui::panel("DayTrack", daily, {0, 530}, {1300, 12}, eng::Color(0, 0, 0, 0));
   track->GetComponent<eng::Image>()->raycastTarget = false;
   ui::panel("DayMarker", track, {-540, -205}, {60, 60}, ui::palette::mark);
-  ui::label("Title", daily, {0, 340}, {1000, 60}, "DAILY REWARDS", 40);
-  ui::button("btn_close", daily, {640, 350}, {70, 70}, ui::palette::close, "X")
-      ->onClick.bind(&menu, "CloseDailyPanel");
+  ui::sheetTitle(daily, "DAILY REWARDS");
+  ui::closeButton("btn_close", daily)->onClick.bind(&menu, "CloseDailyPanel");
   for (size_t i = 0; i < 7; ++i) {
     float x = -540.f + 180.f * static_cast<float>(i);
     menu.pozicije[i] = x;
     eng::Object* slot =
-        ui::panel("Day" + std::to_string(i + 1), daily, {x, 20}, {160, 300}, ui::palette::toggle);
+        ui::panel("Day" + std::to_string(i + 1), daily, {x, 140}, {160, 300}, ui::palette::toggle);
     withStates(ui::panel("Picture", slot, {0, 60}, {140, 140}, {0.5f, 0.5f, 0.55f, 1}), {"dailyWeaponIdle"});
     auto* claim = ui::button("Claim", slot, {0, -70}, {140, 60}, {0.4f, 0.4f, 0.4f, 1}, "CLAIM");
     withStates(ui::panel("Glow", slot, {0, 60}, {150, 150}, {1, 1, 0.6f, 0.2f}), {"claimBtnAnim"})
         ->gameObject()
         .GetComponent<eng::Image>()
         ->raycastTarget = false;
+    ui::keyed(claim);
     claim->onClick.bind(&menu, "checkPosition", static_cast<int>(i + 1));
     // Dark lettering: a claimable day's button turns white.
-    claim->object()->findChild("Text")->GetComponent<eng::Text>()->color = eng::Color(0.1f, 0.1f, 0.12f, 1);
+    claim->object()->findChild("Text")->GetComponent<eng::Text>()->color = ui::palette::darkText;
     withStates(claim->object(), {"claimBtnAnim", "claimBtnAnimIdle"});
     menu.claimBtns[i] = claim->object();
     eng::Text* label = ui::label("Label", slot, {0, -125}, {150, 40}, "DAY " + std::to_string(i + 1), 22);
@@ -67,21 +68,23 @@ void buildDailyPanel(eng::Object* ui, start_init& menu) {
     menu.locksGOS[i] = ui::panel("Lock", slot, {0, 15}, {150, 240}, {0, 0, 0, 0.75f});
   }
   menu.whiteC = eng::Color(1, 1, 1, 1);
-  menu.holdGO = anchors("DailyBursts", daily, 9, 60);
-  buildNativeCard("DailyPanelAd", daily, {0, -280}, NativeCardPlace::Daily);
+  menu.holdGO = anchors("DailyBursts", daily, 9, 180);
+  buildNativeCard("DailyPanelAd", daily, {0, -290}, NativeCardPlace::Daily);
   daily->SetActive(false);
   menu.DailyPanel = daily;
 }
 
 void buildLockedWeaponsPanel(eng::Object* ui, start_init& menu) {
-  eng::Object* panel = ui::panel("NotifUnlockPanel", ui, {0, 0}, {1400, 600}, ui::palette::panel);
-  ui::label("Title", panel, {0, 220}, {1000, 60}, "WEAPONS TO UNLOCK", 40);
-  ui::button("btn_close", panel, {640, 240}, {70, 70}, ui::palette::close, "X")
-      ->onClick.bind(panel->AddComponent<PanelSwitch>(panel), "Hide");
+  eng::Object* panel = ui::sheet("NotifUnlockPanel", ui, ui::palette::sheet);
+  ui::sheetTitle(panel, "WEAPONS TO UNLOCK");
+  ui::closeButton("btn_close", panel)->onClick.bind(panel->AddComponent<PanelSwitch>(panel), "Hide");
+  // Each entry is captioned with the title of its weapon: the carousel
+  // keeps positions 23 to 27 on rows 23 to 27.
   for (int p = 23; p <= 27; ++p) {
     auto* entry =
         ui::button("Locked" + std::to_string(p), panel, {-560 + 280 * static_cast<float>(p - 23), 0},
-                   {240, 240}, ui::palette::button, "WEAPON " + std::to_string(p - 22));
+                   {240, 240}, ui::palette::button, std::string(catalogue::titleKey(p)));
+    ui::keyed(entry);
     entry->onClick.bind(&menu, "checkPositionLocked", p);
     menu.lockedWeaponsGO[static_cast<size_t>(p - 23)] = entry->object();
   }

@@ -9,6 +9,7 @@
 #include "engine/animator.h"
 #include "engine/model_picture.h"
 #include "engine/particles.h"
+#include "services/native_ad_unit.h"
 #include "shell/panel_main_menu2.h"
 #include "shell/start_init.h"
 #include "shell/weapon_catalogue.h"
@@ -21,10 +22,9 @@ namespace {
 constexpr const char* kLikeUsAddress = "https://www.example.com/armsim";
 
 void buildOffers(eng::Object* panel, Panel_Main_Menu2& carousel) {
-  eng::Object* offers = ui::panel("freeOffers", panel, {0, 0}, {900, 640}, ui::palette::panel);
-  ui::label("Title", offers, {0, 260}, {800, 60}, "UNLOCK THIS WEAPON", 34);
-  ui::button("btn_close", offers, {400, 270}, {70, 70}, ui::palette::close, "X")
-      ->onClick.bind(offers->AddComponent<PanelSwitch>(offers), "Hide");
+  eng::Object* offers = ui::sheet("freeOffers", panel, ui::palette::sheet);
+  ui::sheetTitle(offers, "UNLOCK THIS WEAPON");
+  ui::closeButton("btn_close", offers)->onClick.bind(offers->AddComponent<PanelSwitch>(offers), "Hide");
   const std::array<std::tuple<const char*, const char*, const char*>, 5> entries{{
       {"offerVideo", "ShowVideoAd", "WATCH A VIDEO"},
       {"offerLike", "LikeUs", "LIKE US"},
@@ -38,27 +38,35 @@ void buildOffers(eng::Object* panel, Panel_Main_Menu2& carousel) {
     auto [name, op, caption] = entries[i];
     auto* b = ui::button(name, offers, {0, 170 - 90 * static_cast<float>(i)}, {500, 76}, ui::palette::button,
                          caption);
+    ui::keyed(b);
     b->onClick.bind(&carousel, op);
     *fields[i] = b->object();
   }
-  auto* coupon = ui::button("btn_coupon", offers, {0, -290}, {500, 60}, ui::palette::toggle, "COUPON");
+  auto* coupon = ui::button("btn_coupon", offers, {0, -300}, {500, 70}, ui::palette::toggle, "COUPON");
+  ui::keyed(coupon);
   coupon->onClick.bind(&carousel, "UnlockUsingCoupon");
-  carousel.NoVideo = ui::label("NoVideo", offers, {0, 170}, {500, 76}, "NO VIDEO RIGHT NOW", 24)->object();
-  carousel.NoCoupon = ui::label("NoCoupon", offers, {0, -220}, {600, 50}, "NO COUPON LEFT", 24)->object();
+  carousel.NoVideo =
+      ui::keyed(ui::label("NoVideo", offers, {0, 170}, {500, 76}, "NO VIDEO RIGHT NOW", 24))->object();
+  carousel.NoCoupon =
+      ui::keyed(ui::label("NoCoupon", offers, {0, -380}, {600, 50}, "NO COUPON LEFT", 24))->object();
   carousel.NoCoupon->SetActive(false);
   carousel.freeOffers = offers;
   offers->SetActive(false);
 }
 
 eng::Object* buildRatingPrompt(eng::Object* ui, Panel_Main_Menu2& carousel) {
-  eng::Object* prompt = ui::panel("rateMenu", ui, {0, 0}, {800, 500}, ui::palette::panel);
-  ui::label("Title", prompt, {0, 160}, {700, 60}, "DO YOU LIKE THE GAME?", 34);
-  const std::array<std::pair<const char*, const char*>, 3> answers{
-      {{"btn_rate_now", "Rate"}, {"btn_rate_later", "RateLater"}, {"btn_dont_rate", "DontRate"}}};
-  for (size_t i = 0; i < answers.size(); ++i)
-    ui::button(answers[i].first, prompt, {-250 + 250 * static_cast<float>(i), -120}, {220, 80},
-               ui::palette::button, answers[i].second)
-        ->onClick.bind(&carousel, answers[i].second);
+  eng::Object* prompt = ui::sheet("rateMenu", ui, ui::palette::sheet);
+  ui::keyed(ui::label("Title", prompt, {0, 160}, {1000, 70}, "DO YOU LIKE THE GAME?", 44));
+  const std::array<ui::Bound, 3> answers{
+      {{.name = "btn_rate_now", .op = "Rate", .caption = "RATE IT"},
+       {.name = "btn_rate_later", .op = "RateLater", .caption = "LATER"},
+       {.name = "btn_dont_rate", .op = "DontRate", .caption = "NO, THANKS"}}};
+  for (size_t i = 0; i < answers.size(); ++i) {
+    auto* b = ui::button(answers[i].name, prompt, {-300 + 300 * static_cast<float>(i), -80}, {260, 90},
+                         ui::palette::button, answers[i].caption);
+    ui::keyed(b);
+    b->onClick.bind(&carousel, answers[i].op);
+  }
   prompt->SetActive(false);
   return prompt;
 }
@@ -84,7 +92,7 @@ void drawWeaponPictures(const std::vector<std::shared_ptr<eng::Sprite>>& picture
 }  // namespace
 
 void buildCarousel(eng::Object* ui, start_init& menu) {
-  eng::Object* panel = ui::panel("PanelMenu2", ui, {0, 0}, {1920, 1080}, ui::palette::panel);
+  eng::Object* panel = ui::sheet("PanelMenu2", ui, ui::palette::panel);
   panel->AddComponent<eng::Animator>()->addParameter("isHidden", eng::ParamType::Bool);
   panel->AddComponent<_swipe>();
   auto* carousel = panel->AddComponent<Panel_Main_Menu2>();
@@ -94,27 +102,35 @@ void buildCarousel(eng::Object* ui, start_init& menu) {
     carousel->Menu_Oruzja.push_back(eng::Res().load<eng::Sprite>("scene_menu/Oruzja/" + std::to_string(row)));
   drawWeaponPictures(carousel->Menu_Oruzja);
 
-  menu.txt_description = ui::label("txt_description", panel, {0, 330}, {1000, 70}, "", 44)->object();
-  ui::button("btn_Oruzje", panel, {0, 40}, {900, 420}, eng::Color(1, 1, 1, 1))
+  menu.txt_description =
+      ui::pin(ui::label("txt_description", panel, {}, {1000, 70}, "", 44), ui::edge::top, {0, -190})
+          ->object();
+  ui::button("btn_Oruzje", panel, {0, 100}, {900, 380}, eng::Color(1, 1, 1, 1))
       ->onClick.bind(carousel, "btn_Oruzje");
   // In front of the weapon: a reward day not yet claimed, a locked weapon's offers.
-  eng::Object* lock = ui::panel("rewardlocked", panel, {0, 40}, {900, 420}, {0, 0, 0, 0.7f});
-  ui::label("Text", lock, {0, 0}, {800, 80}, "CLAIM IT IN THE DAILY REWARDS", 32);
+  eng::Object* lock = ui::panel("rewardlocked", panel, {0, 100}, {900, 380}, {0, 0, 0, 0.7f});
+  ui::keyed(ui::label("Text", lock, {0, 0}, {800, 80}, "CLAIM IT IN THE DAILY REWARDS", 32));
   carousel->rewardlocked = lock;
   auto* offers =
-      ui::button("freeOffersButton", panel, {0, 40}, {900, 420}, {0.2f, 0.1f, 0.3f, 0.7f}, "UNLOCK");
+      ui::button("freeOffersButton", panel, {0, 100}, {900, 380}, {0.2f, 0.1f, 0.3f, 0.7f}, "UNLOCK");
+  ui::keyed(offers);
   offers->onClick.bind(carousel, "ShowOffers");
   offers->onClick.bind(offers->object()->AddComponent<PanelSwitch>(nullptr), "Show");
   carousel->freeOffersButton = offers->object();
-  ui::button("btn_next", panel, {580, 40}, {140, 200}, ui::palette::button, ">")
+  ui::button("btn_next", panel, {580, 100}, {140, 200}, ui::palette::button, ">")
       ->onClick.bind(carousel, "nextWPN");
-  ui::button("btn_prev", panel, {-580, 40}, {140, 200}, ui::palette::button, "<")
+  ui::button("btn_prev", panel, {-580, 100}, {140, 200}, ui::palette::button, "<")
       ->onClick.bind(carousel, "prevWPN");
-  auto* back = ui::button("btn_carousel_back", panel, {-820, 460}, {180, 80}, ui::palette::close, "BACK");
+  auto* back = ui::pin(ui::button("btn_carousel_back", panel, {}, {200, 90}, ui::palette::close, "BACK"),
+                       ui::edge::topLeft, {130, -75});
+  ui::keyed(back);
   back->onClick.bind(carousel, "sakri_Menu2");
   back->onClick.bind(carousel, "prikazi_Menu1");
 
-  eng::Object* area = ui::panel("ImeOruzja", panel, {0, -250}, {700, 90}, eng::Color(0, 0, 0, 0));
+  // Below the weapon its name, then the strips of the carousel; the native
+  // card keeps to the bottom-right corner, clear of them at every aspect.
+  eng::Object* area = ui::panel("ImeOruzja", panel, {0, -145}, {700, 90}, eng::Color(0, 0, 0, 0));
+  area->GetComponent<eng::Image>()->raycastTarget = false;
   eng::Object* names = ui::panel("NaziviOruzja", area, {0, 0}, {600, 80}, ui::palette::toggle);
   eng::Object* field = ui::panel("gun_name_rw", names, {0, 0}, {580, 70}, ui::palette::toggle);
   field->AddComponent<eng::InputField>()->onEndEdit.bind(carousel, "IzmeniImena");
@@ -126,10 +142,15 @@ void buildCarousel(eng::Object* ui, start_init& menu) {
   carousel->NaziviOruzja = names;
   carousel->ImeOruzja = area;
   carousel->EditNamePencil = ui::panel("EditNamePencil", area, {320, 0}, {60, 60}, ui::palette::mark);
-  carousel->Panel = ui::panel("Panel", panel, {0, -370}, {900, 60}, eng::Color(0, 0, 0, 0.4f));
-  carousel->banerCanvas = ui::panel("banerCanvas", panel, {0, -470}, {900, 100}, ui::palette::toggle);
-  carousel->NativeAdObj = ui::panel("NativeAdObj", panel, {700, -300}, {300, 200}, ui::palette::toggle);
-  buildNativeCard("WeaponsMenuAd", panel, {650, -250}, NativeCardPlace::WeaponsMenu);
+  carousel->EditNamePencil->GetComponent<eng::Image>()->raycastTarget = false;
+  carousel->Panel = ui::pin(ui::panel("Panel", panel, {}, {400, 50}, eng::Color(0, 0, 0, 0.4f)),
+                            ui::edge::bottom, {0, 190});
+  carousel->banerCanvas =
+      ui::pin(ui::panel("banerCanvas", panel, {}, {400, 90}, ui::palette::toggle), ui::edge::bottom, {0, 80});
+  carousel->NativeAdObj = ui::pin(ui::panel("NativeAdObj", panel, {}, {480, 340}, ui::palette::toggle),
+                                  ui::edge::bottomRight, {-260, 183});
+  ui::pin(buildNativeCard("WeaponsMenuAd", panel, {}, NativeCardPlace::WeaponsMenu), ui::edge::bottomRight,
+          {-260, 183});
   buildOffers(panel, *carousel);
   offers->object()->GetComponent<PanelSwitch>()->target = carousel->freeOffers;
   menu.freeOffers = carousel->freeOffers;

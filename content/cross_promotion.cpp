@@ -22,10 +22,12 @@ constexpr char kMarket[] = "store";
 constexpr char kBoxSize[] = "300x250";
 constexpr char kWideSize[] = "728x90";
 constexpr int kSecondsAPicture = 5;
-// The box banners' places on the first-level menu, clear of its buttons at
-// 4:3 as at 16:9.
+// The box banners' places on the first-level menu, in its side columns
+// (pinned to the side edges), clear of its buttons at 4:3 as at 2:1: the
+// left one between the calendar's button and the settings, the right one
+// under the links.
 constexpr glm::vec2 kBox{260, 216};
-constexpr float kBoxFromCentre = 440;
+constexpr glm::vec2 kLeftBox{170, 10}, kRightBox{-170, -128};
 
 // A banner: a picture that a tap opens through the set's tap handler.
 template <class Picture, class Tap>
@@ -55,15 +57,16 @@ Set* rotatingSet(const char* name, const char* size, eng::Object* banner) {
 }  // namespace
 
 void buildCrossPromotion(eng::Object* firstLevelMenu, eng::Object* miniGames) {
-  rotatingSet<BannerDownloader>(
-      "CrossPromotion", kBoxSize,
-      banner<eng::Image, banerUrl>("PromoBanner", firstLevelMenu, {-kBoxFromCentre, 0}, kBox));
+  rotatingSet<BannerDownloader>("CrossPromotion", kBoxSize,
+                                ui::pin(banner<eng::Image, banerUrl>("PromoBanner", firstLevelMenu, {}, kBox),
+                                        ui::edge::left, kLeftBox));
   rotatingSet<BannerDownloader1>(
       "CrossPromotion1", kWideSize,
       banner<eng::Image, banerUrl1>("PromoBanner1", miniGames, {0, -40}, {728, 120}));
 
   eng::Object* picture =
-      banner<eng::RawImage, _bannerURL>("SlideshowBanner", firstLevelMenu, {kBoxFromCentre, 0}, kBox);
+      ui::pin(banner<eng::RawImage, _bannerURL>("SlideshowBanner", firstLevelMenu, {}, kBox), ui::edge::right,
+              kRightBox);
   auto* show = eng::CreateObject("Slideshow")->AddComponent<_banner>();
   show->URL_LOCATION = services::promo::slideshowServer();
   show->PACKAGE_NAME = kPackage;

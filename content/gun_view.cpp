@@ -208,21 +208,40 @@ eng::Object* buildToolBar(eng::Object* ui) {
   return bar;
 }
 
+// The right edge's column, top down: back, the house games, settings, zoom,
+// the skins button and under it the skin buttons; each `fromTop` below the
+// top edge, in the same column.
+constexpr float kColumnInset = 100;
+constexpr glm::vec2 kColumnButton{150, 80};
+
+eng::Button* columnButton(eng::Object* ui, const std::string& name, float fromTop, eng::Color color,
+                          const std::string& caption) {
+  auto* b = ui::pin(ui::button(name, ui, {}, kColumnButton, color, caption), ui::edge::topRight,
+                    {-kColumnInset, -fromTop});
+  ui::keyed(b);
+  return b;
+}
+
 void buildSkinBar(eng::Object* ui, main_init& view) {
-  eng::Object* bar = ui::panel("SkinBar", ui, {820, -200}, {200, 420}, ui::palette::panel);
-  eng::Object* holder = ui::panel("MatButtonsHolder", bar, {0, -40}, {180, 320}, eng::Color(0, 0, 0, 0));
+  // The bar and its holder have no picture of their own: only the skin
+  // buttons shown show.
+  eng::Object* bar = ui::pin(ui::panel("SkinBar", ui, {}, {170, 320}, eng::Color(0, 0, 0, 0)),
+                             ui::edge::topRight, {-kColumnInset, -690});
+  bar->GetComponent<eng::Image>()->raycastTarget = false;
+  eng::Object* holder = ui::panel("MatButtonsHolder", bar, {0, 0}, {170, 320}, eng::Color(0, 0, 0, 0));
+  holder->GetComponent<eng::Image>()->raycastTarget = false;
   const std::array<const char*, 3> ops{"SwitchChangePart1Mat", "SwitchChangePart2Mat",
                                        "SwitchChangePart3Mat"};
   for (size_t g = 0; g < ops.size(); ++g) {
     auto* b =
         ui::button("btn_skin_" + std::to_string(g + 1), holder, {0, 100.f - 100.f * static_cast<float>(g)},
-                   {150, 80}, ui::palette::button, "SKIN " + std::to_string(g + 1));
+                   kColumnButton, ui::palette::toggle, "SKIN " + std::to_string(g + 1));
     b->onClick.bind(&view, ops[g]);
     b->object()->SetActive(false);
     view.SwapMatButtons[g] = b->object();
   }
   view.MatButtonsHolder = holder;
-  auto* toggle = ui::button("btn_skins", ui, {820, 60}, {200, 80}, ui::palette::button, "SKINS");
+  auto* toggle = columnButton(ui, "btn_skins", 470, ui::palette::button, "SKINS");
   toggle->onClick.bind(&view, "TurnMatButtonsOnOff");
   auto* anim = toggle->object()->AddComponent<eng::Animator>();
   anim->addState("SkinBtnAnim");
@@ -231,10 +250,9 @@ void buildSkinBar(eng::Object* ui, main_init& view) {
 }
 
 eng::Object* closablePanel(const std::string& name, eng::Object* ui, const std::string& caption) {
-  eng::Object* panel = ui::panel(name, ui, {0, 0}, {900, 600}, ui::palette::panel);
-  ui::label("Title", panel, {0, 220}, {800, 80}, caption, 36);
-  ui::button("btn_close", panel, {400, 250}, {80, 80}, ui::palette::close, "X")
-      ->onClick.bind(panel->AddComponent<PanelSwitch>(panel), "Hide");
+  eng::Object* panel = ui::sheet(name, ui, ui::palette::sheet);
+  ui::sheetTitle(panel, caption);
+  ui::closeButton("btn_close", panel)->onClick.bind(panel->AddComponent<PanelSwitch>(panel), "Hide");
   panel->SetActive(false);
   return panel;
 }
@@ -242,40 +260,44 @@ eng::Object* closablePanel(const std::string& name, eng::Object* ui, const std::
 eng::Object* buildUiGroup(main_init& view, start_init& menu, DeviceCamera& background) {
   eng::Object* ui = ui::canvas("InitMenuMain", 10);
   buildToolBar(ui);
-  ui::label("txt_bullets_num", ui, {-820, 470}, {240, 60}, "", 36);
-  auto* back = ui::button("btn_back", ui, {860, 470}, {140, 80}, ui::palette::close, "BACK");
-  back->onClick.bind(&view, "BackKey");
-  auto* house = ui::button("btn_house", ui, {860, 360}, {120, 80}, ui::palette::button, "GAMES");
-  auto* zoom = ui::button("btn_zoom", ui, {860, 140}, {120, 80}, ui::palette::button, "ZOOM");
+  ui::pin(ui::label("txt_bullets_num", ui, {}, {240, 60}, "", 36), ui::edge::topLeft, {160, -70});
+  columnButton(ui, "btn_back", 70, ui::palette::close, "BACK")->onClick.bind(&view, "BackKey");
+  auto* house = columnButton(ui, "btn_house", 170, ui::palette::button, "GAMES");
+  auto* zoom = columnButton(ui, "btn_zoom", 370, ui::palette::button, "ZOOM");
   auto* steps = zoom->object()->AddComponent<btn_Zoom>();
   steps->Z0 = eng::makeSolidSprite("zoom_0", {0.8f, 0.8f}, {0.3f, 0.5f, 0.8f, 1});
   steps->Z1 = eng::makeSolidSprite("zoom_1", {0.8f, 0.8f}, {0.4f, 0.6f, 0.9f, 1});
   steps->Z2 = eng::makeSolidSprite("zoom_2", {0.8f, 0.8f}, {0.5f, 0.7f, 1.0f, 1});
   zoom->onClick.bind(steps, "klik_zoom");
-  auto* tipsToggle = ui::toggle("ShowTips", ui, {-780, -470}, "TIPS", false);
+  auto* tipsToggle = ui::pin(ui::toggle("ShowTips", ui, {}, "TIPS", false), ui::edge::bottomLeft, {200, 70});
+  ui::keyed(tipsToggle);
   tipsToggle->onValueChanged.bind(tipsToggle->object()->AddComponent<showTips>(), "tipsOffOn");
   const std::array<std::tuple<const char*, const char*, const char*>, 3> cameraButtons{
-      {{"btn_camera_front", "turnOnFrontCamera", "FRONT"},
-       {"btn_camera_rear", "turnOnRearCamera", "REAR"},
+      {{"btn_camera_front", "turnOnFrontCamera", "FRONT CAMERA"},
+       {"btn_camera_rear", "turnOnRearCamera", "REAR CAMERA"},
        {"btn_camera_off", "turnOFF", "NO CAMERA"}}};
   for (size_t i = 0; i < cameraButtons.size(); ++i) {
     auto [name, op, caption] = cameraButtons[i];
     // Along the bottom edge: the left edge is the tool buttons' column.
-    ui::button(name, ui, {-200 + 200 * static_cast<float>(i), -470}, {180, 70}, ui::palette::toggle, caption)
-        ->onClick.bind(&background, op);
+    auto* b = ui::pin(ui::button(name, ui, {}, {200, 70}, ui::palette::toggle, caption), ui::edge::bottom,
+                      {-220 + 220 * static_cast<float>(i), 70});
+    ui::keyed(b);
+    b->onClick.bind(&background, op);
   }
   buildSkinBar(ui, view);
 
+  auto* settingsButton = columnButton(ui, "btn_settings", 270, ui::palette::button, "SETTINGS");
+  // The panels come last, so that each covers the whole view.
   eng::Object* settings = buildSettingsPanel("PanelSettingsGun", ui, &menu, &menu.check2);
   view.PanelSettings = settings;
-  ui::button("btn_settings", ui, {860, 250}, {120, 80}, ui::palette::button, "SET")
-      ->onClick.bind(ui->AddComponent<PanelSwitch>(settings), "Show");
+  settingsButton->onClick.bind(ui->AddComponent<PanelSwitch>(settings), "Show");
   view.PanelMediaMenu = closablePanel("PanelMediaMenuGun", ui, "MEDIA");
   eng::Object* zombie = closablePanel("ZombiePanelGun", ui, "MORE GAMES");
-  ui::button("btn_hide_native", zombie, {0, -200}, {300, 80}, ui::palette::button, "CLOSE AD")
-      ->onClick.bind(&view, "HideIntersNative");
+  auto* hide = ui::button("btn_hide_native", zombie, {0, -330}, {300, 80}, ui::palette::button, "CLOSE AD");
+  ui::keyed(hide);
+  hide->onClick.bind(&view, "HideIntersNative");
   view.ZombiePanel = zombie;
-  buildIconScroller(zombie, {0, -20});
+  buildIconScroller(zombie, {0, 40});
   house->onClick.bind(house->object()->AddComponent<PanelSwitch>(zombie), "Show");
   house->onClick.bind(&view, "ClickZombiFun3");
   return ui;
@@ -283,10 +305,12 @@ eng::Object* buildUiGroup(main_init& view, start_init& menu, DeviceCamera& backg
 
 std::vector<std::shared_ptr<eng::Texture>> skinTextures() {
   std::vector<std::shared_ptr<eng::Texture>> out;
+  // Each tints the part it covers: light tints, so a skin reads as its
+  // colour over the part's own.
   const std::array<std::pair<const char*, eng::Color>, 4> looks{{{"skin_plain", {1, 1, 1, 1}},
-                                                                 {"skin_woodland", {0.3f, 0.45f, 0.25f, 1}},
-                                                                 {"skin_desert", {0.8f, 0.7f, 0.45f, 1}},
-                                                                 {"skin_gold", {0.95f, 0.8f, 0.25f, 1}}}};
+                                                                 {"skin_woodland", {0.6f, 0.85f, 0.5f, 1}},
+                                                                 {"skin_desert", {1.f, 0.9f, 0.65f, 1}},
+                                                                 {"skin_gold", {1.f, 0.85f, 0.35f, 1}}}};
   for (const auto& [name, tint] : looks) {
     auto t = std::make_shared<eng::Texture>();
     t->name = name;

@@ -3,6 +3,11 @@
 // leaderboard, the native cards' control and the menu's effects; InitMenu
 // is the menu's canvas: the first-level menu, the carousel, the calendar
 // and the panels.
+//
+// The first-level menu keeps its play buttons in the middle, a column of
+// menu buttons at each side edge and the maker's apps along the bottom, so
+// that it reads the same at 4:3 as at 2:1. Every panel it opens is a sheet
+// over the whole screen.
 #include <array>
 
 #include "content/panel_switch.h"
@@ -34,6 +39,11 @@ std::shared_ptr<eng::AudioClip> clip(const char* name) {
 const std::array<const char*, 3> kPromotedApps = {"armsim.promo.revolvers", "armsim.promo.toyguns",
                                                   "armsim.promo.machineguns"};
 
+// The side columns: their buttons' size, and how far their centres stand
+// from the side edge.
+constexpr glm::vec2 kSideButton{260, 80};
+constexpr float kSideInset = 170;
+
 eng::Object* effect(const std::string& name, eng::Object* parent) {
   eng::Object* o = eng::CreateObject(name, parent);
   auto* ps = o->AddComponent<eng::ParticleSystem>();
@@ -43,19 +53,29 @@ eng::Object* effect(const std::string& name, eng::Object* parent) {
   return o;
 }
 
-eng::Object* switchedPanel(const std::string& name, eng::Object* parent, const std::string& title,
-                           glm::vec2 size) {
-  eng::Object* panel = ui::panel(name, parent, {0, 0}, size, ui::palette::panel);
-  ui::label("Title", panel, {0, size.y / 2 - 50}, {size.x - 100, 60}, title, 36);
-  ui::button("btn_close", panel, {size.x / 2 - 50, size.y / 2 - 50}, {70, 70}, ui::palette::close, "X")
-      ->onClick.bind(panel->AddComponent<PanelSwitch>(panel), "Hide");
+// A sheet with its title and its "X".
+eng::Object* switchedPanel(const std::string& name, eng::Object* parent, const std::string& title) {
+  eng::Object* panel = ui::sheet(name, parent, ui::palette::sheet);
+  ui::sheetTitle(panel, title);
+  ui::closeButton("btn_close", panel)->onClick.bind(panel->AddComponent<PanelSwitch>(panel), "Hide");
   panel->SetActive(false);
   return panel;
 }
 
-eng::Button* opens(eng::Object* menu, const std::string& name, glm::vec2 at, const std::string& caption,
-                   eng::Object* panel) {
-  auto* b = ui::button(name, menu, at, {240, 80}, ui::palette::button, caption);
+// A button of a side column, `fromTop` below the top edge (or above the
+// bottom edge when negative).
+eng::Button* sideButton(eng::Object* menu, const std::string& name, bool left, float fromTop,
+                        const std::string& caption, eng::Color color = ui::palette::button) {
+  auto* b = ui::button(name, menu, {}, kSideButton, color, caption);
+  ui::keyed(b);
+  glm::vec2 edge = fromTop >= 0 ? (left ? ui::edge::topLeft : ui::edge::topRight)
+                                : (left ? ui::edge::bottomLeft : ui::edge::bottomRight);
+  return ui::pin(b, edge, {left ? kSideInset : -kSideInset, -fromTop});
+}
+
+eng::Button* opens(eng::Object* menu, const std::string& name, bool left, float fromTop,
+                   const std::string& caption, eng::Object* panel) {
+  auto* b = sideButton(menu, name, left, fromTop, caption);
   b->onClick.bind(b->object()->AddComponent<PanelSwitch>(panel), "Show");
   return b;
 }
@@ -85,63 +105,94 @@ void buildServices(eng::Object* init1, start_init& menu) {
   fan->AddComponent<_rotate>();
 }
 
-void buildFirstLevelMenu(eng::Object* ui, start_init& menu, ZSound& promo, LeaderBoard& board,
-                         _initScript_globalVar& globals) {
-  eng::Object* first = ui::panel("Panel_main-menu1", ui, {0, 0}, {1920, 1080}, eng::Color(0, 0, 0, 0));
-  first->GetComponent<eng::Image>()->raycastTarget = false;
-  first->AddComponent<eng::Animator>()->addParameter("isHidden", eng::ParamType::Bool);
-  menu.Panel_main_menu1 = first;
-  ui::label("Logo", first, {0, 420}, {900, 100}, "ARMSIM", 72);
-
-  auto* play = ui::button("btn_play", first, {0, 150}, {420, 120}, ui::palette::bar, "WEAPONS");
+// The three ways to play, in the middle of the screen.
+void buildPlayButtons(eng::Object* first, start_init& menu, eng::Object* ui) {
+  auto keyedButton = [&](const std::string& name, glm::vec2 at, glm::vec2 size, eng::Color color,
+                         const std::string& caption) {
+    auto* b = ui::button(name, first, at, size, color, caption);
+    ui::keyed(b);
+    return b;
+  };
+  auto* play = keyedButton("btn_play", {0, 150}, {420, 120}, ui::palette::bar, "WEAPONS");
   play->onClick.bind(play->object()->AddComponent<PanelSwitch>(menu.PanelMenu2.get()), "Show");
-  ui::button("btn_range", first, {0, 10}, {420, 100}, ui::palette::button, "SHOOTING RANGE")
+  keyedButton("btn_range", {0, 10}, {420, 100}, ui::palette::button, "SHOOTING RANGE")
       ->onClick.bind(&menu, "LoadMiniGames");
-  auto* games = ui::button("btn_minigames", first, {0, -120}, {420, 100}, ui::palette::button, "MINI GAMES");
+  auto* games = keyedButton("btn_minigames", {0, -120}, {420, 100}, eng::Color(1, 1, 1, 1), "MINI GAMES");
   games->onClick.bind(games->object()->AddComponent<PanelSwitch>(ui->findChild("MiniGames1")), "Show");
+  // Its colour is its picture's, so that the menu's turning the image white
+  // shows the button as it is.
+  games->object()->GetComponent<eng::Image>()->sprite =
+      eng::makeSolidSprite("minigames_button", {4.2f, 1.f}, ui::palette::button);
   auto* gamesAnim = games->object()->AddComponent<eng::Animator>();
   gamesAnim->addState("MiniGamesButtonAnim");
   gamesAnim->setEnabled(false);
   menu.miniGamesButton = games->object();
-  auto* daily = ui::button("DailyBtn", first, {-700, 300}, {200, 100}, ui::palette::mark, "DAILY");
+}
+
+void buildSideColumns(eng::Object* first, start_init& menu) {
+  auto* daily = sideButton(first, "DailyBtn", true, 200, "DAILY REWARDS", ui::palette::mark);
+  daily->object()->findChild("Text")->GetComponent<eng::Text>()->color = ui::palette::darkText;
   daily->onClick.bind(daily->object()->AddComponent<PanelSwitch>(menu.DailyPanel.get()), "Show");
   daily->onClick.bind(&menu, "checkPosOpen");
   menu.DailyBtn = daily->object();
-  auto* cs = ui::button("CS_button", first, {-700, 180}, {200, 80}, ui::palette::button, "HELP");
+  auto* cs = sideButton(first, "CS_button", true, 310, "HELP");
   cs->onClick.bind(&menu, "ShowCustomerService");
   menu.CS_button = cs->object();
+  opens(first, "btn_settings", true, -330, "SETTINGS", menu.PanelSettings.get());
+  opens(first, "btn_info", true, -220, "HOW TO PLAY", menu.PanelINFO.get());
+  opens(first, "btn_media", true, -110, "MEDIA", menu.PanelMediaMenu.get());
 
-  opens(first, "btn_settings", {-700, -300}, "SETTINGS", menu.PanelSettings.get());
-  opens(first, "btn_info", {-700, -400}, "INFO", menu.PanelINFO.get());
-  opens(first, "btn_media", {-440, -400}, "MEDIA", menu.PanelMediaMenu.get());
-  const std::array<std::pair<const char*, const char*>, 5> links{{{"btn_more", "MoreGames"},
-                                                                  {"btn_rate", "rate_Adroid"},
-                                                                  {"btn_share", "share_Adroid"},
-                                                                  {"btn_privacy", "showPrivacyPolicy"},
-                                                                  {"btn_video", "pustiVideoBACK"}}};
+  const std::array<ui::Bound, 5> links{
+      {{.name = "btn_more", .op = "MoreGames", .caption = "MORE GAMES"},
+       {.name = "btn_rate", .op = "rate_Adroid", .caption = "RATE US"},
+       {.name = "btn_share", .op = "share_Adroid", .caption = "SHARE"},
+       {.name = "btn_privacy", .op = "showPrivacyPolicy", .caption = "PRIVACY"},
+       {.name = "btn_video", .op = "pustiVideoBACK", .caption = "INTRO FILM"}}};
   for (size_t i = 0; i < links.size(); ++i)
-    ui::button(links[i].first, first, {700, 300 - 100 * static_cast<float>(i)}, {240, 80},
-               ui::palette::button, links[i].second)
-        ->onClick.bind(&menu, links[i].second);
-  auto* house1 = ui::button("zombiIkona", first, {440, -400}, {120, 100}, ui::palette::mark, "APP 1");
-  house1->onClick.bind(house1->object()->AddComponent<PanelSwitch>(menu.ZombiePanel.get()), "Show");
-  house1->onClick.bind(&menu, "ClickZombiFun1");
-  menu.zombiIkona = house1->object();
-  auto* house2 = ui::button("zombiIkona2", first, {600, -400}, {120, 100}, ui::palette::mark, "APP 2");
-  house2->onClick.bind(house2->object()->AddComponent<PanelSwitch>(menu.ZombiePanel.get()), "Show");
-  house2->onClick.bind(&menu, "ClickZombiFun2");
-  menu.zombiIkona2 = house2->object();
+    sideButton(first, links[i].name, false, 140 + 90 * static_cast<float>(i), links[i].caption)
+        ->onClick.bind(&menu, links[i].op);
+}
+
+// Along the bottom: the maker's apps in the middle, the house icons at the
+// right edge.
+void buildBottomRow(eng::Object* first, start_init& menu, ZSound& promo) {
   for (size_t i = 0; i < kPromotedApps.size(); ++i) {
-    auto* b = ui::button("Promo" + std::to_string(i + 1), first, {-200 + 200 * static_cast<float>(i), -400},
-                         {180, 90}, ui::palette::toggle, "PROMO " + std::to_string(i + 1));
+    auto* b = ui::pin(ui::button("Promo" + std::to_string(i + 1), first, {}, {180, 90}, ui::palette::toggle,
+                                 "APP " + std::to_string(i + 1)),
+                      ui::edge::bottom, {-200 + 200 * static_cast<float>(i), 100});
     b->onClick.bind(&menu, "Otvori_URL", std::string("market://details?id=") + kPromotedApps[i]);
     b->onClick.bind(&promo, i % 2 ? "ZSoundClick2" : "ZSoundClick1");
     promo.Promos.emplace_back(b->object());
   }
+  const std::array<std::pair<const char*, const char*>, 2> house{
+      {{"zombiIkona", "ClickZombiFun1"}, {"zombiIkona2", "ClickZombiFun2"}}};
+  for (size_t i = 0; i < house.size(); ++i) {
+    auto* b = ui::pin(
+        ui::button(house[i].first, first, {}, {130, 100}, ui::palette::mark, "GAME " + std::to_string(i + 1)),
+        ui::edge::bottomRight, {-250 + 150 * static_cast<float>(i), 100});
+    b->object()->findChild("Text")->GetComponent<eng::Text>()->color = ui::palette::darkText;
+    b->onClick.bind(b->object()->AddComponent<PanelSwitch>(menu.ZombiePanel.get()), "Show");
+    b->onClick.bind(&menu, house[i].second);
+    (i == 0 ? menu.zombiIkona : menu.zombiIkona2) = b->object();
+  }
+}
 
-  eng::Object* player = ui::panel("Player", first, {700, -250}, {300, 90}, ui::palette::panel);
-  auto* picture = ui::panel("ImageForLeaderboard", player, {-110, 0}, {70, 70}, ui::palette::toggle);
-  auto* name = ui::label("PlayerName", player, {40, 0}, {200, 60}, "SIGN IN", 22);
+void buildFirstLevelMenu(eng::Object* ui, start_init& menu, ZSound& promo, LeaderBoard& board,
+                         _initScript_globalVar& globals) {
+  eng::Object* first = ui::stretch(ui::panel("Panel_main-menu1", ui, {}, {}, eng::Color(0, 0, 0, 0)));
+  first->GetComponent<eng::Image>()->raycastTarget = false;
+  first->AddComponent<eng::Animator>()->addParameter("isHidden", eng::ParamType::Bool);
+  menu.Panel_main_menu1 = first;
+  ui::pin(ui::label("Logo", first, {}, {700, 100}, "ARMSIM", 72), ui::edge::top, {0, -110});
+
+  buildPlayButtons(first, menu, ui);
+  buildSideColumns(first, menu);
+  buildBottomRow(first, menu, promo);
+
+  eng::Object* player = ui::pin(ui::panel("Player", first, {}, {320, 90}, ui::palette::panel),
+                                ui::edge::bottomRight, {-180, 250});
+  auto* picture = ui::panel("ImageForLeaderboard", player, {-105, 0}, {70, 70}, ui::palette::toggle);
+  auto* name = ui::label("PlayerName", player, {45, 0}, {210, 60}, "SIGN IN", 22);
   picture->AddComponent<eng::Button>()->onClick.bind(&board, "LogIn");
   globals.ImageForLeaderboard = picture->GetComponent<eng::Image>();
   globals.PlayerName = name;
@@ -149,35 +200,55 @@ void buildFirstLevelMenu(eng::Object* ui, start_init& menu, ZSound& promo, Leade
   globals.ImageForLeaderboard->sprite = globals.SpriteDefLeader;
 }
 
+// The intro film, which has no film here: for its seven seconds a card of
+// the game's title and a weapon drawn from its own parts covers the menu and
+// takes every tap.
+void buildIntroCard(eng::Object* ui, start_init& menu) {
+  eng::Object* video = ui::sheet("Video", ui, eng::Color(0.02f, 0.02f, 0.03f, 1));
+  video->AddComponent<eng::VideoPlayer>()->setLength(7);
+  ui::label("Title", video, {0, 260}, {1000, 140}, "ARMSIM", 120)->color = ui::palette::mark;
+  ui::keyed(ui::label("Tagline", video, {0, 150}, {1000, 60}, "FIREARMS HANDLING SIMULATOR", 36));
+  auto* picture = ui::panel("Weapon", video, {0, -120}, {900, 420}, eng::Color(1, 1, 1, 1));
+  auto* image = picture->GetComponent<eng::Image>();
+  image->sprite = eng::Res().load<eng::Sprite>("scene_menu/Oruzja/15");
+  image->preserveAspect = true;
+  image->raycastTarget = false;
+  ui::panel("Bar", video, {0, -390}, {700, 8}, ui::palette::mark)->GetComponent<eng::Image>()->raycastTarget =
+      false;
+  video->SetActive(false);
+  menu.Video = video;
+}
+
 void buildPanels(eng::Object* ui, start_init& menu) {
-  menu.PanelINFO = switchedPanel("PanelINFO", ui, "HOW TO PLAY", {1200, 700});
-  menu.PanelMediaMenu = switchedPanel("PanelMediaMenu", ui, "MEDIA", {1000, 600});
+  eng::Object* info = switchedPanel("PanelINFO", ui, "HOW TO PLAY");
+  ui::keyed(ui::label("Text", info, {0, 0}, {1100, 400},
+                      "Pick a weapon in WEAPONS and tap it. Work its parts with your finger or with the "
+                      "buttons at the left: pull the trigger, rack the slide, change the magazine.",
+                      32));
+  menu.PanelINFO = info;
+  menu.PanelMediaMenu = switchedPanel("PanelMediaMenu", ui, "MEDIA");
   buildDownloadPrompt(menu.PanelMediaMenu.get());
-  eng::Object* exit = switchedPanel("PanelEXIT", ui, "LEAVE THE GAME?", {1000, 700});
-  ui::button("btn_exit", exit, {-200, -260}, {260, 90}, ui::palette::close, "EXIT")
-      ->onClick.bind(&menu, "exitApp");
-  buildNativeCard("ExitPanelAd", exit, {0, 0}, NativeCardPlace::Elsewhere);
+  eng::Object* exit = switchedPanel("PanelEXIT", ui, "LEAVE THE GAME?");
+  auto* leave = ui::button("btn_exit", exit, {0, -360}, {300, 90}, ui::palette::close, "EXIT");
+  ui::keyed(leave);
+  leave->onClick.bind(&menu, "exitApp");
+  buildNativeCard("ExitPanelAd", exit, {0, 20}, NativeCardPlace::Elsewhere);
   menu.PanelEXIT = exit;
-  eng::Object* house = switchedPanel("ZombiePanel", ui, "MORE GAMES", {1300, 800});
+  eng::Object* house = switchedPanel("ZombiePanel", ui, "MORE GAMES");
   for (int i = 1; i <= 5; ++i)
-    ui::button("btn_interstitial_" + std::to_string(i), house, {-500 + 250 * static_cast<float>(i - 1), -320},
+    ui::button("btn_interstitial_" + std::to_string(i), house, {-500 + 250 * static_cast<float>(i - 1), -420},
                {220, 80}, ui::palette::button, "GAME " + std::to_string(i))
         ->onClick.bind(&menu, "InterstitialZombiFun" + std::to_string(i));
-  ui::button("btn_hide_native", house, {500, 320}, {200, 70}, ui::palette::close, "CLOSE AD")
-      ->onClick.bind(&menu, "HideIntersNative");
+  auto* hide = ui::button("btn_hide_native", house, {-320, -300}, {240, 70}, ui::palette::close, "CLOSE AD");
+  ui::keyed(hide);
+  hide->onClick.bind(&menu, "HideIntersNative");
   buildNativeCard("InterstitialPanelAd", house, {-320, 40}, NativeCardPlace::Interstitial);
   menu.ZombiePanel = house;
   menu.PanelSettings = buildSettingsPanel("PanelSettings", ui, &menu, &menu.check1);
 
   buildMiniGamesPanel(ui, menu);
   buildIconScroller(house, {330, 40});
-
-  // The intro film plays over the menu without taking the player's taps.
-  eng::Object* video = ui::panel("Video", ui, {0, 0}, {1920, 1080}, eng::Color(0, 0, 0, 1));
-  video->GetComponent<eng::Image>()->raycastTarget = false;
-  video->AddComponent<eng::VideoPlayer>()->setLength(6);
-  video->SetActive(false);
-  menu.Video = video;
+  buildIntroCard(ui, menu);
 }
 
 }  // namespace

@@ -262,6 +262,7 @@ constexpr ClipSound kClipSounds[] = {
     // The weapons' parts.
     {"GunShot", "rifle shot"},
     {"SupressedShot", "silenced shot"},
+    {"SniperShot", "sniper shot"},
     {"boltCatch", "bolt catch"},
     {"Shells_falls", "case drop"},
     {"Shell_Fall", "case drop"},
@@ -280,6 +281,7 @@ constexpr ClipSound kClipSounds[] = {
     {"clip_in", "magazine in"},
     {"clip_in_full", "magazine in"},
     {"clip_out", "magazine out"},
+    {"Shells_In", "magazine in"},
     {"silencer", "silencer"},
     {"StockSnd", "fold"},
     {"FrontHandleSnd", "fold"},

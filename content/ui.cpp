@@ -1,5 +1,7 @@
 #include "content/ui.h"
 
+#include "shell/text_manager.h"
+
 namespace content::ui {
 
 namespace {
@@ -62,6 +64,48 @@ eng::Slider* slider(const std::string& name, eng::Object* parent, glm::vec2 offs
                     float max, float value, bool wholeNumbers) {
   eng::Object* o = panel(name, parent, offset, size, palette::toggle);
   return o->AddComponent<eng::Slider>(min, max, value, wholeNumbers);
+}
+
+eng::Object* pin(eng::Object* o, glm::vec2 point, glm::vec2 offset) {
+  auto& rect = o->RequireComponent<eng::RectTransform>();
+  rect.setAnchors(point, point);
+  rect.setAnchoredPosition(offset);
+  return o;
+}
+
+eng::Object* stretch(eng::Object* o) {
+  auto& rect = o->RequireComponent<eng::RectTransform>();
+  rect.setAnchors({0, 0}, {1, 1});
+  rect.setSizeDelta({0, 0});
+  rect.setAnchoredPosition({0, 0});
+  return o;
+}
+
+eng::Object* sheet(const std::string& name, eng::Object* parent, eng::Color color) {
+  return stretch(panel(name, parent, {0, 0}, {0, 0}, color));
+}
+
+eng::Button* closeButton(const std::string& name, eng::Object* sheet) {
+  return pin(button(name, sheet, {}, {90, 90}, palette::close, "X"), edge::topRight, {-80, -80});
+}
+
+eng::Text* sheetTitle(eng::Object* sheet, const std::string& text) {
+  return pin(keyed(label("Title", sheet, {}, {1000, 70}, text, 44)), edge::top, {0, -80});
+}
+
+eng::Text* keyed(eng::Text* label) {
+  label->object()->AddComponent<tx_LOC>(label->text);
+  return label;
+}
+
+eng::Button* keyed(eng::Button* b) {
+  keyed(b->object()->findChild("Text")->GetComponent<eng::Text>());
+  return b;
+}
+
+eng::Toggle* keyed(eng::Toggle* t) {
+  keyed(t->object()->findChild("Label")->GetComponent<eng::Text>());
+  return t;
 }
 
 }  // namespace content::ui

@@ -34,6 +34,8 @@ class SpriteRenderer;
 class MeshRenderer;
 class TextMesh;
 class Renderer;
+class Image;
+class RectTransform;
 }  // namespace eng
 
 namespace draw {
@@ -58,6 +60,7 @@ class Painter {
   void paintBox(const View& view, const eng::Renderer& r, eng::Color colour);
   void paintCanvases();
   void paintUi(const eng::Object& o, const SDL_Rect* within);
+  void paintImage(const eng::Image& img, const eng::RectTransform& rt, float corner);
   void paintGui();
 
   // Pictures with pixels, as textures of this renderer.

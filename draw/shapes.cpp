@@ -1,7 +1,9 @@
 #include "draw/shapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace draw {
 
@@ -120,29 +122,147 @@ SDL_Color edgeOf(SDL_Color c) {
   return {darker(c.r), darker(c.g), darker(c.b), c.a};
 }
 
-void fill(SDL_Renderer* r, const Outline& pixels, SDL_Color c) {
-  if (pixels.size() < 3 || c.a == 0 || !drawable(pixels)) return;
+namespace {
+
+// Each pixel row is sampled on this many lines, so that an edge that is
+// nearly level shows as a smooth slope, not as steps.
+constexpr int kRowSamples = 4;
+// Partly covered pixels are drawn in this many shades of the colour.
+constexpr int kShades = 8;
+
+// Where the outlines cross one sample line, sorted: between the first and
+// second crossing is inside, and so on (the even-odd rule, so an outline
+// inside another makes a ring).
+void crossings(const std::vector<const Outline*>& outlines, float y, std::vector<float>& out) {
+  out.clear();
+  for (const Outline* o : outlines)
+    for (size_t i = 0; i < o->size(); ++i) {
+      glm::vec2 a = (*o)[i], b = (*o)[(i + 1) % o->size()];
+      if ((a.y <= y) == (b.y <= y)) continue;
+      out.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
+    }
+  std::sort(out.begin(), out.end());
+}
+
+// What one shape draws: runs of whole pixels, and partly covered pixels by
+// their shade.
+struct Coverage {
+  std::vector<SDL_FRect> spans;
+  std::array<std::vector<SDL_FPoint>, kShades> edges;
+  void add(int x, int y, float covered) {
+    int shade = static_cast<int>(std::lround(covered * kShades));
+    if (shade >= kShades)
+      spans.push_back({static_cast<float>(x), static_cast<float>(y), 1.f, 1.f});
+    else if (shade > 0)
+      edges[static_cast<size_t>(shade)].push_back({static_cast<float>(x), static_cast<float>(y)});
+  }
+  void draw(SDL_Renderer* r, SDL_Color c) const {
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    if (!spans.empty()) SDL_RenderFillRectsF(r, spans.data(), static_cast<int>(spans.size()));
+    for (int shade = 1; shade < kShades; ++shade) {
+      const auto& points = edges[static_cast<size_t>(shade)];
+      if (points.empty()) continue;
+      SDL_SetRenderDrawColor(r, c.r, c.g, c.b, static_cast<uint8_t>(c.a * shade / kShades));
+      SDL_RenderDrawPointsF(r, points.data(), static_cast<int>(points.size()));
+    }
+  }
+};
+
+// How much of pixel column x lies inside [from, to).
+float overlap(int x, float from, float to) {
+  return std::max(0.f, std::min(to, static_cast<float>(x + 1)) - std::max(from, static_cast<float>(x)));
+}
+
+// Fills what the outlines enclose, each pixel in proportion to how much of
+// it lies inside. A row whose sample lines cross the outlines equally often
+// (most rows) is worked out from its crossings alone: a run of whole pixels
+// between the edges, shades only where an edge passes.
+void cover(SDL_Renderer* r, const std::vector<const Outline*>& outlines, SDL_Color c) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(r, &width, &height);
+  float top = std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::lowest();
+  for (const Outline* o : outlines)
+    for (glm::vec2 p : *o) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+  const int y0 = std::max(0, static_cast<int>(std::floor(top)));
+  const int y1 = std::min(height, static_cast<int>(std::ceil(bottom)));
+  const float left = 0.f, right = static_cast<float>(width);
+
+  Coverage out;
+  std::array<std::vector<float>, kRowSamples> xs;
+  std::vector<float> row;
+  for (int y = y0; y < y1; ++y) {
+    bool even = true;
+    for (int k = 0; k < kRowSamples; ++k) {
+      crossings(outlines, static_cast<float>(y) + (static_cast<float>(k) + 0.5f) / kRowSamples, xs[k]);
+      for (float& x : xs[k]) x = std::clamp(x, left, right);
+      even = even && xs[k].size() == xs[0].size();
+    }
+    if (even) {
+      for (size_t i = 0; i + 1 < xs[0].size(); i += 2) {
+        float from = right, fromMost = left, to = left, toLeast = right;
+        for (const auto& line : xs) {
+          from = std::min(from, line[i]), fromMost = std::max(fromMost, line[i]);
+          to = std::max(to, line[i + 1]), toLeast = std::min(toLeast, line[i + 1]);
+        }
+        int coreFrom = static_cast<int>(std::ceil(fromMost)), coreTo = static_cast<int>(std::floor(toLeast));
+        if (coreTo <= coreFrom) coreFrom = coreTo = static_cast<int>(std::ceil(to));
+        auto shade = [&](int x) {
+          float covered = 0;
+          for (const auto& line : xs) covered += overlap(x, line[i], line[i + 1]);
+          out.add(x, y, covered / kRowSamples);
+        };
+        for (int x = static_cast<int>(std::floor(from));
+             x < std::min(coreFrom, static_cast<int>(std::ceil(to))); ++x)
+          shade(x);
+        if (coreTo > coreFrom)
+          out.spans.push_back({static_cast<float>(coreFrom), static_cast<float>(y),
+                               static_cast<float>(coreTo - coreFrom), 1.f});
+        for (int x = std::max(coreTo, coreFrom); x < static_cast<int>(std::ceil(to)); ++x) shade(x);
+      }
+      continue;
+    }
+    // A row where a corner is: every pixel between its outermost crossings.
+    float from = right, to = left;
+    for (const auto& line : xs)
+      if (!line.empty()) from = std::min(from, line.front()), to = std::max(to, line.back());
+    int x0 = static_cast<int>(std::floor(from)), x1 = static_cast<int>(std::ceil(to));
+    if (x1 <= x0) continue;
+    row.assign(static_cast<size_t>(x1 - x0), 0.f);
+    for (const auto& line : xs)
+      for (size_t i = 0; i + 1 < line.size(); i += 2)
+        for (int x = static_cast<int>(std::floor(line[i])); x < line[i + 1]; ++x)
+          row[static_cast<size_t>(x - x0)] += overlap(x, line[i], line[i + 1]);
+    for (int x = x0; x < x1; ++x) out.add(x, y, row[static_cast<size_t>(x - x0)] / kRowSamples);
+  }
+  out.draw(r, c);
+}
+
+// The outline moved a pixel inward (towards its centre) at every corner.
+Outline inset(const Outline& pixels, float by) {
   glm::vec2 centre(0.f);
   for (glm::vec2 p : pixels) centre += p;
   centre /= static_cast<float>(pixels.size());
-  // One triangle a call: SDL takes two neighbouring triangles of one call
-  // for a rectangle when they look like one, and fills the wrong box.
-  for (size_t i = 0; i < pixels.size(); ++i) {
-    glm::vec2 a = pixels[i], b = pixels[(i + 1) % pixels.size()];
-    const SDL_Vertex v[3] = {
-        {{centre.x, centre.y}, c, {0, 0}}, {{a.x, a.y}, c, {0, 0}}, {{b.x, b.y}, c, {0, 0}}};
-    SDL_RenderGeometry(r, nullptr, v, 3, nullptr, 0);
+  Outline out;
+  out.reserve(pixels.size());
+  for (glm::vec2 p : pixels) {
+    glm::vec2 towards = centre - p;
+    float d = glm::length(towards);
+    out.push_back(d > by ? p + towards * (by / d) : centre);
   }
+  return out;
+}
+
+}  // namespace
+
+void fill(SDL_Renderer* r, const Outline& pixels, SDL_Color c) {
+  if (pixels.size() < 3 || c.a == 0 || !drawable(pixels)) return;
+  cover(r, {&pixels}, c);
 }
 
 void stroke(SDL_Renderer* r, const Outline& pixels, SDL_Color c) {
-  if (c.a == 0 || !drawable(pixels)) return;
-  std::vector<SDL_FPoint> pts;
-  pts.reserve(pixels.size() + 1);
-  for (glm::vec2 p : pixels) pts.push_back({p.x, p.y});
-  pts.push_back(pts.front());
-  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-  SDL_RenderDrawLinesF(r, pts.data(), static_cast<int>(pts.size()));
+  if (pixels.size() < 3 || c.a == 0 || !drawable(pixels)) return;
+  Outline inner = inset(pixels, 1.f);
+  cover(r, {&pixels, &inner}, c);
 }
 
 void fillRounded(SDL_Renderer* r, const SDL_FRect& box, float radius, SDL_Color c, bool edge) {

@@ -1,6 +1,8 @@
 // Filled outlines on an SDL renderer: the placeholder shapes the scene's
-// parts are drawn as. Outlines are lists of points in any plane; they are
-// filled as a fan from their centre, so they must be convex or star-shaped.
+// parts are drawn as. Outlines are lists of points in any plane, filled by
+// how much of each pixel they cover, so that a turned shape keeps straight
+// edges on every renderer (the software one places shapes only to whole
+// pixels). Strokes need outlines that are convex or star-shaped.
 #pragma once
 
 #include <vector>
@@ -37,7 +39,8 @@ SDL_Color edgeOf(SDL_Color c);
 // Whether every point is a finite number of pixels not too far off the screen.
 bool drawable(const Outline& pixels);
 
-// Outlines in the renderer's pixels (y down); one that is not drawable is left out.
+// Outlines in the renderer's pixels (y down); one that is not drawable is
+// left out. A stroke is a pixel wide, inside the outline.
 void fill(SDL_Renderer* r, const Outline& pixels, SDL_Color c);
 void stroke(SDL_Renderer* r, const Outline& pixels, SDL_Color c);
 // A filled box with its edge.

@@ -65,7 +65,55 @@ eng::Color imageColour(const eng::Image& img) {
   return c;
 }
 
+// A rectangle of an object's own units in screen pixels (y down), turned
+// and scaled with the object.
+Outline onScreen(const eng::Object& o, const Outline& local, int height) {
+  const glm::mat4& m = o.localToWorld();
+  Outline out;
+  out.reserve(local.size());
+  for (glm::vec2 p : local) {
+    glm::vec4 w = m * glm::vec4(p, 0.f, 1.f);
+    out.emplace_back(w.x, static_cast<float>(height) - w.y);
+  }
+  return out;
+}
+
 }  // namespace
+
+// An image turns with its object: its rounded rectangle, or its picture, is
+// drawn as the turned shape, not as the box around it.
+void Painter::paintImage(const eng::Image& img, const eng::RectTransform& rt, float corner) {
+  eng::Rect r = rt.rect();
+  glm::vec2 lo = r.min, hi = r.max();
+  hi.x = lo.x + r.size.x * img.fillAmount();
+  SDL_Texture* tex = img.sprite ? picture(img.sprite->texture) : nullptr;
+  if (!tex) {
+    SDL_Color c = toSdl(imageColour(img));
+    Outline shape = onScreen(img.gameObject(), roundedOutline(lo, hi, corner), height_);
+    fill(r_, shape, c);
+    stroke(r_, shape, edgeOf(c));
+    return;
+  }
+  if (img.preserveAspect) {
+    float aspect =
+        static_cast<float>(img.sprite->texture->width) / static_cast<float>(img.sprite->texture->height);
+    glm::vec2 size = hi - lo;
+    float w = std::min(size.x, size.y * aspect), h = w / aspect;
+    lo += (size - glm::vec2(w, h)) * 0.5f;
+    hi = lo + glm::vec2(w, h);
+  }
+  Outline corners = onScreen(img.gameObject(), rectOutline(lo, hi), height_);
+  if (!drawable(corners)) return;
+  SDL_Color tint = toSdl(img.color * eng::Color(1, 1, 1, fade(img.gameObject())));
+  // The picture's top row is at the rectangle's top edge.
+  const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, tint, uv[i]};
+  const int index[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  SDL_RenderGeometry(r_, tex, v, 4, index, 6);
+}
 
 void Painter::paintCanvases() {
   std::vector<eng::Canvas*> canvases;
@@ -98,23 +146,7 @@ void Painter::paintUi(const eng::Object& o, const SDL_Rect* within) {
     if (!c->enabled()) continue;
     if (auto* img = dynamic_cast<eng::Image*>(c)) {
       drawn = true;
-      SDL_FRect b = box;
-      b.w *= img->fillAmount();
-      SDL_Texture* tex = img->sprite ? picture(img->sprite->texture) : nullptr;
-      if (!tex) {
-        fillRounded(r_, b, cornerFor(box), toSdl(imageColour(*img)));
-        continue;
-      }
-      if (img->preserveAspect) {
-        float aspect = static_cast<float>(img->sprite->texture->width) /
-                       static_cast<float>(img->sprite->texture->height);
-        float w = std::min(b.w, b.h * aspect), h = w / aspect;
-        b = {b.x + (b.w - w) / 2, b.y + (b.h - h) / 2, w, h};
-      }
-      SDL_Color tint = toSdl(img->color * eng::Color(1, 1, 1, fade(o)));
-      SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
-      SDL_SetTextureAlphaMod(tex, tint.a);
-      SDL_RenderCopyF(r_, tex, nullptr, &b);
+      paintImage(*img, *rt, cornerFor(box) / std::max(scale, 1e-6f));
     } else if (auto* raw = dynamic_cast<eng::RawImage*>(c)) {
       drawn = true;
       if (SDL_Texture* tex = picture(raw->texture)) {

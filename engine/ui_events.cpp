@@ -41,12 +41,16 @@ bool isTarget(const Object& o) {
   return false;
 }
 
-// Last drawn first: children from the last one, each before its parent.
+// Last drawn first: children from the last one, each before its parent. A
+// scroll view's content is hit only inside the view, where it is drawn.
 Object* topmost(Object* o, glm::vec2 p) {
   if (!o->activeInHierarchy()) return nullptr;
+  auto* scroll = o->GetComponent<ScrollRect>();
+  auto* view = scroll ? o->GetComponent<RectTransform>() : nullptr;
   const auto& kids = o->children();
-  for (size_t i = kids.size(); i-- > 0;)
-    if (Object* hit = topmost(kids[i], p)) return hit;
+  if (!view || view->contains(p))
+    for (size_t i = kids.size(); i-- > 0;)
+      if (Object* hit = topmost(kids[i], p)) return hit;
   if (!isTarget(*o)) return nullptr;
   auto* rt = o->GetComponent<RectTransform>();
   return rt && rt->contains(p) ? o : nullptr;

@@ -16,6 +16,10 @@ namespace sets {
 struct HammerRow {
   const char* object;
   const char* clip;  // forward: cocked; backward: down
+  // Lowered by hand with a clip of its own (played forward).
+  const char* lowerClip = nullptr;
+  // The hammer stays cocked or down from one showing to the next.
+  bool keepsCock = false;
 };
 
 // The hammer's messages, as the slide and the trigger send them.
@@ -37,7 +41,9 @@ class Hammer : public eng::Component {
     wn_go = eng::Find(row.object);
     wn_an = wn_go ? wn_go->GetComponent<eng::Animation>() : nullptr;
   }
-  void Start() override { cocked = false; }
+  void Start() override {
+    if (!row.keepsCock) cocked = false;
+  }
 
   void OnTouchDown() {
     if (cocked) {
@@ -50,7 +56,12 @@ class Hammer : public eng::Component {
     if (eng::Object* o = wn_go.get()) mech::oneShot(o->GetComponent<eng::AudioSource>(), GUN_COCK);
   }
   void b_trig_back() { turn(0, 1); }
-  void b_trig_fwd() { turn(1, -1); }
+  void b_trig_fwd() {
+    if constexpr (row.lowerClip != nullptr)
+      mech::playClip(look_.need(wn_an, std::string("clip player on ") + row.object), row.lowerClip);
+    else
+      turn(1, -1);
+  }
   void b_trig_fwdX4() { turn(1, -4); }
 
   static eng::OpTable MakeOps() {

@@ -26,12 +26,6 @@
 
 namespace sets {
 
-inline void tilt(Tilt t) {
-  shakeRotate::rotateFloat = t.rate;
-  shakeRotate::rotate = t.angle;
-}
-inline constexpr Tilt kLevel{.angle = 0, .rate = 0.2f};
-
 template <class Self, class Set>
 class Magazine : public eng::Component {
   static constexpr const MagazineRow& row = Set::magazine;

@@ -15,6 +15,7 @@
 #include "weapon_sets/sets.h"
 #include "weapon_sets/slide.h"
 #include "weapon_sets/trigger.h"
+#include "weapon_sets/tube_counter.h"
 
 // One part class: its role, its set, and the names it gives its fields.
 #define SETS_PART(Name, Role, Set, ...)             \
@@ -114,12 +115,25 @@ SETS_PART(mp_reload, Slide, mp, static inline bool& mp_reloaded = back;
           static inline bool& mp_OnceReloaded = chambered;)
 SETS_PART(mp_trigger, Trigger, mp, static inline bool& mp_clicked = perPress;)
 
-// ---- awp (its bolt and trigger: what the magazine and counter read) ----
+// ---- awp ----
 SETS_PART(awp_bullets, Counter, awp, static inline int& Bullets_Awp = count;)
 SETS_PART(awp_clip_button, Magazine, awp, static inline bool& awp_clip = seated;)
-SETS_PART(awp_reload, SlideFlags, awp, static inline bool& awp_reloaded = back;
-          static inline bool& awp_Once_Reloaded = chambered;)
-SETS_PART(awp_trigger, TriggerFlags, awp, static inline bool& awp_clicked = perPress;)
+SETS_PART(awp_reload, ManualAction, awp, static inline bool& reload_part_back = back;
+          static inline bool& awp_Once_Reloaded = chambered; AudioClipRef Shell = caseFalls;
+          AudioClipRef Bullet = roundFalls; void forwardDone(); void backDone();)
+SETS_PART(awp_trigger, ManualTrigger, awp, static inline bool& awp_clicked = fired;)
+
+// ---- wn ----
+SETS_PART(winchester_bullets, TubeCounter, wn, static inline int& Bullets_Win = count;
+          static inline bool& full_wn = full;)
+SETS_PART(wn_back_trigger, Hammer, wn, static inline bool& wn_b_trigger = cocked;)
+SETS_PART(wn_reload_part, ManualAction, wn, static inline bool& reload_part_back = back;
+          static inline bool& wn_OnceReloaded = chambered; AudioClipRef Shells_falls = caseFalls;
+          AudioClipRef Bullet_falls = roundFalls; void forwardDone(); void backDone();
+          static eng::OpUses MakeUses();)
+SETS_PART(wn_trigger, ManualTrigger, wn, static inline bool& wn_clicked = fired;
+          std::string& wn_015_bullet = looseRound;)
+SETS_PART(wn_bullet, LooseRound, wn, static inline bool& wn_shell_anim_run = loading;)
 
 // ---- m16 ----
 SETS_PART(m16_bullets, Counter, m16, static inline int& Bullets_M16 = count;)

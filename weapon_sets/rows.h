@@ -11,6 +11,8 @@
 #include <array>
 #include <optional>
 
+#include "shell/shake_rotate.h"
+
 namespace sets {
 
 // The weapon tilt written to the shell's follower: a target angle in
@@ -19,6 +21,12 @@ struct Tilt {
   float angle;
   float rate;
 };
+
+inline void tilt(Tilt t) {
+  shakeRotate::rotateFloat = t.rate;
+  shakeRotate::rotate = t.angle;
+}
+inline constexpr Tilt kLevel{.angle = 0, .rate = 0.2f};
 
 // ---- the round counter ----
 

@@ -5,6 +5,9 @@
 #pragma once
 
 #include "weapon_sets/hammer.h"
+#include "weapon_sets/loose_round.h"
+#include "weapon_sets/manual_action.h"
+#include "weapon_sets/manual_trigger.h"
 #include "weapon_sets/rows.h"
 #include "weapon_sets/safety.h"
 #include "weapon_sets/slide.h"
@@ -61,6 +64,11 @@ class awp_bullets;
 class awp_clip_button;
 class awp_reload;
 class awp_trigger;
+class winchester_bullets;
+class wn_back_trigger;
+class wn_reload_part;
+class wn_trigger;
+class wn_bullet;
 class m16_bullets;
 class m16_clip_script;
 class m16_lock;
@@ -587,7 +595,8 @@ struct mp {
       .shellsWait = 0.7};
 };
 
-// The bolt-action sniper: its bolt and trigger are its own (their flags here).
+// The bolt-action sniper: its magazine and counter are the design's, its
+// bolt and trigger the hand-worked actions'.
 struct awp {
   using Counter = awp_bullets;
   using Magazine = awp_clip_button;
@@ -613,10 +622,76 @@ struct awp {
                                         .buttonPullOff = "awp_clip_button_pull_off",
                                         .removalSoundOnButton = true,
                                         .seatSoundOnButton = true};
-  static constexpr SlideRow slide{.object = "awp_013_reload_part"};
-  static constexpr TriggerRow trigger{.object = "awp_013_trigger"};
+  static constexpr ActionRow action{.object = "awp_013_reload_part",
+                                    .back = {{{.clip = "awp_reload_part_back"}}},
+                                    .forward = {{{.clip = "awp_reload_part_fwd"}}},
+                                    .backTilt = {.angle = 1.1f, .rate = 0.2f},
+                                    .forwardTilt = {.angle = 0, .rate = 0.14f},
+                                    .caseOut = {.wait = 0.4, .fallWait = 1.2, .smokes = true},
+                                    .roundOut = {.wait = 0.4, .fallWait = 0.9},
+                                    .emptiesChamber = false};
+  static constexpr ManualTriggerRow trigger{
+      .object = "awp_013_trigger",
+      .pullClip = "awp_trigger_pull_up",
+      .releaseClip = "awp_trigger_pull_off",
+      .clicks = {Need::Chambered, Need::NotFired, Need::MagazineIn, Need::Rounds, Need::ActionClosed},
+      .fires = {Need::ActionClosed, Need::NotFired, Need::Chambered, Need::Rounds},
+      .releaseAgain = {Need::ActionClosed},
+      .recoil = {.back = "awp_recoil_back", .speed = 4, .wait = 0.09, .returnSpeed = -1.2f}};
   // A fired case in the chamber is no round: removal keeps only a live one.
   static bool keepsChamberedRound();
+};
+
+// The lever-action rifle: a tube loaded a cartridge at a time, its lever,
+// its hammer and its trigger.
+struct wn {
+  using Counter = winchester_bullets;
+  using Safety = NoSafety;
+  using Slide = wn_reload_part;
+  using Hammer = wn_back_trigger;
+  using Trigger = wn_trigger;
+  using Loose = wn_bullet;
+  static constexpr CounterRow counter{.object = "winch_gui_bullets",
+                                      .capacity = 5,
+                                      .setOp = nullptr,
+                                      .decOp = "dec_bulets_win",
+                                      .incOp = "inc_bulets_win",
+                                      .clearsChamberAt = kNeverClears};
+  static constexpr HammerRow hammer{.object = "wn_015_back_trigger",
+                                    .clip = "wn_back_trigger_pull_up",
+                                    .lowerClip = "wn_back_trigger_pull_off",
+                                    .keepsCock = true};
+  static constexpr ActionRow action{
+      .object = "wn_015_reload_part_main",
+      .back = {{{.clip = "wn_reload_part_main_back"},
+                {.object = "wn_015_reload_part_1", .clip = "wn_reload_part_1_back"},
+                {.object = "wn_015_reload_part_2", .clip = "wn_reload_part_2_down"}}},
+      .forward = {{{.clip = "wn_reload_part_main_fwd"},
+                   {.object = "wn_015_reload_part_1", .clip = "wn_reload_part_1_fwd"},
+                   {.object = "wn_015_reload_part_2", .clip = "wn_reload_part_2_up"}}},
+      .backTilt = {.angle = 2, .rate = 0.2f},
+      .forwardTilt = {.angle = 0, .rate = 0.14f},
+      .caseOut = {.wait = 0.07, .fallWait = 1.1, .smokes = true},
+      .roundOut = {.wait = 0.07, .fallWait = 0.8}};
+  static constexpr ManualTriggerRow trigger{
+      .object = "wn_015_trigger",
+      .pullClip = "wn_trigger_pull_up",
+      .releaseClip = "wn_trigger_pull_off",
+      .clicks = {Need::Chambered, Need::NotFired, Need::Rounds},
+      .fires = {Need::ActionClosed, Need::NotFired, Need::Chambered, Need::Rounds},
+      .releaseAgain = {Need::Chambered},
+      .recoil = {.back = "wn_recoil_back", .speed = 5.9f, .wait = 0.08, .returnSpeed = -2},
+      .releaseMarksShooted = true};
+  static constexpr LooseRoundRow looseRound{
+      .copy = "wn_015_bullet(Clone)",
+      .parent = "Winchester",
+      .narrow = {-0.94f, -0.6f},
+      .wide = {-1.68f, -1.07f},
+      .recheck = 1.4,
+      .clip = "wn_bullet_anim",
+      .rock = {{{.wait = 0.155, .angle = -0.55f, .rate = 0.09f}, {.wait = 0.13, .angle = 0, .rate = 0.2f}}},
+      .soundWait = 0.05,
+      .loadedWait = 0.05};
 };
 
 // The M16 (its grenade launcher is a set of its own parts).

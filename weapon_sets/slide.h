@@ -308,19 +308,3 @@ class Slide : public eng::Component {
 };
 
 }  // namespace sets
-
-namespace sets {
-
-// A bolt of its set's own design (the bolt-action sniper's): what the frame's
-// other parts read of it, reset at creation but for the chamber flag.
-template <class Self, class Set>
-class SlideFlags : public eng::Component {
- public:
-  static inline bool back = false;
-  static inline bool chambered = false;
-  static inline bool finger = false;
-
-  void Start() override { back = finger = false; }
-};
-
-}  // namespace sets

@@ -358,19 +358,3 @@ class Trigger : public eng::Component {
 };
 
 }  // namespace sets
-
-namespace sets {
-
-// A trigger of its set's own design (the bolt-action sniper's): what the
-// frame's other parts read of it.
-template <class Self, class Set>
-class TriggerFlags : public eng::Component {
- public:
-  static inline int P = 0;
-  static inline bool pressed = false;
-  static inline bool perPress = false;
-
-  void Start() override { P = 0; }
-};
-
-}  // namespace sets

@@ -37,7 +37,7 @@ constexpr std::array<RowTemplate, catalogue::kRows> kRowTemplates{{
     {.row = 9, .build = buildControlSetRow},   // "Assault K": per-weapon set ak
     {.row = 10, .build = buildStandIn},        // "GRP-x7": per-weapon set bz
     {.row = 11, .build = buildControlSetRow},  // "Magnus 9": per-weapon set de
-    {.row = 12, .build = buildStandIn},        // "Sniper Rifle 5A": per-weapon set awp
+    {.row = 12, .build = buildControlSetRow},  // "Sniper Rifle 5A": per-weapon set awp
     {.row = 13, .build = buildControlSetRow},  // "RAC-B": per-weapon set as
     {.row = 14, .build = buildControlSetRow},  // "Jagetta 29SF": per-weapon set be
     {.row = 15, .build = buildModularRow},     // "Taurean Cruser LLL": modular pistol
@@ -47,7 +47,7 @@ constexpr std::array<RowTemplate, catalogue::kRows> kRowTemplates{{
     {.row = 19, .build = buildStandIn},        // "12 PASS": per-weapon set sp
     {.row = 20, .build = buildControlSetRow},  // "21 ARTi": per-weapon set t21
     {.row = 21, .build = buildControlSetRow},  // "EZZI9": per-weapon set uz
-    {.row = 22, .build = buildStandIn},        // "The Winner 5 Shoots": per-weapon set wn
+    {.row = 22, .build = buildControlSetRow},  // "The Winner 5 Shoots": per-weapon set wn
     {.row = 23, .build = buildModularRow},     // "Pistol EZ9": modular pistol
     {.row = 24, .build = buildModularRow},     // "Assault rifle M05 N1": modular rifle
     {.row = 25, .build = buildModularRow},     // "Sniper Rifle M07": modular bolt action

@@ -1,10 +1,13 @@
 #include "content/weapons/control_sets.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "content/weapons/model_parts.h"
 #include "content/weapons/weapons.h"
 #include "engine/animation.h"
 #include "engine/audio.h"
@@ -157,6 +160,30 @@ const Frame kSniper{
     .looseRound = {2.6f, -2.f},
 };
 
+// The lever rifle: a short receiver, a long barrel over its tube, a wooden
+// stock; the lever loop under the receiver behind the trigger, clear of the
+// place where the loose cartridge lies on every screen.
+const Frame kLeverRifle{
+    .body = {.at = {0, 0}, .size = {2.4f, 0.9f}},
+    .barrel = {.at = {2.9f, 0.25f}, .size = {3.4f, 0.3f}},
+    .grip = {.at = {-2.4f, -0.1f}, .size = {2.4f, 0.7f}},
+    .magazine = {.at = {2.7f, -0.12f}, .size = {3.2f, 0.22f}},
+    .magazineDrop = 0,
+    .button = {0, 0},
+    .lever = {0, 0},
+    .slide = {.at = {-0.75f, -0.68f}, .size = {0.6f, 0.3f}},
+    .trigger = {0.05f, -0.6f},
+    .port = {0.6f, 0.2f},
+    .muzzle = {4.6f, 0.25f},
+    .cover = {0, 0},
+    .hammer = {-1.0f, 0.6f},
+    .carrier = {0.6f, 0.2f},
+    .stock = {-2.4f, -0.1f},
+    .foreGrip = {0, 0},
+    .silencer = {0, 0},
+    .looseRound = {-1.68f, -1.07f},
+};
+
 namespace depth {
 constexpr float body = 0;
 constexpr float part = -0.3f;
@@ -192,7 +219,7 @@ constexpr SoundLength kSoundLengths[] = {
     {"clip_out", 0.3},        {"clip_in", 0.3},        {"cock", 0.15},        {"PanelSnd", 0.15},
     {"GunShot", 0.6},         {"SupressedShot", 0.4},  {"Shells_falls", 0.5}, {"Locked", 0.15},
     {"Gun_Reload_Back", 0.3}, {"Gun_Reload_Fwd", 0.3}, {"Bull_Fall", 0.3},    {"silencer", 1.2},
-    {"StockSnd", 0.3},        {"FrontHandleSnd", 0.3},
+    {"StockSnd", 0.3},        {"FrontHandleSnd", 0.3}, {"SniperShot", 0.9},   {"Shells_In", 0.2},
 };
 
 vec3 at(vec2 p, float z) { return {p.x, p.y, z}; }
@@ -204,12 +231,7 @@ eng::Object* part(const std::string& name, eng::Object* parent, vec3 place) {
   return o;
 }
 
-void box(eng::Object* o, vec3 size, PartKind kind, Color c) {
-  auto* mesh = o->AddComponent<eng::MeshRenderer>(size);
-  mesh->setKind(kind);
-  mesh->setPlaceholderColor(c);
-  mesh->setMaterial(eng::Material(o->name(), c));
-}
+void box(eng::Object* o, vec3 size, PartKind kind, Color c) { parts::box(o, size, kind, c); }
 
 // A box a finger works: its collider is never narrower than a finger.
 eng::Object* touchPart(const std::string& name, eng::Object* parent, vec3 place, vec3 size, PartKind kind,
@@ -266,8 +288,12 @@ struct SetModel {
   const char* prefix;        // the set's short name
   const char* objectPrefix;  // what its parts' names begin with
   const Frame& frame;
-  int row = -1;            // the catalogue row that shows it, if any
-  float fireRate = 0.15f;  // seconds between two openings of the trigger's gate
+  int row = -1;                                // the catalogue row that shows it, if any
+  float fireRate = 0.15f;                      // seconds between two openings of the trigger's gate
+  const struct ActionModel* action = nullptr;  // a hand-worked action's pieces
+  const char* shot = "GunShot";                // the shot's sound
+  // The tool-button messages its parts answer beyond the trigger's.
+  std::array<const char*, 4> answers = {};
 };
 
 eng::Object* buildFrame(const SetModel& m, const std::string& rootName) {
@@ -382,6 +408,8 @@ void buildHammer(eng::Object* root, const SetModel& m) {
     eng::Object* o = touchPart(Set::hammer.object, root, at(m.frame.hammer, depth::control),
                                slab({0.25f, 0.35f}), PartKind::Metal, colour::barrel);
     clips(o)->addClip(turnClip(Set::hammer.clip, kHammerClip, "", 0, 40));
+    if constexpr (Set::hammer.lowerClip != nullptr)
+      clips(o)->addClip(turnClip(Set::hammer.lowerClip, kHammerClip, "", 40, 0));
     o->AddComponent<eng::AudioSource>();
     o->AddComponent<typename Set::Hammer>()->GUN_COCK = sound("cock");
   }
@@ -549,6 +577,172 @@ eng::Object* buildSet(const SetModel& m, const std::string& rootName) {
   return root;
 }
 
+// ---- the hand-worked actions: the bolt, the lever, the pump ----
+
+// The loose round's template is named as its copies are, less "(Clone)".
+std::string looseRoundName(const sets::LooseRoundRow& row) {
+  std::string name = row.copy;
+  return name.substr(0, name.find("(Clone)"));
+}
+std::string looseRoundPath(const sets::LooseRoundRow& row) { return "Ammo/" + looseRoundName(row); }
+
+// A piece of a hand-worked action: where it lies and how its back clip
+// moves or turns it (its forward clip brings it home). The piece the set's
+// action sits on is the one a finger works.
+struct ActionPiece {
+  const char* name;
+  Place place;
+  vec2 travel{};
+  float turn = 0;
+  Color colour = colour::slide;
+};
+
+// What the rifle shows beside its working parts: a stock, a scope.
+struct Look {
+  const char* name;
+  Place place;
+  PartKind kind;
+  Color colour;
+};
+
+struct ActionModel {
+  std::vector<ActionPiece> pieces;
+  std::vector<Look> looks = {};
+  Place tube{};  // a tube magazine under the barrel
+  vec2 gate{};   // where a loose round goes in
+};
+
+ClipPtr pieceClip(const char* clip, const ActionPiece& p, bool back) {
+  const vec3 rest = at(p.place.at, depth::part), moved = rest + vec3(p.travel, 0);
+  if (p.turn != 0) return turnClip(clip, kSlideClip, "", back ? 0 : p.turn, back ? p.turn : 0);
+  return back ? moveClip(clip, kSlideClip, "", rest, moved) : moveClip(clip, kSlideClip, "", moved, rest);
+}
+
+template <class Set>
+eng::Object* buildAction(eng::Object* root, const SetModel& m) {
+  const sets::ActionRow& row = Set::action;
+  eng::Object* worked = nullptr;
+  for (const ActionPiece& p : m.action->pieces) {
+    const bool touched = std::string_view(p.name) == row.object;
+    const vec3 place = at(p.place.at, depth::part);
+    eng::Object* o = nullptr;
+    if (touched) {
+      o = worked = touchPart(p.name, root, place, slab(p.place.size), PartKind::Metal, p.colour);
+      o->AddComponent<eng::AudioSource>();
+    } else {
+      o = part(p.name, root, place);
+      box(o, slab(p.place.size), PartKind::Metal, p.colour);
+    }
+    for (bool back : {true, false})
+      for (const sets::ClipPlay& c : back ? row.back : row.forward)
+        if (c.clip && std::string_view(c.object ? c.object : row.object) == p.name &&
+            !clips(o)->state(c.clip))
+          clips(o)->addClip(pieceClip(c.clip, p, back));
+  }
+  if (!worked) throw std::logic_error(std::string("no piece of the action is ") + row.object);
+  auto* action = worked->AddComponent<typename Set::Slide>();
+  action->Gun_Reload_Back = sound("Gun_Reload_Back");
+  action->Gun_Reload_Fwd = sound("Gun_Reload_Fwd");
+  action->caseFalls = sound("Shells_falls");
+  action->roundFalls = sound("Bull_Fall");
+  emitter("SniperC", root, at(m.frame.port, depth::port));
+  return worked;
+}
+
+template <class Set>
+eng::Object* buildManualTrigger(eng::Object* root, const SetModel& m) {
+  const sets::ManualTriggerRow& row = Set::trigger;
+  eng::Object* body = root->findChild("Body");
+  eng::Object* o = touchPart(row.object, body, at(m.frame.trigger, depth::part), slab(kTrigger),
+                             PartKind::Metal, colour::trigger);
+  o->AddComponent<eng::AudioSource>();
+  clips(o)->addClip(turnClip(row.pullClip, kTriggerClip, "", 0, 20));
+  clips(o)->addClip(turnClip(row.releaseClip, kTriggerClip, "", 20, 0));
+  emitter("eff_pucaj", body, at(m.frame.muzzle, depth::body));
+  auto* trigger = o->AddComponent<typename Set::Trigger>();
+  trigger->fireRate = m.fireRate;
+  trigger->GunShot = sound(m.shot);
+  trigger->Locked = sound("Locked");
+  if constexpr (requires { Set::looseRound; }) trigger->looseRound = looseRoundPath(Set::looseRound);
+  return o;
+}
+
+// The tube under the barrel, in its own colour.
+void buildTube(eng::Object* root, const SetModel& m) {
+  const Place& tube = m.action->tube;
+  box(part("Tube", root, at(tube.at, depth::body + 0.05f)), slab(tube.size, kThick), PartKind::Magazine,
+      colour::magazine);
+}
+
+// A loose round lying on its side; its clip carries it into the gate from
+// where it lies on a wide screen, and ends by removing it.
+template <class Set>
+eng::Object* buildLooseRoundCopy(const SetModel& m) {
+  const sets::LooseRoundRow& row = Set::looseRound;
+  eng::Object* o = eng::CreateObject(looseRoundName(row));
+  const vec2 size{0.45f, 0.16f};
+  o->AddComponent<eng::BoxCollider>(vec3(0), vec3(kFinger, kFinger, kThin));
+  eng::Object* shape = part("Round", o, vec3(0));
+  sprite(shape, size, PartKind::Round, colour::round, true);
+  const vec3 into{m.action->gate - row.wide, 0};
+  auto clip = moveClip(row.clip, kLooseRoundClip, "Round", vec3(0), into);
+  clip->scale("Round", {{0, vec3(1)}, {static_cast<float>(kLooseRoundClip), vec3(0.4f)}});
+  clip->event(static_cast<float>(kLooseRoundClip), "UnistiME");
+  clips(o)->addClip(clip);
+  o->AddComponent<eng::AudioSource>();
+  o->AddComponent<typename Set::Loose>()->Shells_In = sound("Shells_In");
+  return o;
+}
+
+// What tool button 5 is bound to: a copy of the loose round's part that
+// stays on the weapon, since each loose round is gone after its load.
+template <class Set>
+eng::Object* buildLooseRoundButton(eng::Object* root) {
+  eng::Object* o = part(looseRoundName(Set::looseRound) + "_button", root, vec3(0));
+  o->AddComponent<typename Set::Loose>()->Shells_In = sound("Shells_In");
+  return o;
+}
+
+template <class Set>
+eng::Object* buildManualSet(const SetModel& m, const std::string& rootName) {
+  eng::Object* root = buildFrame(m, rootName);
+  auto* tools = root->GetComponent<_toolScript>();
+  buildCounter<Set>(root);
+  tools->scrRELOAD = buildAction<Set>(root, m);
+  buildHammer<Set>(root, m);
+  tools->scrFIRE = buildManualTrigger<Set>(root, m);
+  if constexpr (requires { Set::magazine; }) tools->scrCLIP = buildMagazine<Set>(root, m);
+  for (const Look& l : m.action->looks)
+    box(part(l.name, root, at(l.place.at, depth::body)), slab(l.place.size, kThick), l.kind, l.colour);
+  if constexpr (requires { Set::looseRound; }) {
+    part(Set::looseRound.parent, root, vec3(0));
+    buildTube(root, m);
+    tools->scrAttGrenade = buildLooseRoundButton<Set>(root);
+  }
+  return root;
+}
+
+const ActionModel kBoltAction{
+    .pieces = {{.name = "awp_013_reload_part", .place = kSniper.slide, .travel = {-0.45f, 0}}},
+    .looks = {{"Stock", {.at = {-4.f, -0.15f}, .size = {1.8f, 0.8f}}, PartKind::Grip, colour::grip},
+              {"Scope", {.at = {1.1f, 1.1f}, .size = {2.2f, 0.35f}}, PartKind::Metal, colour::barrel}},
+};
+
+const ActionModel kLeverAction{
+    .pieces = {{.name = "wn_015_reload_part_main",
+                .place = kLeverRifle.slide,
+                .turn = -35,
+                .colour = colour::lever},
+               {.name = "wn_015_reload_part_1",
+                .place = {.at = {0.2f, 0.35f}, .size = {1.f, 0.2f}},
+                .travel = {-0.4f, 0}},
+               {.name = "wn_015_reload_part_2",
+                .place = {.at = {0.75f, -0.25f}, .size = {0.5f, 0.18f}},
+                .travel = {0, -0.2f}}},
+    .tube = kLeverRifle.magazine,
+    .gate = {0.9f, -0.25f},
+};
+
 // ---- the sets whose actions are still to come ----
 
 struct NamedPart {
@@ -588,14 +782,6 @@ const std::vector<Skeleton>& skeletons() {
                  {"sp_010_reload_part_right", {{1.5f, -0.6f}, {1.4f, 0.4f}}},
                  {"sp_010_reload_part_left", {{1.5f, -0.2f}, {1.4f, 0.3f}}},
                  {"clip", {{0.3f, -0.6f}, {0.6f, 0.3f}}}}},
-      {.prefix = "wn",
-       .holder = "Winchester",
-       .counter = "winch_gui_bullets",
-       .parts = {{"wn_015_trigger", {{-1.f, -0.75f}, kTrigger}},
-                 {"wn_015_back_trigger", {{-1.1f, 0.55f}, {0.25f, 0.35f}}},
-                 {"wn_015_reload_part_main", {{-1.3f, -1.2f}, {1.f, 0.3f}}},
-                 {"wn_015_reload_part_1", {{0.3f, 0.55f}, {0.8f, 0.25f}}},
-                 {"wn_015_reload_part_2", {{0.9f, 0.3f}, {0.4f, 0.2f}}}}},
       {.prefix = "bz",
        .holder = "Bazooka",
        .counter = nullptr,
@@ -635,13 +821,44 @@ const SetEntry kSets[] = {
      buildSet<sets::t21>},
     {{.prefix = "mp", .objectPrefix = "mp_012_", .frame = kSubmachineGun, .row = 18, .fireRate = 0.07f},
      buildSet<sets::mp>},
-    // the bolt-action sniper: its magazine and counter only, until its bolt is built
-    {{.prefix = "awp", .objectPrefix = "awp_013_", .frame = kSniper}, buildSet<sets::awp>},
+    {{.prefix = "awp",
+      .objectPrefix = "awp_013_",
+      .frame = kSniper,
+      .row = 12,
+      .fireRate = 0.15f,
+      .action = &kBoltAction,
+      .shot = "SniperShot"},
+     buildManualSet<sets::awp>},
     {{.prefix = "m16", .objectPrefix = "m16_016_", .frame = kRifle, .row = 8, .fireRate = 0.09f},
      buildSet<sets::m16>},
     {{.prefix = "de", .objectPrefix = "de_017_", .frame = kPistol, .row = 11, .fireRate = 0.25f},
      buildSet<sets::de>},
+    {{.prefix = "wn",
+      .objectPrefix = "wn_015_",
+      .frame = kLeverRifle,
+      .row = 22,
+      .fireRate = 0.15f,
+      .action = &kLeverAction,
+      .answers = {"DodajMetak", "PrstGore"}},
+     buildManualSet<sets::wn>},
 };
+
+// The loose rounds' templates, registered beside their weapons'.
+struct LooseEntry {
+  const char* prefix;  // its weapon's set
+  const sets::LooseRoundRow& row;
+  eng::Object* (*build)(const SetModel&);
+};
+
+const LooseEntry kLooseRounds[] = {
+    {"wn", sets::wn::looseRound, buildLooseRoundCopy<sets::wn>},
+};
+
+const SetModel& modelOf(std::string_view prefix) {
+  for (const SetEntry& s : kSets)
+    if (prefix == s.model.prefix) return s.model;
+  throw std::logic_error("no control set " + std::string(prefix));
+}
 
 }  // namespace
 
@@ -649,10 +866,17 @@ const SetEntry kSets[] = {
 // safeties, the release-entry magazines, the silencer, the stock and grip
 // work on the button's release.
 std::vector<std::string> unansweredToolMessages(const std::string& path) {
-  for (const SetEntry& s : kSets)
-    if (path == controlSetPath(s.model.prefix) || (s.model.row >= 0 && path == templatePath(s.model.row)))
-      return {"ReloadBack", "ReloadFwd",    "LockState",  "SarzerF",  "DodajMetak",
-              "DodajMoon",  "StaviKapislu", "DodajBarut", "GunStock", "PrstGore"};
+  for (const SetEntry& s : kSets) {
+    if (path != controlSetPath(s.model.prefix) && (s.model.row < 0 || path != templatePath(s.model.row)))
+      continue;
+    std::vector<std::string> out;
+    for (const char* op : {"ReloadBack", "ReloadFwd", "LockState", "SarzerF", "DodajMetak", "DodajMoon",
+                           "StaviKapislu", "DodajBarut", "GunStock", "PrstGore"})
+      if (std::none_of(s.model.answers.begin(), s.model.answers.end(),
+                       [op](const char* a) { return a && std::string_view(a) == op; }))
+        out.push_back(op);
+    return out;
+  }
   return {};
 }
 
@@ -667,6 +891,8 @@ void registerControlSets(eng::Engine& e) {
     e.registerTemplate(controlSetPath(s.model.prefix), [&s] { return s.build(s.model, ""); });
   for (const Skeleton& s : skeletons())
     e.registerTemplate(controlSetPath(s.prefix), [&s] { return buildSkeleton(s); });
+  for (const LooseEntry& l : kLooseRounds)
+    e.registerTemplate(looseRoundPath(l.row), [&l] { return l.build(modelOf(l.prefix)); });
 }
 
 }  // namespace content::weapons

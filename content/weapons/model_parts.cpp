@@ -25,8 +25,19 @@ eng::MeshRenderer* box(eng::Object* o, glm::vec3 size, eng::PartKind kind, eng::
   auto* mesh = o->AddComponent<eng::MeshRenderer>(size);
   mesh->setKind(kind);
   mesh->setPlaceholderColor(color);
-  mesh->setMaterial(eng::Material(o->name(), color));
+  // The box shows its colour times its material's: a white material shows
+  // the part's own colour, and a skin's texture tints it.
+  mesh->setMaterial(eng::Material(o->name(), eng::Color(1, 1, 1, color.a)));
   return mesh;
+}
+
+eng::Object* hingedPart(const std::string& name, eng::Object* parent, glm::vec3 centre, glm::vec3 size,
+                        glm::vec2 hinge, eng::PartKind kind, eng::Color color) {
+  const glm::vec3 pivot(hinge * glm::vec2(size), 0.f);
+  eng::Object* o = part(name, parent, centre + pivot);
+  box(part(name + "Shape", o, -pivot), size, kind, color);
+  o->AddComponent<eng::BoxCollider>(-pivot, size);
+  return o;
 }
 
 eng::Object* touchPart(const std::string& name, eng::Object* parent, glm::vec3 at, glm::vec3 size,

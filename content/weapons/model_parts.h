@@ -49,6 +49,13 @@ eng::MeshRenderer* box(eng::Object* o, glm::vec3 size, eng::PartKind kind, eng::
 // A box with a collider of its size: a part a finger works.
 eng::Object* touchPart(const std::string& name, eng::Object* parent, glm::vec3 at, glm::vec3 size,
                        eng::PartKind kind, eng::Color color);
+// A touch part that turns about a hinge: its object stands at the hinge,
+// given as a point of the part from its centre in fractions of its size
+// ({0.5, -0.5} is its bottom right corner), and its box and collider lie
+// around `centre`, so that a turn of the object swings the part about where
+// it is fixed.
+eng::Object* hingedPart(const std::string& name, eng::Object* parent, glm::vec3 centre, glm::vec3 size,
+                        glm::vec2 hinge, eng::PartKind kind, eng::Color color);
 // A flat picture of a size and colour, shown or hidden, drawn above the boxes.
 eng::SpriteRenderer* sprite(eng::Object* o, glm::vec2 size, eng::PartKind kind, eng::Color color, bool shown,
                             int sortingOrder = 2);

@@ -407,9 +407,11 @@ eng::Object* buildSilencer(eng::Object* root, const Layout& l) {
   return o;
 }
 
-eng::Object* foldingPiece(const std::string& name, eng::Object* root, vec3 place, vec3 size, const char* clip,
-                          float foldDeg) {
-  eng::Object* o = touchPart(name, root, place, size, PartKind::Grip, colour::grip);
+// A stock or handle folding about its hinge, a point of the piece (see
+// parts::hingedPart).
+eng::Object* foldingPiece(const std::string& name, eng::Object* root, vec3 place, vec3 size, vec2 hinge,
+                          const char* clip, float foldDeg) {
+  eng::Object* o = parts::hingedPart(name, root, place, size, hinge, PartKind::Grip, colour::grip);
   o->AddComponent<eng::Animation>()->addClip(turnClip(clip, "", 0, foldDeg));
   o->AddComponent<eng::AudioSource>()->setClip(sound(name + "Snd"));
   return o;
@@ -471,14 +473,16 @@ eng::Object* buildModular(const ModularModel& m, const std::string& rootName) {
 
   if (m.silencer) tools->scrGunStock = buildSilencer(root, l);
   if (m.stock) {
+    // Hinged at its front bottom corner, it folds under the receiver.
     eng::Object* stock = foldingPiece("Stock", root, at(l.stock.at, depth::part), slab(l.stock.size, kThin),
-                                      "buttAnimIn", 170);
+                                      {0.5f, -0.5f}, "buttAnimIn", 170);
     stock->AddComponent<kundak>()->animOnStart = true;
     tools->scrFireGranade = stock;
   }
   if (m.frontHandle) {
+    // Hinged at its top, under the barrel.
     eng::Object* grip = foldingPiece("FrontHandle", root, at(l.frontHandle, depth::part), size::frontHandle,
-                                     "handleAnimIn", 90);
+                                     {0.f, 0.5f}, "handleAnimIn", 90);
     grip->AddComponent<kundak2>();
     tools->scrFrontHandle = grip;
   }

@@ -6,6 +6,7 @@
 #include "engine/collider.h"
 #include "engine/material.h"
 #include "engine/renderer.h"
+#include "engine/ui_graphics.h"
 #include "shell/tool_buttons.h"
 #include "shell/weapon_catalogue.h"
 #include "weapon_kit/shot_feedback.h"
@@ -22,12 +23,23 @@ eng::OpTable StandInPart::MakeOps() {
           {"GunStock", &StandInPart::GunStock}};
 }
 
+void StandInPart::Start() {
+  if (trigger) showShots();
+}
+
+void StandInPart::showShots() const {
+  if (eng::Object* count = eng::Find("txt_bullets_num"))
+    if (auto* text = count->GetComponent<eng::Text>())
+      text->text = std::to_string(shots) + (shots == 1 ? " SHOT" : " SHOTS");
+}
+
 void StandInPart::OnTouchOver() {
   note("OnTouchOver");
   if (!trigger || held_) return;
   held_ = true;
   ++shots;
   mech::shotFeedback();
+  showShots();
 }
 
 void StandInPart::OnTouchUp() {

@@ -1,7 +1,9 @@
 // A stand-in weapon until a row's real template is built: a body, a grip and
 // one touchable part for each tool button the catalogue shows for the row,
 // each bound in the root's _toolScript. Every part writes down what reaches
-// it; the trigger fires one shot a press, through the per-shot feedback.
+// it; the trigger fires one shot a press, through the per-shot feedback, and
+// having no magazine to count it shows in the round count how many shots it
+// has fired.
 #pragma once
 
 #include <string>
@@ -19,6 +21,7 @@ class StandInPart : public eng::Component {
   int shots = 0;
   std::vector<std::string> received;
 
+  void Start() override;
   void OnTouchDown() { note("OnTouchDown"); }
   void OnTouchOver();
   void OnTouchUp();
@@ -37,6 +40,7 @@ class StandInPart : public eng::Component {
 
  private:
   void note(const char* what) { received.emplace_back(what); }
+  void showShots() const;
   bool held_ = false;
 };
 

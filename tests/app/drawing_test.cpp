@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -110,6 +111,21 @@ TEST_F(Drawing, PartsFlungOutOfReachAreLeftOutAndTheRestIsDrawn) {
   Texture t = shot();
   EXPECT_EQ(at(t, 200, 200), kRed);
   EXPECT_EQ(at(t, 600, 200), kBlack);
+}
+
+TEST_F(Drawing, AGentlyTurnedPartKeepsAStraightEdgeInShadesNotSteps) {
+  auto* body = sprite("body", {0, 0, 0}, {1, 0, 0, 1}, {6, 1});  // x 100..700, y 150..250
+  body->gameObject().setLocalEulerAngles({0, 0, 1});             // its top edge drops 10 pixels across
+  Texture t = shot();
+  EXPECT_EQ(at(t, 400, 200), kRed);
+  // Down the column at each x, the edge is one partly covered pixel whose
+  // shade follows where the edge crosses it: many shades along the edge,
+  // where a staircase would have none.
+  std::set<int> shades;
+  for (int x = 150; x < 650; x += 5)
+    for (int y = 140; y < 162; ++y)
+      if (int red = at(t, x, y).r; red > 0 && red < 255) shades.insert(red);
+  EXPECT_GE(shades.size(), 5u);
 }
 
 struct KindCase {
@@ -231,6 +247,16 @@ TEST_F(UiDrawing, APictureOfAModelShowsItsShownPartsFittedIntoThePicture) {
   EXPECT_EQ(at(t, 440, 250), Rgb(54, 54, 54)) << "a dark card of the picture's own colour";
   EXPECT_EQ(at(t, 150, 200), kBlack);
   EXPECT_EQ(picture->texture->rgba.size(), 400u * 200u * 4u) << "painted into the picture once, and kept";
+}
+
+TEST_F(UiDrawing, ATurnedImageIsItsTurnedShapeNotTheBoxAroundIt) {
+  Object* o = element("diamond", {0, 0}, {100, 100});
+  o->AddComponent<Image>()->color = {0, 1, 0, 1};
+  o->setLocalEulerAngles({0, 0, 45});  // its corners at 400 +- 71, 200 +- 71
+  Texture t = shot();
+  EXPECT_EQ(at(t, 400, 200), kGreen);
+  EXPECT_EQ(at(t, 460, 200), kGreen);
+  EXPECT_EQ(at(t, 345, 145), kBlack) << "the corner of the box around it stays clear";
 }
 
 TEST_F(UiDrawing, AnImageFilledHalfwayCoversItsLeftHalf) {

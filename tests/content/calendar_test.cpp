@@ -108,6 +108,7 @@ TEST(Calendar, AfterTheSeventhDayTheCalendarOpensOnlyFromItsButton) {
   t.d.seconds(2);
   EXPECT_FALSE(t.active(t.menu().DailyPanel));
   EXPECT_EQ(t.d.store().getInt("redniDan"), 7);
+  t.d.seconds(7);  // the intro film takes every tap while it shows
   t.d.clickUI("DailyBtn");
   EXPECT_TRUE(t.active(t.menu().DailyPanel));
   for (size_t i = 0; i < 7; ++i) {

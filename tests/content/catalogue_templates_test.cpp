@@ -12,6 +12,9 @@
 #include "content/content.h"
 #include "content/weapons/control_sets.h"
 #include "content/weapons/weapons.h"
+#include "engine/material.h"
+#include "engine/model_picture.h"
+#include "engine/renderer.h"
 #include "engine/testing/driver.h"
 #include "shell/tool_buttons.h"
 #include "shell/weapon_catalogue.h"
@@ -98,6 +101,20 @@ TEST(EveryTemplateInTurn, ShownOneAfterAnotherLogsNoErrorOrWarning) {
     w.d.frame();
   }
   EXPECT_EQ(faultsSince(from, unanswered), "");
+}
+
+// Drawn as it is built, every box of the model shows its own colour: its
+// material adds nothing to it, so that only a skin's texture tints it.
+TEST_P(EveryTemplate, EachBoxShowsItsOwnColour) {
+  Object* holder = CreateObject("holder");
+  holder->SetActive(false);
+  Object* copy = d.engine().instantiateUnder(GetParam(), holder);
+  ASSERT_NE(copy, nullptr);
+  for (MeshRenderer* mesh : copy->GetComponentsInChildren<MeshRenderer>(true)) {
+    const Material* mat = mesh->materialCount() ? mesh->material(0) : nullptr;
+    if (!mat || mat->mainTexture) continue;
+    EXPECT_EQ(shownColour(*mesh), mesh->placeholderColor()) << mesh->gameObject().name();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, EveryTemplate, ::testing::ValuesIn(weaponTemplates()), [](const auto& p) {

@@ -299,6 +299,22 @@ TEST_F(GunView, TheCameraLightCheckFollowsTheStoredSettingAndThePermission) {
 
 namespace {
 
+TEST_F(GunView, AStandInCountsItsShotsInPlaceOfTheLastWeaponsRounds) {
+  showBound(15);  // a modular pistol shows its rounds
+  auto count = [&] { return d.require("txt_bullets_num").RequireComponent<Text>().text; };
+  EXPECT_NE(count().find('/'), std::string::npos);
+  view().btn_menu_back();
+  d.frame();
+  view().oruzja[0] = content::weapons::kStandInPath;
+  showBound(0);
+  EXPECT_EQ(count(), "0 SHOTS");
+  d.pressOn("trigger");
+  d.frames(3);
+  d.release();
+  d.frame();
+  EXPECT_EQ(count(), "1 SHOT");
+}
+
 TEST_F(GunView, TheGunViewsSettingsPanelReappliesTheSettingsWhenItCloses) {
   view().oruzja[0] = content::weapons::kStandInPath;
   show(0);

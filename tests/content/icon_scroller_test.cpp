@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "menu_kit.h"
 #include "services/host_names.h"
 #include "shell/scroll_snap_rect.h"
@@ -13,7 +15,7 @@ struct Scroller : kit::Menu {
   RectTransform* content = nullptr;
   void SetUp() override {
     kit::Menu::SetUp();
-    d.seconds(1.4);  // past the start-up's banner
+    d.seconds(8.5);  // past the start-up's banner and the intro film, which takes every tap
     menu().ZombiePanel->SetActive(true);
     d.frame();
     snap = &d.require("Scroll snap").RequireComponent<ScrollSnapRect>();
@@ -24,9 +26,11 @@ struct Scroller : kit::Menu {
   glm::vec2 centre() {
     return d.require("Scroll snap").RequireComponent<RectTransform>().screenRect().center();
   }
-  // A drag across the view by `units`, leftward for a positive number, over `frames` frames.
+  // A drag across the view by `units`, leftward for a positive number, over
+  // `frames` frames; the finger goes down inside the 400-unit view.
   void dragBy(float units, int frames) {
-    d.drag({centre() + glm::vec2(units / 2, 0), centre() - glm::vec2(units / 2, 0)}, frames);
+    glm::vec2 from = centre() + glm::vec2(std::clamp(units / 2, -190.f, 190.f), 0);
+    d.drag({from, from - glm::vec2(units, 0)}, frames);
   }
 };
 

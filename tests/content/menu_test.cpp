@@ -127,6 +127,19 @@ TEST(MenuStart, TheIntroVideoPlaysOnceAndNotOverTheMiniGames) {
   }
 }
 
+TEST(MenuStart, TheIntroCardTakesTheTapsOfWhatItCovers) {
+  kit::MenuStage t;
+  t.startMenu();
+  t.d.seconds(1.5);
+  ASSERT_TRUE(t.active(t.menu().Video));
+  t.d.clickUI("btn_play");
+  EXPECT_FALSE(t.active(t.menu().PanelMenu2)) << "the weapons under the card are out of reach";
+  t.d.seconds(7);
+  EXPECT_FALSE(t.active(t.menu().Video));
+  t.d.clickUI("btn_play");
+  EXPECT_TRUE(t.active(t.menu().PanelMenu2));
+}
+
 TEST(MenuStart, TheMiniGamesButtonPulsesForFiveSecondsOnTheFirstStartOnly) {
   for (bool first : {true, false}) {
     kit::MenuStage t;
@@ -139,7 +152,13 @@ TEST(MenuStart, TheMiniGamesButtonPulsesForFiveSecondsOnTheFirstStartOnly) {
     }
     t.d.seconds(5.1);
     EXPECT_FALSE(anim->enabled());
-    EXPECT_EQ(t.menu().miniGamesButton->GetComponent<Image>()->color, Color(1, 1, 1, 1));
+    auto* image = t.menu().miniGamesButton->GetComponent<Image>();
+    EXPECT_EQ(image->color, Color(1, 1, 1, 1));
+    // The button shows in its picture's colour, which its white label stands out on.
+    Color shown = image->color * image->sprite->texture->tint;
+    Color label = t.menu().miniGamesButton->findChild("Text")->GetComponent<Text>()->color;
+    auto light = [](Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+    EXPECT_GT(light(label) - light(shown), 0.4f);
     EXPECT_EQ(std::get<int32_t>(t.d.store().persisted().at("FirstStartEver")), 1);
   }
 }

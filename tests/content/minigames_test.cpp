@@ -22,7 +22,7 @@ TEST(MiniGamesPanel, OpensByItselfAfterEveryMenuShowButTheFirstUntilClosed) {
   kit::MenuStage t;
   t.startMenu();  // the first enable after install
   auto& panel = *MiniGameSceneScript::Instance;
-  t.d.seconds(2);
+  t.d.seconds(8.5);  // past the intro film, which takes every tap
   EXPECT_FALSE(t.active(panel.MiniGames1));
   EXPECT_EQ(std::get<int32_t>(t.d.store().persisted().at("prvoPokretanje")), 1);
 

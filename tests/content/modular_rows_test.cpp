@@ -3,6 +3,8 @@
 // off safe, fired until empty, and the interstitial after four magazines.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "content/weapons/modular_kit.h"
 #include "mechanism/main/gizmo.h"
 #include "mechanism/main/mguntrigger.h"
@@ -72,6 +74,69 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, ModularRows,
                                            Row{24, 30, true, true}, Row{25, 5, false, false},
                                            Row{27, 10, true, true}),
                          [](const auto& p) { return "Row" + std::to_string(p.param.row); });
+
+// Where every part of the weapon stands, by its path in the weapon.
+std::map<std::string, std::pair<glm::vec3, glm::vec3>> poses(Object& o, const std::string& path = "") {
+  std::map<std::string, std::pair<glm::vec3, glm::vec3>> out;
+  for (Object* c : o.children()) {
+    if (c->name().find("(Clone)") != std::string::npos) continue;
+    std::string at = path + "/" + c->name();
+    out[at] = {c->localPosition(), c->localEulerAngles()};
+    out.merge(poses(*c, at));
+  }
+  return out;
+}
+
+// Loaded and charged, emptied, reloaded and charged again: every moving part
+// is back where it stood the first time (a bolt carrier left back in the
+// receiver, a slide left forward, would show here).
+TEST_P(ModularRows, AReloadedAndChargedWeaponStandsAsItDidTheFirstTime) {
+  const Row r = GetParam();
+  start();
+  showBound(r.row);
+  if (r.lever) tapButton(3);
+  d.seconds(0.1);
+  auto loadAndCharge = [&] {
+    seatMagazine();
+    charge();
+    d.seconds(1);
+  };
+  loadAndCharge();
+  const auto first = poses(*weapon());
+  const std::string empty = "0/" + std::to_string(r.capacity);
+  for (int pulls = 0; counter() != empty && pulls < 2 * r.capacity; ++pulls) {
+    if (!gizmo::OnceReloaded) charge();
+    tapButton(1, 9);
+  }
+  ASSERT_EQ(counter(), empty);
+  tapButton(4);
+  d.seconds(1);
+  loadAndCharge();
+  for (const auto& [part, pose] : poses(*weapon())) {
+    auto was = first.find(part);
+    if (was == first.end()) continue;
+    EXPECT_LT(glm::length(pose.first - was->second.first), 1e-3f) << part << " has moved";
+    EXPECT_LT(glm::length(pose.second - was->second.second), 0.1f) << part << " has turned";
+  }
+}
+
+TEST_F(ModularRow, TheStockFoldsAboutItsHingeUnderTheReceiver) {
+  showBound(24);
+  d.seconds(0.5);  // unfolded on the first show
+  Object& stock = d.require("Stock");
+  Object& shape = *stock.findChild("StockShape");
+  const glm::vec3 hinge = stock.position(), out = shape.position();
+  const float rearOfBody = d.require("Body").position().x - 3.5f * weapon()->lossyScale().x;
+  EXPECT_LT(out.x, rearOfBody) << "unfolded, it stands behind the receiver";
+  swipe("Stock", {0, -80});  // a swipe down folds it
+  d.seconds(0.5);
+  EXPECT_LT(glm::length(stock.position() - hinge), 1e-4f) << "the hinge stays where it is";
+  EXPECT_GT(shape.position().x, rearOfBody) << "folded, it lies under the receiver";
+  EXPECT_LT(shape.position().y, hinge.y);
+  swipe("StockShape", {0, -80});  // and unfolds it
+  d.seconds(0.5);
+  EXPECT_LT(glm::length(shape.position() - out), 1e-3f) << "and it unfolds to where it was";
+}
 
 TEST_F(ModularRow, ThePapHandleBlockedOnSafeShowsTheHandHintOnce) {
   showBound(27);

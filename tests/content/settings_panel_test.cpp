@@ -37,7 +37,8 @@ struct SettingsPanel : ::testing::Test {
     d.frame();
     panel = d.engine().find("UI")->findChild("PanelSettings");
   }
-  Toggle& flag(int i) { return d.require("Flag" + std::to_string(i)).RequireComponent<Toggle>(); }
+  // A flag with nothing to switch keeps its toggle out of sight; it still holds the flag.
+  Toggle& flag(int i) { return panel->findChild("Flag" + std::to_string(i))->RequireComponent<Toggle>(); }
   Slider& speed() { return d.require("Slider").RequireComponent<Slider>(); }
   std::string percent() { return d.require("SliderLabel").RequireComponent<Text>().text; }
   void open() {

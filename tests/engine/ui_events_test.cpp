@@ -106,6 +106,14 @@ TEST(UiHits, TheTopmostElementTakesThePointer) {
          probe("glass", r, {0, 0}, {100, 100})->GetComponent<Image>()->raycastTarget = false;
        },
        "behind"},
+      {"a scroll view's content outside the view, where it is not drawn, lets it through",
+       [](Object* r) {
+         probe("behind", r, {0, 0}, {100, 100});
+         Object* view = kit::element("view", r, {300, 0}, {100, 100});
+         view->AddComponent<ScrollRect>();
+         probe("page", view, {-300, 0}, {100, 100});
+       },
+       "behind"},
       {"an overlay without handlers blocks it",
        [](Object* r) {
          probe("button", r, {0, 0}, {100, 100});

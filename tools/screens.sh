@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The screenshots of the main screens in docs/screens/, at 16:9 and at 4:3:
+# the screens tour (examples/screens_tour.txt) run by the built game at each
+# size, each run on a fresh store of its own. Run it again after a change to
+# a screen; the pictures are never made by hand.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+game="$root/build/app/armsim"
+if [ ! -x "$game" ]; then
+  echo "Build the game first: make build" >&2
+  exit 1
+fi
+
+for size in "16x9 1920 1080" "4x3 1440 1080"; do
+  read -r name width height <<<"$size"
+  out="$root/docs/screens/$name"
+  mkdir -p "$out"
+  work="$(mktemp -d)"
+  { echo "screen $width $height"; cat "$root/examples/screens_tour.txt"; } >"$work/tour.txt"
+  (cd "$out" && "$game" --script "$work/tour.txt" --data-dir "$work/data" >/dev/null)
+  rm -rf "$work"
+  echo "docs/screens/$name: $(cd "$out" && ls ./*.png | wc -l) screenshots"
+done

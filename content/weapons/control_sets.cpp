@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "content/weapons/launchers.h"
 #include "content/weapons/model_parts.h"
 #include "content/weapons/weapons.h"
 #include "engine/animation.h"
@@ -782,11 +783,6 @@ const std::vector<Skeleton>& skeletons() {
                  {"sp_010_reload_part_right", {{1.5f, -0.6f}, {1.4f, 0.4f}}},
                  {"sp_010_reload_part_left", {{1.5f, -0.2f}, {1.4f, 0.3f}}},
                  {"clip", {{0.3f, -0.6f}, {0.6f, 0.3f}}}}},
-      {.prefix = "bz",
-       .holder = "Bazooka",
-       .counter = nullptr,
-       .parts = {{"bz_011_trigger", {{-0.6f, -0.75f}, kTrigger}},
-                 {"bz_011_tube", {{2.6f, 0.f}, {0.6f, 0.6f}}, "cev"}}},
   };
   return all;
 }
@@ -893,6 +889,7 @@ void registerControlSets(eng::Engine& e) {
     e.registerTemplate(controlSetPath(s.prefix), [&s] { return buildSkeleton(s); });
   for (const LooseEntry& l : kLooseRounds)
     e.registerTemplate(looseRoundPath(l.row), [&l] { return l.build(modelOf(l.prefix)); });
+  registerLaunchers(e);
 }
 
 }  // namespace content::weapons

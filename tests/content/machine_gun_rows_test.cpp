@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/touch_router.h"
 #include "mechanism/machine_gun_a/panel_up_mg.h"
+#include "shell/hints.h"
 #include "shell/weapon_catalogue.h"
 #include "tests/mechanism/machine_gun_kit.h"
 
@@ -96,7 +97,7 @@ TEST_P(MachineGunRows, LoadedChargedFiredEmptyAndPacedByFourFeeds) {
 
 // Every part a finger works is at least 48 pixels across on a 1920 x 1080
 // screen, and a finger on the middle of it touches that part and no other,
-// with the feed out and in.
+// with the feed out and in; no set-B gun carries the magazine's touch proxy.
 TEST_P(MachineGunRows, EveryTouchPartIsBigEnoughAndTouchedWhereItLies) {
   const Row r = GetParam();
   start();
@@ -114,6 +115,10 @@ TEST_P(MachineGunRows, EveryTouchPartIsBigEnoughAndTouchedWhereItLies) {
       // The gun dragged as a whole is touched wherever no part of it lies.
       if (p.object != weapon()) {
         EXPECT_EQ(touchedAt(0.5f * (p.lo + p.hi)), p.object);
+      }
+      // The magazine's touch proxy would leave set B's box held for good.
+      if (r.kind != Kind::SetABelt) {
+        EXPECT_EQ(p.object->GetComponent<pozoviSarzer>(), nullptr);
       }
     }
     EXPECT_GE(parts, 5) << "trigger, handle, lever, feed and its cover or a second selector";

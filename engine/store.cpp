@@ -198,6 +198,7 @@ std::optional<SqliteStore::Problem> SqliteStore::open() {
   if ((rc = sqlite3_step(check.st)) != SQLITE_ROW) return failure(rc);
   if (std::string verdict = columnText(check.st, 0); verdict != "ok")
     return Problem{true, "its check failed: " + verdict};
+  sqlite3_reset(check.st);  // its read ends, so that the journal can change below
 
   // The schema is the store's own or it is damage.
   bool haveTable = false;
@@ -230,6 +231,17 @@ std::optional<SqliteStore::Problem> SqliteStore::open() {
     if (rc != SQLITE_DONE) return failure(rc);
     if (n != kColumns.size()) return Problem{true, "its table kv has other columns than the store makes"};
   }
+
+  // A write-ahead log: a save is one commit that waits for no disk sync, and
+  // a kill of the game still loses nothing saved before it (a power cut at
+  // most the last saves, never the file). Where the log cannot be kept the
+  // file keeps its rollback journal.
+  sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  // A file that another program is writing (the log lets it be read) is left
+  // to it, as one locked for reading is.
+  if ((rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr)) != SQLITE_OK) return failure(rc);
+  if ((rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK) return failure(rc);
 
   std::map<std::string, StoredValue> all;
   Statement rows;

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -152,6 +155,30 @@ TEST_F(StoreFile, TextsAndKeysKeepEveryByte) {
   }
   SqliteStore again(path);
   EXPECT_EQ(again.getString(withNul), withNul + "\n\xff");
+  EXPECT_EQ(Log::count(LogType::Error), 0u) << errorText();
+}
+
+// A save is a commit to the write-ahead log: a game killed after it has
+// lost nothing, and the next start reads every value saved.
+TEST_F(StoreFile, WhatWasSavedSurvivesTheGameBeingKilled) {
+  pid_t game = ::fork();
+  ASSERT_GE(game, 0);
+  if (game == 0) {
+    SqliteStore s(path);
+    s.setInt("ukupno_metaka", 12);
+    s.setString("PlayerName", "Ann");
+    bool saved = s.save();
+    s.setInt("ukupno_metaka", 13);  // never saved
+    ::kill(::getpid(), saved ? SIGKILL : SIGTERM);
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(game, &status, 0), game);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save failed";
+  EXPECT_TRUE(fs::exists(path + "-wal")) << "the save went to the log";
+  SqliteStore again(path);
+  EXPECT_EQ(again.getInt("ukupno_metaka"), 12);
+  EXPECT_EQ(again.getString("PlayerName"), "Ann");
   EXPECT_EQ(Log::count(LogType::Error), 0u) << errorText();
 }
 

@@ -169,8 +169,9 @@ TEST(Window, KeepsToSixtyFramesASecondWithFlatMemoryWithoutAScreen) {
     std::printf("%s: %.1f frames a second, %.1f %% of a core, memory %+.2f MB\n", where, s.rate, 100 * s.cpu,
                 s.growth);
     EXPECT_LE(s.rate, 60.5) << where;
-    EXPECT_GE(s.rate, 20) << where << ": the window ran";
-#ifndef __SANITIZE_ADDRESS__  // which keeps freed memory aside for a while
+    EXPECT_GT(s.rate, 0) << where << ": the window ran";
+#ifndef __SANITIZE_ADDRESS__  // which draws slowly and keeps freed memory aside for a while
+    EXPECT_GE(s.rate, 20) << where << ": the window kept up";
     EXPECT_LE(s.growth, 1 + keptMegabytes) << where << ": megabytes more after three seconds";
 #endif
   }

@@ -53,7 +53,8 @@ void cornerButtons(eng::Object* panel, LevelManagerScript& range, UIScript& pick
 }
 
 eng::Object* card(eng::Object* frame, int number, const Card* c, LevelManagerScript& range) {
-  eng::Object* o = ui::panel("Card" + std::to_string(number), frame, {0, 40}, {320, 300}, kCard);
+  // 300 wide leaves a gap to the arrows at 4:3, where the card is at scale 1.
+  eng::Object* o = ui::panel("Card" + std::to_string(number), frame, {0, 40}, {300, 300}, kCard);
   o->GetComponent<eng::RectTransform>()->setScale({kCardScale, kCardScale, 1});
   if (!c) {
     ui::label("Title", o, {0, 0}, {300, 80}, "MORE WEAPONS IN THE GUN VIEW", 22);

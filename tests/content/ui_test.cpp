@@ -150,10 +150,7 @@ void enterScene(Screens& s, int scene) {
 }
 
 const Row kSceneRows[] = {
-    {.name = "range",
-     .open = [](Screens& s) { enterScene(s, content::kRangeScene); },
-     .notYetAt = "4x3",
-     .why = "the weapon card touches the arrows beside it"},
+    {"range", [](Screens& s) { enterScene(s, content::kRangeScene); }},
     {"stick_bridge", [](Screens& s) { enterScene(s, 3); }},
     {"ball_shoot", [](Screens& s) { enterScene(s, 4); }},
     {"block_runner", [](Screens& s) { enterScene(s, 5); }},

@@ -52,21 +52,6 @@ struct PumpShotgun : ::testing::Test, kit::SetWeapon {
     d.release();
     d.frame();
   }
-  // The phone jerked by `g` for one frame.
-  void jerk(float g = 3) {
-    d.setAcceleration({g, 0, 0});
-    d.frame();
-    d.setAcceleration({0, 0, 0});
-    d.frame();
-  }
-  void openGate() {
-    swipe("clip", {0, -80});
-    d.seconds(0.3);
-  }
-  void closeGate() {
-    swipe("clip", {0, 80});
-    d.seconds(0.3);
-  }
   bool shown(const std::string& sprite) {
     return d.require(sprite).RequireComponent<SpriteRenderer>().enabled();
   }

@@ -2,7 +2,8 @@
 // from the hold step to the count, and a 30-round magazine emptied on
 // automatic, the Assault K of its catalogue row shown in the full "main"
 // scene; the same for the hand-worked actions, the lever rifle's tube of
-// five emptied a lever cycle a shot.
+// five emptied a lever cycle a shot and the pump shotgun's tube of eight a
+// pump cycle a shot.
 #include <benchmark/benchmark.h>
 
 #include "bench/shown_weapon.h"
@@ -108,5 +109,55 @@ void BM_EmptyTheLeverRiflesTube(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EmptyTheLeverRiflesTube)->Unit(benchmark::kMillisecond);
+
+// The pump shotgun of its row in the gun view, its safety off, the fire
+// button held.
+struct PumpShotgun : bench::ShownWeapon {
+  sp_trigger* trigger = nullptr;
+  sp_reload_right_script* pump = nullptr;
+  PumpShotgun() : ShownWeapon(content::weapons::templatePath(19)) {
+    trigger = e.find("sp_010_trigger")->GetComponent<sp_trigger>();
+    pump = e.find("sp_010_reload_part_right")->GetComponent<sp_reload_right_script>();
+    sp_lock::sp_locked = false;
+    e.need<InputModule>().pointerDown(0, {70, 980});
+    e.step(kFrame);
+  }
+  // Eight in the tube, one of them chambered and not yet fired.
+  static void chamber() {
+    spas_bullets::Bullets_SP = 8;
+    sp_reload_right_script::sp_OnceReloaded = true;
+    sp_reload_right_script::reload_part_back_sp = false;
+    sp_trigger::sp_clicked = false;
+  }
+};
+
+void BM_OneShotOfThePumpShotgun(benchmark::State& state) {
+  PumpShotgun g;
+  bench::shotsWithPauses(
+      state, g,
+      [&] {
+        g.trigger->nextFire = 0;
+        g.trigger->OnTouchOver();
+      },
+      [] { PumpShotgun::chamber(); });
+}
+BENCHMARK(BM_OneShotOfThePumpShotgun)->Unit(benchmark::kMicrosecond);
+
+void BM_EmptyThePumpShotgunsTube(benchmark::State& state) {
+  PumpShotgun g;
+  for (auto _ : state) {
+    spas_bullets::Bullets_SP = 8;
+    for (int shot = 0; shot < 8; ++shot) {
+      g.pump->ReloadBack();
+      g.pump->ReloadBack();
+      for (int f = 0; f < 10; ++f) {
+        g.trigger->OnTouchOver();
+        g.e.step(kFrame);
+      }
+    }
+    if (spas_bullets::Bullets_SP != 0) state.SkipWithError("the tube was not emptied");
+  }
+}
+BENCHMARK(BM_EmptyThePumpShotgunsTube)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -285,6 +285,10 @@ constexpr ClipSound kClipSounds[] = {
     {"silencer", "silencer"},
     {"StockSnd", "fold"},
     {"FrontHandleSnd", "fold"},
+    // The rocket launcher.
+    {"RocketShot", "rocket"},
+    {"RocketIn", "magazine in"},
+    {"Explosion", "explosion"},
     // The machine guns' own.
     {"MgShot", "machine gun shot"},
     {"SmokedBarrel", "barrel hiss"},

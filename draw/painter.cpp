@@ -24,12 +24,15 @@ void Painter::paint(eng::Engine& e) {
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   forgetUnusedPictures();
 
-  std::optional<View> view = View::ofMainCamera(static_cast<float>(width_), static_cast<float>(height_));
-  SDL_Color bg = view ? toSdl(view->background) : SDL_Color{40, 42, 48, 255};
-  SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(r_);
+  const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+  std::optional<View> view = View::ofMainCamera(w, h);
+  clearTo(view ? toSdl(view->background) : SDL_Color{40, 42, 48, 255});
   if (!e.activeScene()) return;
   if (view) paintWorld(*view);
+  for (const View& over : View::overMainCamera(w, h)) {
+    clearTo(toSdl(over.background));
+    paintWorld(over);
+  }
   paintCanvases();
   paintGui();
 }
@@ -67,5 +70,10 @@ void Painter::forgetUnusedPictures() {
 }
 
 void Painter::clip(const SDL_Rect* r) { SDL_RenderSetClipRect(r_, r); }
+
+void Painter::clearTo(SDL_Color c) {
+  SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(r_);
+}
 
 }  // namespace draw

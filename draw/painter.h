@@ -7,6 +7,8 @@
 //      pixels, else as a filled shape of their part kind (metal, magazine:
 //      a box; grip: rounded; round, case: a capsule; flash: a burst; smoke:
 //      an ellipse), meshes as the outline of their box;
+//   then, over all of it, each camera switched on with a greater depth
+//   than the main one (a weapon's second view), on its own background;
 //   3. the screen-space UI, canvas by canvas: images and buttons as rounded
 //      rectangles, texts as labels, toggles, sliders and input fields;
 //   4. the immediate-mode GUI pass of the last frame.
@@ -67,6 +69,7 @@ class Painter {
   SDL_Texture* picture(const std::shared_ptr<eng::Texture>& t);
   void forgetUnusedPictures();
   void clip(const SDL_Rect* r);
+  void clearTo(SDL_Color c);
 
   SDL_Renderer* r_;
   TextPainter text_;

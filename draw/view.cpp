@@ -7,27 +7,46 @@
 
 namespace draw {
 
+namespace {
+
+// The cameras switched on, in rising depth, then in the order they woke.
+std::vector<eng::Camera*> camerasOn() {
+  std::vector<eng::Camera*> on;
+  auto* cameras = eng::E().module<eng::CameraModule>();
+  if (!cameras) return on;
+  for (eng::Camera* c : cameras->cameras())
+    if (c->isActiveAndEnabled() && !c->gameObject().destroyMarked()) on.push_back(c);
+  std::stable_sort(on.begin(), on.end(), [](eng::Camera* a, eng::Camera* b) { return a->depth < b->depth; });
+  return on;
+}
+
+}  // namespace
+
 std::optional<View> View::ofMainCamera(float width, float height) {
-  eng::Camera* cam = eng::Camera::main();
-  if (!cam) {
-    auto* cameras = eng::E().module<eng::CameraModule>();
-    if (!cameras) return std::nullopt;
-    std::vector<eng::Camera*> on;
-    for (eng::Camera* c : cameras->cameras())
-      if (c->isActiveAndEnabled() && !c->gameObject().destroyMarked()) on.push_back(c);
-    std::stable_sort(on.begin(), on.end(),
-                     [](eng::Camera* a, eng::Camera* b) { return a->depth < b->depth; });
-    if (on.empty()) return std::nullopt;
-    cam = on.front();
-  }
+  if (eng::Camera* cam = eng::Camera::main()) return of(*cam, width, height);
+  std::vector<eng::Camera*> on = camerasOn();
+  if (on.empty()) return std::nullopt;
+  return of(*on.front(), width, height);
+}
+
+std::vector<View> View::overMainCamera(float width, float height) {
+  std::vector<View> out;
+  const eng::Camera* main = eng::Camera::main();
+  if (!main) return out;
+  for (eng::Camera* c : camerasOn())
+    if (c != main && c->depth > main->depth) out.push_back(of(*c, width, height));
+  return out;
+}
+
+View View::of(const eng::Camera& cam, float width, float height) {
   View v;
-  v.worldToView = cam->worldToCameraMatrix();
-  v.viewToClip = cam->projectionMatrix();
+  v.worldToView = cam.worldToCameraMatrix();
+  v.viewToClip = cam.projectionMatrix();
   v.width = width;
   v.height = height;
-  v.nearClip = cam->nearClip;
-  v.farClip = cam->farClip;
-  v.background = cam->backgroundColor;
+  v.nearClip = cam.nearClip;
+  v.farClip = cam.farClip;
+  v.background = cam.backgroundColor;
   return v;
 }
 

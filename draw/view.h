@@ -4,10 +4,15 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/sprite.h"
+
+namespace eng {
+class Camera;
+}  // namespace eng
 
 namespace draw {
 
@@ -21,6 +26,10 @@ struct View {
   // The main camera, or the first enabled camera when none is tagged as
   // main; nothing when there is no camera to look through.
   static std::optional<View> ofMainCamera(float width, float height);
+  // The enabled cameras of a greater depth than the main one (a second
+  // view a weapon switches on), in rising depth: each covers the screen.
+  static std::vector<View> overMainCamera(float width, float height);
+  static View of(const eng::Camera& cam, float width, float height);
   // A world point in pixels; false when it is not between the clip planes.
   bool toPixels(const glm::vec3& world, glm::vec2& out) const;
 };

@@ -22,6 +22,7 @@
 #include "shell/shake_rotate.h"
 #include "weapon_kit/part_kit.h"
 #include "weapon_kit/tilt.h"
+#include "weapon_sets/loose_place.h"
 
 namespace sets {
 
@@ -45,12 +46,9 @@ inline constexpr double kWideFrom = 1.5;
 
 // A copy of the template laid at its place; nothing without the drag holder.
 inline void placeLooseRound(const LooseRoundRow& row, const std::string& path) {
-  eng::Object* drag = eng::Find("MasterParent_drag");
-  if (!drag || path.empty()) return;
-  const glm::vec2 offset = screenAspect() < kWideFrom ? row.narrow : row.wide;
-  eng::Object* copy = eng::Instantiate(path, drag->position() + glm::vec3(offset, 0), glm::quat(1, 0, 0, 0),
-                                       eng::Find(row.parent));
-  if (copy) copy->setLocalScale(glm::vec3(1));
+  layLoose(
+      {.copy = row.copy, .parent = row.parent, .narrow = row.narrow, .wide = row.wide, .wideFrom = kWideFrom},
+      path);
 }
 
 template <class Self, class Set>

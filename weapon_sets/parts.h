@@ -10,6 +10,7 @@
 
 #include "engine/audio.h"
 #include "weapon_sets/counter.h"
+#include "weapon_sets/drag_round.h"
 #include "weapon_sets/hammer.h"
 #include "weapon_sets/magazine.h"
 #include "weapon_sets/safety.h"
@@ -155,6 +156,12 @@ SETS_PART(m16_lock, TwoStateSafety, m16, static inline bool& m16_locked = locked
 SETS_PART(m16_reload_script, Slide, m16, static inline bool& m16_reloaded = back;
           static inline bool& m16_OnceReloaded = chambered; AudioClipRef Bullet_Fall = Bull_Fall;)
 SETS_PART(m16_trigger, Trigger, m16, static inline bool& m16_clicked = perPress;)
+
+// ---- bz ----
+SETS_PART(
+    bz_bullet, DragRound, bz, static inline bool bz_loaded = false;  // armed: the trigger launches it
+    static void created(); static bool mayLoad() { return true; } void loadBegun();
+    void seated() {} void armed(); void DodajMetak();)
 
 // ---- de ----
 SETS_PART(de_bullets, Counter, de, static inline int& Bullets_de = count;)

@@ -4,6 +4,7 @@
 // is a hook declared here beside its rows and defined in the set's folder.
 #pragma once
 
+#include "weapon_sets/drag_round.h"
 #include "weapon_sets/hammer.h"
 #include "weapon_sets/loose_round.h"
 #include "weapon_sets/manual_action.h"
@@ -86,6 +87,7 @@ class de_reload_script;
 class de_trigger_script;
 class de_back_trigger;
 class as_silencer;
+class bz_bullet;
 
 namespace sets {
 
@@ -891,6 +893,19 @@ struct de {
       .boltReturn = 0.095,
       .boltReturnIfRoundsRemain = true,
       .shellsWait = 1.1};
+};
+
+// The rocket launcher: its rocket and trigger are its own (bz/). A new
+// rocket lies below the tube; its arming waits for its sound.
+struct bz {
+  static constexpr DragRoundRow dragRound{.place = {.copy = "bz_011_bulletB(Clone)",
+                                                    .parent = "Bazooka",
+                                                    .narrow = {-0.1f, -1.67f},
+                                                    .wide = {-0.05f, -3.f},
+                                                    .wideFrom = 1.5},
+                                          .loadedRefuses = true,
+                                          .armAfterDrag = 0.5,
+                                          .armAfterButton = 0.6};
 };
 
 }  // namespace sets

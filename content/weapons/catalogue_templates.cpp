@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/weapons/control_sets.h"
+#include "content/weapons/launchers.h"
 #include "content/weapons/machine_gun_kit.h"
 #include "content/weapons/modular_kit.h"
 #include "content/weapons/revolvers.h"
@@ -35,7 +36,7 @@ constexpr std::array<RowTemplate, catalogue::kRows> kRowTemplates{{
     {.row = 7, .build = buildRevolverRow},     // "Safe .44 Witness": revolver set, double action
     {.row = 8, .build = buildControlSetRow},   // "SG-61": per-weapon set m16
     {.row = 9, .build = buildControlSetRow},   // "Assault K": per-weapon set ak
-    {.row = 10, .build = buildStandIn},        // "GRP-x7": per-weapon set bz
+    {.row = 10, .build = buildRocketRow},      // "GRP-x7": per-weapon set bz
     {.row = 11, .build = buildControlSetRow},  // "Magnus 9": per-weapon set de
     {.row = 12, .build = buildControlSetRow},  // "Sniper Rifle 5A": per-weapon set awp
     {.row = 13, .build = buildControlSetRow},  // "RAC-B": per-weapon set as

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "content/weapons/launchers.h"
 #include "content/weapons/model_parts.h"
 #include "content/weapons/shotguns.h"
 #include "content/weapons/weapons.h"
@@ -803,46 +804,6 @@ const ActionModel kPumpAction{
     .roundColour = colour::shell,
 };
 
-// ---- the sets whose actions are still to come ----
-
-struct NamedPart {
-  const char* name;
-  Place place;
-  const char* tag = nullptr;
-};
-
-struct Skeleton {
-  const char* prefix;
-  const char* holder;  // the object its parts hang under
-  const char* counter;
-  std::vector<NamedPart> parts;
-};
-
-eng::Object* buildSkeleton(const Skeleton& s) {
-  eng::Object* root = eng::CreateObject(s.prefix);
-  root->AddComponent<_toolScript>();
-  eng::Object* holder = part(s.holder, root, vec3(0));
-  box(part("Body", holder, vec3(0)), {6.f, 0.9f, kThick}, PartKind::Metal, colour::body);
-  if (s.counter) part(s.counter, holder, vec3(0));
-  for (const NamedPart& p : s.parts) {
-    eng::Object* o = touchPart(p.name, holder, at(p.place.at, depth::part), slab(p.place.size),
-                               PartKind::Metal, colour::slide);
-    if (p.tag) o->setTag(p.tag);
-  }
-  return root;
-}
-
-const std::vector<Skeleton>& skeletons() {
-  static const std::vector<Skeleton> all{
-      {.prefix = "bz",
-       .holder = "Bazooka",
-       .counter = nullptr,
-       .parts = {{"bz_011_trigger", {{-0.6f, -0.75f}, kTrigger}},
-                 {"bz_011_tube", {{2.6f, 0.f}, {0.6f, 0.6f}}, "cev"}}},
-  };
-  return all;
-}
-
 }  // namespace
 
 std::string controlSetPath(const char* prefix) { return std::string("Weapons/Sets/") + prefix; }
@@ -951,10 +912,9 @@ eng::Object* buildControlSetRow(int row, const std::string& name) {
 void registerControlSets(eng::Engine& e) {
   for (const SetEntry& s : kSets)
     e.registerTemplate(controlSetPath(s.model.prefix), [&s] { return s.build(s.model, ""); });
-  for (const Skeleton& s : skeletons())
-    e.registerTemplate(controlSetPath(s.prefix), [&s] { return buildSkeleton(s); });
   for (const LooseEntry& l : kLooseRounds)
     e.registerTemplate(looseRoundPath(l.row), [&l] { return l.build(modelOf(l.prefix)); });
+  registerLaunchers(e);
 }
 
 }  // namespace content::weapons

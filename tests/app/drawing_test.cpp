@@ -87,6 +87,30 @@ TEST_F(Drawing, AZoomedCameraShowsPartsLarger) {
   EXPECT_EQ(at(shot(), 130, 200), kRed);  // now 200 pixels a unit: 100..300
 }
 
+// A weapon's second view (the rocket's explosion far away) covers the
+// screen while its camera is on, and the main view is back when it is off.
+TEST_F(Drawing, ASecondCameraSwitchedOnShowsItsViewOverTheMainOne) {
+  sprite("weapon", {0, 0, 0}, {1, 0, 0, 1});
+  sprite("blast", {100, 0, 0}, {0, 0, 1, 1});
+  Object* far = CreateObject("Camera");
+  far->setLocalPosition({100, 0, -10});
+  auto* second = far->AddComponent<Camera>();
+  second->orthographicSize = 2;
+  second->depth = 1;
+  second->backgroundColor = {0, 1, 0, 1};
+  second->setEnabled(false);
+  EXPECT_EQ(at(shot(), 400, 200), kRed);
+  second->setEnabled(true);
+  Texture on = shot();
+  EXPECT_EQ(at(on, 400, 200), kBlue);
+  EXPECT_EQ(at(on, 100, 100), kGreen);  // its own background, not the main view's parts
+  second->depth = -1;                   // one drawn under the main view is not seen
+  EXPECT_EQ(at(shot(), 400, 200), kRed);
+  second->depth = 1;
+  second->setEnabled(false);
+  EXPECT_EQ(at(shot(), 400, 200), kRed);
+}
+
 TEST_F(Drawing, TheHigherSortingOrderIsDrawnOverTheNearerPart) {
   sprite("near", {0, 0, -1}, {1, 0, 0, 1});
   sprite("far", {0, 0, 1}, {0, 0, 1, 1})->setSortingOrder(1);

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/camera.h"
-#include "engine/collider.h"
 #include "revolver/full/backtriger.h"
 #include "revolver/full/lock_sc.h"
 #include "revolver/simplified/guncontrol_vexa.h"
@@ -119,27 +117,11 @@ TEST_F(RevolverRows, EveryTouchPartIsBigEnoughForAFinger) {
     start();
     d.setScreen(1920, 1080);
     showBound(row);
-    Camera* cam = Camera::main();
-    ASSERT_NE(cam, nullptr);
     int parts = 0;
-    std::vector<Object*> stack{weapon()};
-    while (!stack.empty()) {
-      Object* o = stack.back();
-      stack.pop_back();
-      for (Object* c : o->children()) stack.push_back(c);
-      auto* box = o->GetComponent<BoxCollider>();
-      if (!box || box->isTrigger) continue;
+    for (const auto& p : touchParts()) {
       ++parts;
-      glm::vec2 lo(1e9f), hi(-1e9f);
-      for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner =
-            box->center + 0.5f * box->size * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
-        const glm::vec3 px = cam->worldToScreenPoint(o->transformPoint(corner));
-        lo = glm::min(lo, glm::vec2(px));
-        hi = glm::max(hi, glm::vec2(px));
-      }
-      EXPECT_GE(hi.x - lo.x, 48.f) << o->name();
-      EXPECT_GE(hi.y - lo.y, 48.f) << o->name();
+      EXPECT_GE(p.hi.x - p.lo.x, 48.f) << p.object->name();
+      EXPECT_GE(p.hi.y - p.lo.y, 48.f) << p.object->name();
     }
     EXPECT_GE(parts, 7) << "trigger, hammer, cylinder, diagram, latch, rod and a loader";
   }

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/animation_module.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
+#include "engine/collider.h"
 #include "engine/particles.h"
 #include "engine/ui_graphics.h"
 #include "services/host_names.h"
@@ -126,6 +128,35 @@ class Weapon : public Stage {
     d.engine().need<eng::AnimationModule>().clearPlays();
   }
   float localX(const std::string& object) { return d.require(object).localPosition().x; }
+
+  // Each part of the weapon in view that a finger works (its touch box; trigger
+  // zones aside) and the rectangle of the screen it covers, in pixels.
+  struct TouchPart {
+    eng::Object* object;
+    glm::vec2 lo, hi;
+  };
+  std::vector<TouchPart> touchParts() {
+    std::vector<TouchPart> out;
+    eng::Camera* cam = eng::Camera::main();
+    std::vector<eng::Object*> stack{weapon()};
+    while (cam && !stack.empty() && stack.back()) {
+      eng::Object* o = stack.back();
+      stack.pop_back();
+      for (eng::Object* c : o->children()) stack.push_back(c);
+      auto* box = o->GetComponent<eng::BoxCollider>();
+      if (!box || box->isTrigger) continue;
+      TouchPart p{o, glm::vec2(1e9f), glm::vec2(-1e9f)};
+      for (int i = 0; i < 8; ++i) {
+        const glm::vec3 corner =
+            box->center + 0.5f * box->size * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        const glm::vec2 px(cam->worldToScreenPoint(o->transformPoint(corner)));
+        p.lo = glm::min(p.lo, px);
+        p.hi = glm::max(p.hi, px);
+      }
+      out.push_back(p);
+    }
+    return out;
+  }
 };
 
 struct WeaponTest : ::testing::Test, Weapon {};

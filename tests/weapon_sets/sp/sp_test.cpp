@@ -12,6 +12,7 @@
 #include "mechanism/shotgun/shotguntrigger.h"
 #include "mechanism/shotgun/sp_clip_button.h"
 #include "services/host_names.h"
+#include "shell/main_init.h"
 #include "tests/weapon_sets/sets_kit.h"
 #include "weapon_kit/bullets_no.h"
 
@@ -225,6 +226,20 @@ TEST_F(PumpShotgun, AJerkOfThePhonePumpsOnceAndASecondWithinAQuarterSecondDoesNo
   jerk();
   EXPECT_EQ(strokes(), 3);
   EXPECT_EQ(counter(), "1/8") << "the chambered shell thrown out";
+}
+
+TEST_F(PumpShotgun, UnderUnlimitedAmmunitionNeitherAShotNorAThrownOutShellLowersTheCount) {
+  load(2);
+  main_init::_unlimitAmmo = true;
+  safetyOff();
+  pumpCycle();
+  pull();
+  pumpCycle();
+  touch(kPump);  // over a live shell
+  d.seconds(1);
+  EXPECT_EQ(counter(), "2/8");
+  EXPECT_EQ(sounds("ShotgunShot"), 1);
+  EXPECT_EQ(particles("Meci"), 1);
 }
 
 TEST_F(PumpShotgun, LeavingTheViewWithAFullTubeGivesAnEmptyGunThatTakesShells) {

@@ -119,29 +119,12 @@ TEST_F(RevolverRows, EveryTouchPartIsBigEnoughForAFinger) {
     start();
     d.setScreen(1920, 1080);
     showBound(row);
-    Camera* cam = Camera::main();
-    ASSERT_NE(cam, nullptr);
-    int parts = 0;
-    std::vector<Object*> stack{weapon()};
-    while (!stack.empty()) {
-      Object* o = stack.back();
-      stack.pop_back();
-      for (Object* c : o->children()) stack.push_back(c);
-      auto* box = o->GetComponent<BoxCollider>();
-      if (!box || box->isTrigger) continue;
-      ++parts;
-      glm::vec2 lo(1e9f), hi(-1e9f);
-      for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner =
-            box->center + 0.5f * box->size * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
-        const glm::vec3 px = cam->worldToScreenPoint(o->transformPoint(corner));
-        lo = glm::min(lo, glm::vec2(px));
-        hi = glm::max(hi, glm::vec2(px));
-      }
-      EXPECT_GE(hi.x - lo.x, 48.f) << o->name();
-      EXPECT_GE(hi.y - lo.y, 48.f) << o->name();
+    const auto parts = touchPartSizes(weapon());
+    for (const auto& [name, size] : parts) {
+      EXPECT_GE(size.x, 48.f) << name;
+      EXPECT_GE(size.y, 48.f) << name;
     }
-    EXPECT_GE(parts, 7) << "trigger, hammer, cylinder, diagram, latch, rod and a loader";
+    EXPECT_GE(parts.size(), 7u) << "trigger, hammer, cylinder, diagram, latch, rod and a loader";
   }
 }
 

@@ -38,7 +38,8 @@ void buildDailyPanel(eng::Object* ui, start_init& menu) {
   // is the panel's first child and draws nothing.
   eng::Object* track = ui::panel("DayTrack", daily, {0, 530}, {1300, 12}, eng::Color(0, 0, 0, 0));
   track->GetComponent<eng::Image>()->raycastTarget = false;
-  ui::panel("DayMarker", track, {-540, -205}, {60, 60}, ui::palette::mark);
+  // A diamond pointing down at today's slot.
+  ui::panel("DayMarker", track, {-540, -205}, {44, 44}, ui::palette::mark)->setLocalEulerAngles({0, 0, 45});
   ui::sheetTitle(daily, "DAILY REWARDS");
   ui::closeButton("btn_close", daily)->onClick.bind(&menu, "CloseDailyPanel");
   for (size_t i = 0; i < 7; ++i) {
@@ -46,7 +47,12 @@ void buildDailyPanel(eng::Object* ui, start_init& menu) {
     menu.pozicije[i] = x;
     eng::Object* slot =
         ui::panel("Day" + std::to_string(i + 1), daily, {x, 140}, {160, 300}, ui::palette::toggle);
-    withStates(ui::panel("Picture", slot, {0, 60}, {140, 140}, {0.5f, 0.5f, 0.55f, 1}), {"dailyWeaponIdle"});
+    // The day's weapon: the first-run order keeps positions 0 to 6 on rows 0 to 6.
+    eng::Object* picture = ui::panel("Picture", slot, {0, 60}, {140, 140}, eng::Color(1, 1, 1, 1));
+    auto* image = picture->GetComponent<eng::Image>();
+    image->sprite = eng::Res().load<eng::Sprite>("scene_menu/Oruzja/" + std::to_string(i));
+    image->preserveAspect = true;
+    withStates(picture, {"dailyWeaponIdle"});
     auto* claim = ui::button("Claim", slot, {0, -70}, {140, 60}, {0.4f, 0.4f, 0.4f, 1}, "CLAIM");
     withStates(ui::panel("Glow", slot, {0, 60}, {150, 150}, {1, 1, 0.6f, 0.2f}), {"claimBtnAnim"})
         ->gameObject()

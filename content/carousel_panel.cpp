@@ -74,6 +74,29 @@ eng::Object* buildRatingPrompt(eng::Object* ui, Panel_Main_Menu2& carousel) {
 // A page's picture is its weapon drawn: a copy of the row's template, made
 // under a switched-off holder so that none of its parts wakes, drawn into the
 // picture once for the whole game, and thrown away.
+// The pencil beside a name not yet given: a yellow body slanted to a dark
+// point, drawn as shapes. It only marks the field; the field takes the taps.
+eng::Object* drawPencil(eng::Object* parent, glm::vec2 at) {
+  eng::Object* pencil = ui::panel("EditNamePencil", parent, at, {60, 60}, eng::Color(0, 0, 0, 0));
+  pencil->GetComponent<eng::Image>()->raycastTarget = false;
+  struct Piece {
+    const char* name;
+    glm::vec2 at, size;
+    eng::Color color;
+  };
+  const Piece pieces[] = {
+      {.name = "Body", .at = {3, 3}, .size = {16, 44}, .color = ui::palette::mark},
+      {.name = "Eraser", .at = {16, 16}, .size = {16, 8}, .color = {0.9f, 0.55f, 0.6f, 1}},
+      {.name = "Point", .at = {-13, -13}, .size = {11, 11}, .color = ui::palette::darkText},
+  };
+  for (const Piece& p : pieces) {
+    eng::Object* o = ui::panel(p.name, pencil, p.at, p.size, p.color);
+    o->GetComponent<eng::Image>()->raycastTarget = false;
+    o->setLocalEulerAngles({0, 0, -45});
+  }
+  return pencil;
+}
+
 void drawWeaponPictures(const std::vector<std::shared_ptr<eng::Sprite>>& pictures) {
   eng::Object* holder = nullptr;
   for (size_t row = 0; row < pictures.size(); ++row) {
@@ -141,8 +164,7 @@ void buildCarousel(eng::Object* ui, start_init& menu) {
   shown->alignment = eng::TextAlign::MiddleCenter;
   carousel->NaziviOruzja = names;
   carousel->ImeOruzja = area;
-  carousel->EditNamePencil = ui::panel("EditNamePencil", area, {320, 0}, {60, 60}, ui::palette::mark);
-  carousel->EditNamePencil->GetComponent<eng::Image>()->raycastTarget = false;
+  carousel->EditNamePencil = drawPencil(area, {330, 0});
   carousel->Panel = ui::pin(ui::panel("Panel", panel, {}, {400, 50}, eng::Color(0, 0, 0, 0.4f)),
                             ui::edge::bottom, {0, 190});
   carousel->banerCanvas =

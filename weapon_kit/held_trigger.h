@@ -125,6 +125,10 @@ class HeldTrigger : public eng::Component {
     opalio_cekaj = false;
     showSprite(cauraGO_.get(), false);
   }
+  // A weapon left during a pull hears no release: the next one's first pull
+  // must still play its clip and its dry clicks.
+  void OnDisable() override { pressed = false; }
+  void OnDestroy() override { pressed = false; }
   void released() {}
 
  protected:

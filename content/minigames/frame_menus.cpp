@@ -87,9 +87,14 @@ eng::Object* buildFrameMenus(eng::Component& controller, ::minigames::MiniGameFr
   gameRect->setAnchors({0, 0}, {1, 1});
   gameRect->setSizeDelta({0, 0});
   gameRect->setAnchoredPosition({0, 0});
+  // A dim plate behind the score keeps it readable over a light sky or a cloud.
+  ui::panel("ScorePlate", game, {0, 0}, {300, 200}, {0, 0, 0, 0.3f})
+      ->GetComponent<eng::Image>()
+      ->raycastTarget = false;
   ui::label("txt_score_label", game, {0, 0}, {600, 70}, "SCORE", 36);
   frame.scoreDisplay = ui::label("txt_score", game, {0, 0}, {600, 110}, "0", 96);
-  for (auto [name, y] : {std::pair{"txt_score_label", -70.f}, std::pair{"txt_score", -150.f}}) {
+  for (auto [name, y] : {std::pair{"ScorePlate", -115.f}, std::pair{"txt_score_label", -70.f},
+                         std::pair{"txt_score", -150.f}}) {
     auto* rt = game->findChild(name)->GetComponent<eng::RectTransform>();
     rt->setAnchors({0.5f, 1.f}, {0.5f, 1.f});
     rt->setAnchoredPosition({0, y});

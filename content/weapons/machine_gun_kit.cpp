@@ -65,6 +65,7 @@ struct Frame {
   // The feed cover, turned up about its front end to open.
   vec2 coverHinge;
   vec2 coverSize;
+  float coverTouchHeight;  // its touch zone, taller than the thin plate, reaches up above it
   float coverOpensDeg;
   vec2 feed;  // where the belt goes into the gun
   // The belt box, in and taken out, and the belt's low point between the
@@ -91,6 +92,7 @@ const Frame kFrame{
     .port = {0.4f, -0.4f},
     .coverHinge = {1.55f, 0.7f},
     .coverSize = {2.35f, 0.32f},
+    .coverTouchHeight = 0.55f,
     .coverOpensDeg = -55,
     .feed = {-0.6f, 0.45f},
     .box = {.at = {0.9f, -1.65f}, .size = {1.3f, 1.1f}},
@@ -372,7 +374,8 @@ eng::Object* buildFeedCover(eng::Object* root) {
   eng::Object* o = part("FeedCover", root, at(f.coverHinge, depth::control));
   const vec3 size = slab(f.coverSize, kThin), plate(-0.5f * f.coverSize.x, 0, 0);
   box(part("CoverPlate", o, plate), size, PartKind::Metal, kColour.cover);
-  o->AddComponent<eng::BoxCollider>(plate, size);
+  const float rise = f.coverTouchHeight - f.coverSize.y;
+  o->AddComponent<eng::BoxCollider>(plate + vec3(0, 0.5f * rise, 0), size + vec3(0, rise, 0));
   addClips(o->AddComponent<eng::Animation>(),
            {turn("panelOpen", 0, f.coverOpensDeg), turn("panelClosed", f.coverOpensDeg, 0)});
   o->AddComponent<eng::AudioSource>()->setClip(sound("PanelSnd"));

@@ -60,9 +60,6 @@ class shotguntrigger : public mech::HeldTrigger<shotguntrigger, bulletsNo> {
 
   void OnEnable() override;
   void Start() override;
-  // A weapon left during a pull must not keep the next one's first clicks back.
-  void OnDisable() override { pressed = false; }
-  void OnDestroy() override { pressed = false; }
   static eng::OpTable MakeOps();
 
   mech::Recoil recoilClip() const;

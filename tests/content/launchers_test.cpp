@@ -30,14 +30,15 @@ TEST_F(Launchers, EveryTouchPartIsBigEnoughForAFinger) {
     d.setScreen(1920, 1080);
     showBound(r.row);
     d.frame();
-    const auto parts = touchPartSizes(weapon());
-    for (const auto& [name, size] : parts) {
-      EXPECT_GE(size.x, 48.f) << name;
-      EXPECT_GE(size.y, 48.f) << name;
+    const auto parts = touchParts();
+    for (const auto& p : parts) {
+      EXPECT_GE(p.hi.x - p.lo.x, 48.f) << p.object->name();
+      EXPECT_GE(p.hi.y - p.lo.y, 48.f) << p.object->name();
     }
     for (const std::string& name : r.mustHave)
-      EXPECT_TRUE(std::any_of(parts.begin(), parts.end(), [&](const auto& p) { return p.first == name; }))
-          << name;
+      EXPECT_TRUE(std::any_of(parts.begin(), parts.end(), [&](const auto& p) {
+        return p.object->name() == name;
+      })) << name;
   }
 }
 

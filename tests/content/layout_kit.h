@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera.h"
+#include "engine/collider.h"
 #include "engine/engine.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_events.h"
@@ -227,6 +229,44 @@ inline std::vector<std::string> layoutFaults() {
       if (all[i].control && all[j].control && !related(all[i], all[j]) && live(all[i]) && live(all[j]) &&
           overlap(all[i].rect, all[j].rect, 2.f) && !overlap(all[i].rect, all[j].rect, -0.5f))
         faults.push_back(nameOf(all[i].object) + " touches " + nameOf(all[j].object));
+  return faults;
+}
+
+// Each fault of the parts a finger works on the weapon under `root`: a
+// touch part of which less than half shows on the screen clear of the UI
+// that takes taps (sampled through its box as the main camera sees it).
+inline std::vector<std::string> touchPartFaults(eng::Object& root) {
+  const eng::Screen& screen = eng::E().screen();
+  const eng::Camera* camera = eng::Camera::main();
+  auto& ui = eng::E().need<eng::UiModule>();
+  std::vector<std::string> faults;
+  if (!camera) return {"no camera shows the weapon"};
+  auto free = [&](glm::vec3 world) {
+    glm::vec3 s = camera->worldToScreenPoint(world);
+    bool onScreen = s.z > 0 && s.x >= 0 && s.y >= 0 && s.x <= static_cast<float>(screen.width) &&
+                    s.y <= static_cast<float>(screen.height);
+    return onScreen && !ui.hitAt({s.x, s.y});
+  };
+  auto check = [&](auto& self, eng::Object& o) -> void {
+    if (!o.activeInHierarchy()) return;
+    for (size_t i = 0; i < o.componentCount(); ++i) {
+      auto* c = dynamic_cast<eng::Collider*>(o.componentAt(i));
+      if (!c || !c->on() || c->isTrigger) continue;
+      const eng::WorldBox box = c->worldBox();
+      int points = 0, clear = 0;
+      for (float a : {-0.8f, -0.4f, 0.f, 0.4f, 0.8f})
+        for (float b : {-0.8f, -0.4f, 0.f, 0.4f, 0.8f})
+          for (float z : {-0.8f, 0.f, 0.8f}) {
+            ++points;
+            clear += free(box.center + a * box.half[0] + b * box.half[1] + z * box.half[2]);
+          }
+      if (2 * clear < points)
+        faults.push_back(layout::nameOf(&o) + " shows " + std::to_string(clear) + " of " +
+                         std::to_string(points) + " points clear of the controls on the screen");
+    }
+    for (eng::Object* child : o.children()) self(self, *child);
+  };
+  check(check, root);
   return faults;
 }
 

@@ -7,7 +7,9 @@
 
 #include "content/weapons/machine_gun_kit.h"
 #include "engine/log.h"
+#include "engine/touch_router.h"
 #include "mechanism/machine_gun_a/panel_up_mg.h"
+#include "shell/hints.h"
 #include "shell/weapon_catalogue.h"
 #include "tests/mechanism/machine_gun_kit.h"
 
@@ -91,6 +93,36 @@ TEST_P(MachineGunRows, LoadedChargedFiredEmptyAndPacedByFourFeeds) {
   EXPECT_EQ(asked, (std::vector<int>{0, 0, 0, 1}));
   for (size_t i = from; i < Log::entries().size(); ++i)
     EXPECT_EQ(Log::entries()[i].type, LogType::Log) << Log::entries()[i].message;
+}
+
+// Every part a finger works is at least 48 pixels across on a 1920 x 1080
+// screen, and a finger on the middle of it touches that part and no other,
+// with the feed out and in; no set-B gun carries the magazine's touch proxy.
+TEST_P(MachineGunRows, EveryTouchPartIsBigEnoughAndTouchedWhereItLies) {
+  const Row r = GetParam();
+  start();
+  d.setScreen(1920, 1080);
+  showBound(r.row);
+  for (bool feedIn : {false, true}) {
+    SCOPED_TRACE(feedIn ? "feed in" : "feed out");
+    if (feedIn) load(*this, r.kind);
+    int parts = 0;
+    for (const auto& p : touchParts()) {
+      SCOPED_TRACE(p.object->name());
+      ++parts;
+      EXPECT_GE(p.hi.x - p.lo.x, 48.f);
+      EXPECT_GE(p.hi.y - p.lo.y, 48.f);
+      // The gun dragged as a whole is touched wherever no part of it lies.
+      if (p.object != weapon()) {
+        EXPECT_EQ(touchedAt(0.5f * (p.lo + p.hi)), p.object);
+      }
+      // The magazine's touch proxy would leave set B's box held for good.
+      if (r.kind != Kind::SetABelt) {
+        EXPECT_EQ(p.object->GetComponent<pozoviSarzer>(), nullptr);
+      }
+    }
+    EXPECT_GE(parts, 5) << "trigger, handle, lever, feed and its cover or a second selector";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, MachineGunRows,

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/camera.h"
-#include "engine/collider.h"
 #include "revolver/full/backtriger.h"
 #include "revolver/full/lock_sc.h"
 #include "revolver/simplified/guncontrol_vexa.h"
@@ -119,12 +117,13 @@ TEST_F(RevolverRows, EveryTouchPartIsBigEnoughForAFinger) {
     start();
     d.setScreen(1920, 1080);
     showBound(row);
-    const auto parts = touchPartSizes(weapon());
-    for (const auto& [name, size] : parts) {
-      EXPECT_GE(size.x, 48.f) << name;
-      EXPECT_GE(size.y, 48.f) << name;
+    int parts = 0;
+    for (const auto& p : touchParts()) {
+      ++parts;
+      EXPECT_GE(p.hi.x - p.lo.x, 48.f) << p.object->name();
+      EXPECT_GE(p.hi.y - p.lo.y, 48.f) << p.object->name();
     }
-    EXPECT_GE(parts.size(), 7u) << "trigger, hammer, cylinder, diagram, latch, rod and a loader";
+    EXPECT_GE(parts, 7) << "trigger, hammer, cylinder, diagram, latch, rod and a loader";
   }
 }
 

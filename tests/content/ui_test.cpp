@@ -180,4 +180,24 @@ INSTANTIATE_TEST_SUITE_P(Screens, Layout,
                            return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
                          });
 
+// Every weapon of the carousel in the gun view: each part a finger works
+// shows on the screen, clear of the buttons around it.
+struct TouchParts : ::testing::TestWithParam<std::tuple<int, kit::Aspect>> {};
+
+TEST_P(TouchParts, EachPartOnTheScreenAndClearOfTheControls) {
+  const auto& [position, aspect] = GetParam();
+  Screens s;
+  s.d.setScreen(aspect.width, aspect.height);
+  s.gunView(position);
+  ASSERT_NE(s.weapon(), nullptr);
+  for (const std::string& fault : kit::touchPartFaults(*s.weapon()))
+    ADD_FAILURE() << "position " << position << " at " << aspect.name << ": " << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(GunView, TouchParts,
+                         ::testing::Combine(::testing::Range(0, 28), ::testing::ValuesIn(kit::kAspects)),
+                         [](const auto& p) {
+                           return std::to_string(std::get<0>(p.param)) + "_" + std::get<1>(p.param).name;
+                         });
+
 }  // namespace

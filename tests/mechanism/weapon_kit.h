@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/animation_module.h"
@@ -113,28 +112,31 @@ class Weapon : public Stage {
   }
   float localX(const std::string& object) { return d.require(object).localPosition().x; }
 
-  // The size on screen, in pixels, of each part a finger works under
-  // `root` (every box collider but the trigger zones), by the part's name.
-  std::vector<std::pair<std::string, glm::vec2>> touchPartSizes(eng::Object* root) {
-    std::vector<std::pair<std::string, glm::vec2>> out;
+  // Each part of the weapon in view that a finger works (its touch box; trigger
+  // zones aside) and the rectangle of the screen it covers, in pixels.
+  struct TouchPart {
+    eng::Object* object;
+    glm::vec2 lo, hi;
+  };
+  std::vector<TouchPart> touchParts() {
+    std::vector<TouchPart> out;
     eng::Camera* cam = eng::Camera::main();
-    if (!cam || !root) return out;
-    std::vector<eng::Object*> stack{root};
-    while (!stack.empty()) {
+    std::vector<eng::Object*> stack{weapon()};
+    while (cam && !stack.empty() && stack.back()) {
       eng::Object* o = stack.back();
       stack.pop_back();
       for (eng::Object* c : o->children()) stack.push_back(c);
       auto* box = o->GetComponent<eng::BoxCollider>();
       if (!box || box->isTrigger) continue;
-      glm::vec2 lo(1e9f), hi(-1e9f);
+      TouchPart p{o, glm::vec2(1e9f), glm::vec2(-1e9f)};
       for (int i = 0; i < 8; ++i) {
         const glm::vec3 corner =
             box->center + 0.5f * box->size * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
-        const glm::vec3 px = cam->worldToScreenPoint(o->transformPoint(corner));
-        lo = glm::min(lo, glm::vec2(px));
-        hi = glm::max(hi, glm::vec2(px));
+        const glm::vec2 px(cam->worldToScreenPoint(o->transformPoint(corner)));
+        p.lo = glm::min(p.lo, px);
+        p.hi = glm::max(p.hi, px);
       }
-      out.emplace_back(o->name(), hi - lo);
+      out.push_back(p);
     }
     return out;
   }

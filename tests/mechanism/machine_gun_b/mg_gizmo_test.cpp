@@ -1,11 +1,8 @@
-// Set B's charging handles: the dragged one on the gun of catalogue row 6,
-// and the tap-operated bolt.
+// Set B's dragged charging handle on the gun of catalogue row 6, pulled by a
+// finger along the receiver and worked by tool button 2.
 #include <gtest/gtest.h>
 
-#include "mechanism/machine_gun_b/mg_bullets_no.h"
-#include "mechanism/machine_gun_b/mg_clip_script.h"
 #include "mechanism/machine_gun_b/mg_gizmo.h"
-#include "mechanism/machine_gun_b/reload_script.h"
 #include "tests/mechanism/machine_gun_kit.h"
 
 namespace {
@@ -51,26 +48,6 @@ TEST_F(SetBHandle, TheDraggedHandleIsHeldBetweenItsLimits) {
   EXPECT_LE(localX("rel_button"), 1e-5f);
   d.release();
   d.frame();
-}
-
-TEST_F(SetBHandle, TheTapBoltAlternatesAndChargesOnlyForwardWithTheBoxIn) {
-  showMachineGun("TapBoltBelt");
-  struct Tap {
-    bool boxIn;
-    bool back, charged;
-  };
-  for (const Tap t : {Tap{false, true, false}, Tap{false, false, false}, Tap{true, true, false},
-                      Tap{true, false, true}, Tap{true, true, false}}) {
-    if (t.boxIn != mg_clip_script::clip) insertBox();
-    tapPart("rel_button");
-    EXPECT_EQ(reload_script::reloaded, t.back);
-    EXPECT_EQ(reload_script::OnceReloaded, t.charged);
-  }
-  eng::Object& bolt = d.require("rel_button");
-  bolt.RequireComponent<reload_script>().noReload = true;
-  bolt.SetActive(false);
-  bolt.SetActive(true);
-  EXPECT_TRUE(reload_script::OnceReloaded) << "enabled with noReload, it counts as charged";
 }
 
 }  // namespace

@@ -1,20 +1,18 @@
-// The part sets' small utilities: the gun drag of machine-gun set B, its
-// tilt, and the removal of an ejected round at the end of its clip.
+// Machine-gun set B's two utilities: the gun drag with its sweep of loose
+// rounds, and the set's own tilt.
 #include <gtest/gtest.h>
 
-#include "engine/animation.h"
 #include "engine/collider.h"
 #include "mechanism/machine_gun_b/set_b_utilities.h"
 #include "shell/btn_zoom.h"
 #include "shell/tool_buttons.h"
-#include "weapon_kit.h"
-#include "weapon_kit/bullet_des_script.h"
+#include "tests/mechanism/weapon_kit.h"
 
 using namespace eng;
 
 namespace {
 
-struct Utilities : kit::WeaponTest {
+struct SetBUtilities : kit::WeaponTest {
   void showDraggable() {
     start();
     d.engine().registerTemplate("Weapons/Draggable", [] {
@@ -32,7 +30,7 @@ struct Utilities : kit::WeaponTest {
   }
 };
 
-TEST_F(Utilities, TheGunMovesWithTheFingerOnlyWhileZoomedButBlocksWhileHeld) {
+TEST_F(SetBUtilities, TheGunMovesWithTheFingerOnlyWhileZoomedButBlocksWhileHeld) {
   showDraggable();
   for (const std::string name :
        {"a_bullet(Clone)", "b_shell2(Clone)", "c_bullet(Clone)x", "bullet(Clone)", "shell"})
@@ -60,24 +58,12 @@ TEST_F(Utilities, TheGunMovesWithTheFingerOnlyWhileZoomedButBlocksWhileHeld) {
   EXPECT_FALSE(_drag::pDole);
 }
 
-TEST_F(Utilities, TheSetBTiltTurnsTheWeaponTowardItsTarget) {
+TEST_F(SetBUtilities, TheSetBTiltTurnsTheWeaponTowardItsTarget) {
   showDraggable();
   mg_shakeRotate::rotate = 10;
   mg_shakeRotate::rotateFloat = 0.5f;
   d.frames(30);
   EXPECT_NEAR(weapon()->eulerAngles().z, 10, 0.01f);
-}
-
-TEST_F(Utilities, AnEjectedRoundIsGoneWhenItsClipEnds) {
-  start();
-  Object* round = CreateObject("ejected_round");
-  round->AddComponent<bullet_des_script>();
-  auto clip = std::make_shared<AnimationClip>("fall", 0.2f);
-  clip->event(0.2f, "UnistiME");
-  round->AddComponent<Animation>()->addClip(clip);
-  round->GetComponent<Animation>()->play("fall");
-  d.seconds(0.3);
-  EXPECT_EQ(d.find("ejected_round"), nullptr);
 }
 
 }  // namespace

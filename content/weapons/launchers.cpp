@@ -166,7 +166,8 @@ eng::Object* rocketCamera(eng::Object* holder) {
   parts::sprite(blast, {4.5f, 4.5f}, PartKind::Flash, colour::flame, true, 3);
   blast->AddComponent<eng::ParticleSystem>()->setDuration(1.5);
   blast->SetActive(false);
-  parts::box(parts::part("Ground", o, {0, -3.5f, 20}), {40, 3, 1}, PartKind::Metal, colour::ground);
+  // The ground reaches below the view at every screen shape.
+  parts::box(parts::part("Ground", o, {0, -6, 20}), {60, 8, 1}, PartKind::Metal, colour::ground);
   parts::box(parts::part("Target", o, {0, -1, 18}), {3, 2, 1}, PartKind::Metal, colour::house);
   return o;
 }

@@ -10,6 +10,7 @@
 #include "engine/input.h"
 #include "engine/ui_events.h"
 #include "engine/ui_rect.h"
+#include "engine/web.h"
 
 namespace app {
 
@@ -63,7 +64,12 @@ bool ScriptRunner::run(const Script& script, std::string& fault) {
 }
 
 void ScriptRunner::frames(int64_t n) {
-  for (int64_t i = 0; i < n; ++i) e_.step(kFrameTime);
+  for (int64_t i = 0; i < n; ++i) {
+    // Frames run faster than real time: a download is waited for (until it
+    // is done or timed out), so each run of a script sees it at one frame.
+    if (auto* web = e_.module<eng::Web>()) web->waitUntilIdle();
+    e_.step(kFrameTime);
+  }
 }
 
 void ScriptRunner::execute(const Command& c) {

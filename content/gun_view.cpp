@@ -300,6 +300,12 @@ eng::Object* buildUiGroup(main_init& view, start_init& menu, DeviceCamera& backg
   buildIconScroller(zombie, {0, 40});
   house->onClick.bind(house->object()->AddComponent<PanelSwitch>(zombie), "Show");
   house->onClick.bind(&view, "ClickZombiFun3");
+  // Last, so over everything: clear, taking every tap until the weapon is shown.
+  eng::Object* cover = ui::panel("GunViewCover", ui, {0, 0}, {0, 0}, eng::Color(0, 0, 0, 0));
+  auto* whole = cover->GetComponent<eng::RectTransform>();
+  whole->setAnchors({0, 0}, {1, 1});
+  whole->setSizeDelta({0, 0});
+  view.Cover = cover;
   return ui;
 }
 

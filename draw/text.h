@@ -1,10 +1,13 @@
 // Labels: the DejaVu font at any pixel size, text laid out in a box.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -25,9 +28,14 @@ class TextPainter {
   bool available() const { return fontFile_ != nullptr; }
   // Text in a box (pixels, y down) at a line height in pixels, wrapped at
   // the box's width when asked; what does not fit below overflows the box.
-  // A turned label turns about its own centre (degrees, counter-clockwise).
+  // What could never be on the screen is cut (a cut text ends with "…"):
+  // lines beyond the screen's height, a line wider than the screen, so a
+  // text costs time and memory for what is shown, however long it is. A
+  // turned label turns about its own centre (degrees, counter-clockwise).
   void draw(const std::string& text, float pixelSize, const SDL_FRect& box, HAlign h, VAlign v, SDL_Color c,
             bool wrap = true, double degrees = 0);
+  // The lines that draw() shows of a text in a box of that width.
+  std::vector<std::string> linesShown(const std::string& text, float pixelSize, float boxWidth, bool wrap);
 
  private:
   struct Rendered {
@@ -35,12 +43,19 @@ class TextPainter {
     int w, h;
   };
   TTF_Font* font(int size);
-  const Rendered* rendered(const std::string& text, int size, int wrapWidth, HAlign h);
+  static int pixelSizeOf(float pixelSize);
+  int advance(TTF_Font* f, int size, uint32_t codePoint);
+  // The lines of the text as they are shown: wrapped at wrapWidth (0: only
+  // at line ends), each at most maxWidth wide, at most maxLines of them.
+  std::vector<std::string> layout(const std::string& text, TTF_Font* f, int size, int wrapWidth, int maxWidth,
+                                  size_t maxLines);
+  const Rendered* rendered(const std::vector<std::string>& lines, int size, HAlign h);
 
   SDL_Renderer* r_;
   const char* fontFile_ = nullptr;
   std::map<int, TTF_Font*> fonts_;
-  std::map<std::tuple<std::string, int, int, int>, Rendered> cache_;
+  std::map<std::tuple<std::string, int, int>, Rendered> cache_;  // lines joined by "\n", size, alignment
+  std::unordered_map<uint64_t, int> advances_;                   // size << 32 | code point
 };
 
 }  // namespace draw

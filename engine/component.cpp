@@ -68,7 +68,11 @@ void Component::StopRoutine(std::string_view name) {
 }
 
 void Component::StopAllRoutines() {
-  for (auto& c : std::vector<CtlPtr>(routines_)) E().scheduler().stop(c.get());
+  // All are marked first: one that awaits another of them is not resumed by
+  // that one's end to run on while the object goes.
+  std::vector<CtlPtr> all(routines_);
+  for (auto& c : all) c->stopped = true;
+  for (auto& c : all) E().scheduler().stop(c.get());
 }
 
 size_t Component::runningRoutines() const { return routines_.size(); }

@@ -564,6 +564,12 @@ void Engine::registerScene(int index, const std::string& name, std::function<voi
 
 bool Engine::hasScene(int index) const { return scenes_.count(index) != 0; }
 
+std::vector<int> Engine::sceneIndexes() const {
+  std::vector<int> out;
+  for (const auto& entry : scenes_) out.push_back(entry.first);
+  return out;
+}
+
 int Engine::sceneIndexOf(const std::string& name) const {
   for (auto& [i, s] : scenes_)
     if (s.name == name) return i;

@@ -175,7 +175,8 @@ class Engine {
   // ---- scenes ----
   void registerScene(int index, const std::string& name, std::function<void()> build);
   bool hasScene(int index) const;
-  void loadScene(int index);  // at the end of the frame
+  std::vector<int> sceneIndexes() const;  // every registered build index, rising
+  void loadScene(int index);              // at the end of the frame
   void loadScene(const std::string& name);
   void loadSceneNow(int index);  // outside a frame: start-up and tests
   std::shared_ptr<AsyncLoad> loadSceneAsync(int index);

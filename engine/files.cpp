@@ -1,13 +1,14 @@
 #include "engine/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/engine.h"
 
@@ -115,11 +116,53 @@ bool write(std::string_view name, std::string_view text) {
 std::optional<std::vector<uint8_t>> read(std::string_view name) {
   auto p = inside(name, true);
   std::error_code ec;
-  if (!p || !fs::is_regular_file(*p, ec)) return std::nullopt;
-  std::ifstream in(*p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  if (!p || !fs::exists(*p, ec)) return std::nullopt;
+  std::string why;
+  auto bytes = readLocal(p->string(), kMaxReadBytes, why);
+  if (!bytes) Log::warning("Files: cannot read " + p->string() + ": " + why);
+  return bytes;
+}
+
+namespace {
+const char* const kOverCap = "over the size cap of ";
+}
+
+bool overCap(const std::string& why) { return why.starts_with(kOverCap); }
+
+std::optional<std::vector<uint8_t>> readLocal(const std::string& path, size_t maxBytes, std::string& why) {
+  auto refused = [&](std::string reason) {
+    why = std::move(reason);
+    return std::nullopt;
+  };
+  auto tooLong = [&] { return refused(kOverCap + std::to_string(maxBytes) + " bytes"); };
+  // Looked at before it is opened, so that no FIFO or device is ever opened;
+  // and again once open, in case it was swapped meanwhile.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return refused(std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) return refused("not a regular file");
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return refused(std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  if (::fstat(fd, &st) != 0) return refused(std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) return refused("not a regular file");
+  if (static_cast<uintmax_t>(st.st_size) > maxBytes) return tooLong();
+  std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size));
+  size_t got = 0;
+  for (;;) {
+    if (got == bytes.size()) {
+      if (bytes.size() > maxBytes) return tooLong();  // it grew while being read
+      bytes.resize(std::min(bytes.size() + 4096, maxBytes + 1));
+    }
+    ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return refused(std::strerror(errno));
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  bytes.resize(got);
   return bytes;
 }
 

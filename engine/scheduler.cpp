@@ -130,8 +130,11 @@ void Scheduler::finish(RoutineCtl* c) {
   }
   c->owner = nullptr;
   auto waiters = std::move(c->waiters);
-  for (auto& w : waiters)
-    if (w->wait == WaitKind::Routine) resume(w.get());
+  for (auto& w : waiters) {
+    // A waiter on an object being switched off is about to end with it.
+    bool going = w->owner && !w->owner->gameObject().activeInHierarchy();
+    if (w->wait == WaitKind::Routine && !going) resume(w.get());
+  }
 }
 
 void Scheduler::waitSeconds(RoutineCtl* c, double s, bool real) {

@@ -2,9 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/log.h"
 
@@ -54,24 +58,108 @@ bool KeyValueStore::save() {
 // ---- SQLite ----
 
 namespace {
+
+namespace fs = std::filesystem;
+
 const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ival INTEGER, fval REAL, "
-    "sval TEXT)";
+    "CREATE TABLE kv (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ival INTEGER, fval REAL, sval TEXT)";
+// The columns of kv, in order, as the store makes them.
+const std::array<std::string_view, 5> kColumns{"key", "kind", "ival", "fval", "sval"};
+// Besides kv, the file holds only the index of its key.
+constexpr std::string_view kKeyIndex = "sqlite_autoindex_kv_1";
+// Files beside the store's that belong to it, and go aside with it.
+const std::array<const char*, 3> kCompanions{"-journal", "-wal", "-shm"};
+
+// Failures that come from what the file holds, as against a file out of
+// reach (permissions, a lock held elsewhere, a full disk, input and output).
+bool contentFault(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_ERROR:
+    case SQLITE_SCHEMA:
+    case SQLITE_MISMATCH:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_FORMAT:
+    case SQLITE_RANGE:
+      return true;
+    default:
+      return false;
+  }
 }
 
-SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
-  if (open()) return;
-  // Damaged or not a database: keep the file for inspection, start empty.
-  close();
-  std::error_code ec;
-  std::string aside = path_ + ".damaged";
-  std::filesystem::rename(path_, aside, ec);
-  Log::error("The saved settings at " + path_ + " could not be read; moved aside to " + aside +
-             " and started anew");
-  if (!open()) {
-    Log::error("The settings store at " + path_ + " could not be created; settings will not be saved");
-    close();
+struct Statement {
+  sqlite3_stmt* st = nullptr;
+  Statement() = default;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(st); }
+};
+
+std::string columnText(sqlite3_stmt* st, int col) {
+  auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+  return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(st, col))) : std::string();
+}
+
+// One row as the store writes it: a text key, a kind of 0 (int), 1 (float)
+// or 2 (text) and the value in the column of its kind. Empty, or what is wrong.
+std::string readRow(sqlite3_stmt* st, std::string& key, StoredValue& value) {
+  if (sqlite3_column_type(st, 0) != SQLITE_TEXT) return "has no key";
+  key = columnText(st, 0);
+  if (sqlite3_column_type(st, 1) != SQLITE_INTEGER) return "has no kind";
+  switch (sqlite3_column_int64(st, 1)) {
+    case 0: {
+      sqlite3_int64 v = sqlite3_column_int64(st, 2);
+      if (sqlite3_column_type(st, 2) != SQLITE_INTEGER || v < INT32_MIN || v > INT32_MAX)
+        return "has no whole number";
+      value = static_cast<int32_t>(v);
+      return "";
+    }
+    case 1:
+      if (sqlite3_column_type(st, 3) != SQLITE_FLOAT) return "has no number";
+      value = static_cast<float>(sqlite3_column_double(st, 3));
+      return "";
+    case 2:
+      if (sqlite3_column_type(st, 4) != SQLITE_TEXT) return "has no text";
+      value = columnText(st, 4);
+      return "";
+    default:
+      return "has a kind the store does not write";
   }
+}
+
+bool emptyFile(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec) && fs::file_size(p, ec) == 0 && !ec;
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
+  std::optional<Problem> problem = open();
+  if (!problem) return;
+  close();
+  if (!problem->damage) {
+    Log::error("The settings store at " + path_ + " could not be opened (" + problem->why +
+               "); settings will not be saved");
+    return;
+  }
+  const std::string aside = path_ + ".damaged";
+  std::string why;
+  if (!setAside(why)) {
+    Log::error("The saved settings at " + path_ + " are damaged (" + problem->why +
+               ") and could not be moved aside (" + why + "); settings will not be saved");
+    return;
+  }
+  if (std::optional<Problem> fresh = open()) {
+    close();
+    Log::error("The saved settings at " + path_ + " were damaged (" + problem->why + ") and moved aside to " +
+               aside + ", but a new store could not be made (" + fresh->why +
+               "); settings will not be saved");
+    return;
+  }
+  Log::error("The saved settings at " + path_ + " were damaged (" + problem->why + "); moved aside to " +
+             aside + " and started anew");
 }
 
 SqliteStore::~SqliteStore() {
@@ -84,50 +172,105 @@ void SqliteStore::close() {
   db_ = nullptr;
 }
 
-bool SqliteStore::open() {
+std::optional<SqliteStore::Problem> SqliteStore::open() {
+  auto failure = [this](int rc) {
+    std::string why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    if (int e = db_ ? sqlite3_system_errno(db_) : 0; e != 0 && !contentFault(rc))
+      why += std::string(": ") + std::strerror(e);
+    return Problem{contentFault(rc), why};
+  };
   std::error_code ec;
-  auto dir = std::filesystem::path(path_).parent_path();
-  if (!dir.empty()) std::filesystem::create_directories(dir, ec);
-  if (sqlite3_open(path_.c_str(), &db_) != SQLITE_OK) return false;
-  char* err = nullptr;
-  if (sqlite3_exec(db_, kSchema, nullptr, nullptr, &err) != SQLITE_OK) {
-    sqlite3_free(err);
-    return false;
+  fs::path file(path_);
+  if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
+  // An empty file is a store that lost everything; a journal beside it may
+  // still hold what it had.
+  bool companion = false;
+  for (const char* c : kCompanions)
+    companion = companion || (fs::exists(path_ + c, ec) && !emptyFile(path_ + c));
+  if (emptyFile(file) && !companion) return Problem{true, "it is an empty file"};
+
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) return failure(rc);
+
+  Statement check;
+  if ((rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check.st, nullptr)) != SQLITE_OK)
+    return failure(rc);
+  if ((rc = sqlite3_step(check.st)) != SQLITE_ROW) return failure(rc);
+  if (std::string verdict = columnText(check.st, 0); verdict != "ok")
+    return Problem{true, "its check failed: " + verdict};
+
+  // The schema is the store's own or it is damage.
+  bool haveTable = false;
+  Statement objects;
+  if ((rc = sqlite3_prepare_v2(db_, "SELECT type, name FROM sqlite_master", -1, &objects.st, nullptr)) !=
+      SQLITE_OK)
+    return failure(rc);
+  while ((rc = sqlite3_step(objects.st)) == SQLITE_ROW) {
+    std::string type = columnText(objects.st, 0), name = columnText(objects.st, 1);
+    if (name == "kv" && type != "table") return Problem{true, "its table kv is a " + type};
+    if (name == "kv" || (type == "index" && name == kKeyIndex)) {
+      haveTable = haveTable || name == "kv";
+      continue;
+    }
+    return Problem{true, "it holds the " + type + " " + name + ", which the store does not make"};
   }
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) return false;
-  bool ok = sqlite3_step(st) == SQLITE_ROW &&
-            std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
-  sqlite3_finalize(st);
-  if (!ok) return false;
+  if (rc != SQLITE_DONE) return failure(rc);
+  if (!haveTable) {
+    if ((rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) return failure(rc);
+  } else {
+    Statement columns;
+    if ((rc = sqlite3_prepare_v2(db_, "PRAGMA table_info(kv)", -1, &columns.st, nullptr)) != SQLITE_OK)
+      return failure(rc);
+    size_t n = 0;
+    while ((rc = sqlite3_step(columns.st)) == SQLITE_ROW) {
+      if (n >= kColumns.size() || columnText(columns.st, 1) != kColumns[n])
+        return Problem{true, "its table kv has other columns than the store makes"};
+      ++n;
+    }
+    if (rc != SQLITE_DONE) return failure(rc);
+    if (n != kColumns.size()) return Problem{true, "its table kv has other columns than the store makes"};
+  }
 
   std::map<std::string, StoredValue> all;
-  if (sqlite3_prepare_v2(db_, "SELECT key, kind, ival, fval, sval FROM kv", -1, &st, nullptr) != SQLITE_OK)
+  Statement rows;
+  if ((rc = sqlite3_prepare_v2(db_, "SELECT key, kind, ival, fval, sval FROM kv", -1, &rows.st, nullptr)) !=
+      SQLITE_OK)
+    return failure(rc);
+  for (size_t n = 1; (rc = sqlite3_step(rows.st)) == SQLITE_ROW; ++n) {
+    std::string key;
+    StoredValue value;
+    if (std::string why = readRow(rows.st, key, value); !why.empty())
+      return Problem{true, "row " + std::to_string(n) + " " + why};
+    all[key] = std::move(value);
+  }
+  if (rc != SQLITE_DONE) return failure(rc);
+  load(std::move(all));
+  return std::nullopt;
+}
+
+bool SqliteStore::setAside(std::string& why) {
+  const std::string aside = path_ + ".damaged";
+  std::error_code ec;
+  fs::rename(path_, aside, ec);
+  if (ec) {
+    why = ec.message();
     return false;
-  int rc;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    switch (sqlite3_column_int(st, 1)) {
-      case 0:
-        all[key] = static_cast<int32_t>(sqlite3_column_int(st, 2));
-        break;
-      case 1:
-        all[key] = static_cast<float>(sqlite3_column_double(st, 3));
-        break;
-      default: {
-        auto* t = sqlite3_column_text(st, 4);
-        all[key] = std::string(t ? reinterpret_cast<const char*>(t) : "");
-      }
+  }
+  // A journal left beside it would otherwise be played into the new store.
+  for (const char* c : kCompanions) {
+    fs::path from = path_ + c;
+    if (!fs::exists(from, ec)) continue;
+    fs::rename(from, aside + c, ec);
+    if (ec && !fs::remove(from, ec)) {
+      why = from.string() + ": " + ec.message();
+      return false;
     }
   }
-  sqlite3_finalize(st);
-  if (rc != SQLITE_DONE) return false;
-  load(std::move(all));
   return true;
 }
 
 bool SqliteStore::persist(const std::map<std::string, StoredValue>& all) {
-  if (!db_) return false;
+  if (!db_) return false;  // said when the store opened
   auto fail = [&](const char* what) {
     Log::error(std::string("Saving settings failed (") + what + "): " + sqlite3_errmsg(db_));
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -135,25 +278,22 @@ bool SqliteStore::persist(const std::map<std::string, StoredValue>& all) {
   };
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("begin");
   if (sqlite3_exec(db_, "DELETE FROM kv", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("clear");
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, "INSERT INTO kv (key, kind, ival, fval, sval) VALUES (?, ?, ?, ?, ?)", -1, &st,
-                         nullptr) != SQLITE_OK)
+  Statement insert;
+  if (sqlite3_prepare_v2(db_, "INSERT INTO kv (key, kind, ival, fval, sval) VALUES (?, ?, ?, ?, ?)", -1,
+                         &insert.st, nullptr) != SQLITE_OK)
     return fail("prepare");
+  sqlite3_stmt* st = insert.st;
   for (auto& [key, v] : all) {
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-    sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(st, 2, static_cast<int>(v.index()));
     if (auto* i = std::get_if<int32_t>(&v)) sqlite3_bind_int(st, 3, *i);
     if (auto* f = std::get_if<float>(&v)) sqlite3_bind_double(st, 4, *f);
     if (auto* s = std::get_if<std::string>(&v))
-      sqlite3_bind_text(st, 5, s->c_str(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(st) != SQLITE_DONE) {
-      sqlite3_finalize(st);
-      return fail("write");
-    }
+      sqlite3_bind_text(st, 5, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(st) != SQLITE_DONE) return fail("write");
   }
-  sqlite3_finalize(st);
   if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("commit");
   return true;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -30,7 +31,8 @@ class KeyValueStore {
   bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
   void deleteKey(const std::string& key);
   void deleteAll();
-  // Persists every pending write; false (and a logged error) on failure.
+  // Persists every pending write; false on failure (logged, or said once
+  // when the store opened without its file).
   bool save();
   bool dirty() const { return dirty_; }
   const std::map<std::string, StoredValue>& values() const { return values_; }
@@ -65,19 +67,32 @@ class MemoryStore : public KeyValueStore {
   std::map<std::string, StoredValue> persisted_;
 };
 
-// A real SQLite file. A damaged or unreadable file is reported, moved aside
-// (renamed with a ".damaged" suffix) and replaced by an empty store.
+// A real SQLite file of one table "kv". A file that is damaged (not a
+// database, failing its check, a schema or a row the store does not write,
+// an empty file) is reported, moved aside (renamed with a ".damaged"
+// suffix) and replaced by an empty store. A file that cannot be opened for
+// another reason (a folder that cannot be written, a file locked by another
+// program) is left as it is: the values live in memory and are not saved.
 class SqliteStore : public KeyValueStore {
  public:
   explicit SqliteStore(std::string path);
   ~SqliteStore() override;
   const std::string& path() const { return path_; }
+  // Whether saves reach the file.
+  bool persistent() const { return db_ != nullptr; }
 
  protected:
   bool persist(const std::map<std::string, StoredValue>& all) override;
 
  private:
-  bool open();
+  struct Problem {
+    bool damage;      // the file's content: set it aside
+    std::string why;  // in words, for the log
+  };
+  // Opens the file (making it when missing) and reads every row.
+  std::optional<Problem> open();
+  // Renames the file and its journal with the ".damaged" suffix.
+  bool setAside(std::string& why);
   void close();
   std::string path_;
   ::sqlite3* db_ = nullptr;

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
 #include <cstdio>
 #include <map>
 #include <mutex>
 #include <sstream>
 #include <thread>
 
+#include "engine/files.h"
 #include "engine/png_codec.h"
 
 namespace eng {
@@ -17,38 +19,26 @@ namespace eng {
 namespace {
 
 struct Target {
-  std::string curlUrl;
-  bool http = false;
+  std::string curlUrl;    // an http(s) address, as it is
+  std::string localPath;  // or the path of a file: address
   std::string error;
 };
 
-// What curl is given: http(s) addresses as they are; file addresses
-// rebuilt as file:// + the path, percent-encoded so that curl reads the
-// path literally.
+// http(s) addresses go to curl as they are; a file: address names its path
+// literally after its slashes, and is read here (never by curl, which would
+// wait on a FIFO for ever).
 Target prepare(const std::string& url) {
   for (char c : url) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-      return {"", false, "bad address: control character"};
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return {"", "", "bad address: control character"};
   }
   size_t colon = url.find(':');
   std::string scheme = colon == std::string::npos ? "" : url.substr(0, colon);
   for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (scheme == "http" || scheme == "https") return {url, true, ""};
-  if (scheme != "file")
-    return {"", false, "unsupported address (only http, https and file are read): " + url};
+  if (scheme == "http" || scheme == "https") return {url, "", ""};
+  if (scheme != "file") return {"", "", "unsupported address (only http, https and file are read): " + url};
   size_t start = url.find_first_not_of('/', colon + 1);
-  if (start == std::string::npos) return {"", false, "file address without a path: " + url};
-  std::string out = "file:///";
-  for (unsigned char c : url.substr(start)) {
-    if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02X", c);
-      out += hex;
-    }
-  }
-  return {out, false, ""};
+  if (start == std::string::npos) return {"", "", "file address without a path: " + url};
+  return {"", "/" + url.substr(start), ""};
 }
 
 std::string seconds(double s) {
@@ -110,6 +100,10 @@ class WebWorker {
     std::lock_guard lock(m_);
     return inTransfer_ == 0;
   }
+  void waitUntilIdle() {
+    std::unique_lock lock(m_);
+    settled_.wait(lock, [this] { return inTransfer_ == 0; });
+  }
 
  private:
   static size_t onData(char* data, size_t size, size_t n, void* user) {
@@ -127,11 +121,12 @@ class WebWorker {
     CURL* e = curl_easy_init();
     if (!e) return nullptr;
     curl_easy_setopt(e, CURLOPT_URL, j.target.curlUrl.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, j.target.http ? "http,https" : "file");
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");  // never from the web into a local file
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);  // a name still being looked up never holds up the exit
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(j.timeout * 1000.0)));
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(j.cap));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WebWorker::onData);
@@ -145,7 +140,7 @@ class WebWorker {
       long status = 0;
       curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
       j.status = static_cast<int>(status);
-      if (j.target.http && (status < 200 || status > 299)) j.error = "HTTP error " + std::to_string(status);
+      if (status < 200 || status > 299) j.error = "HTTP error " + std::to_string(status);
     } else {
       j.body.clear();
       if (j.overCap || code == CURLE_FILESIZE_EXCEEDED) {
@@ -157,6 +152,20 @@ class WebWorker {
         if (j.curlError[0]) j.error += std::string(": ") + j.curlError;
       }
     }
+    decode(j);
+  }
+
+  // A file: address, read at once: only a regular file, within the size cap.
+  static void readLocal(WebJob& j) {
+    std::string why;
+    if (auto bytes = Files::readLocal(j.target.localPath, j.cap, why))
+      j.body = std::move(*bytes);
+    else
+      j.error = Files::overCap(why) ? "body " + why : "cannot read " + j.target.localPath + ": " + why;
+    decode(j);
+  }
+
+  static void decode(WebJob& j) {
     if (j.error.empty() && j.kind == WebRequest::Kind::Picture) {
       PngLimits limits;
       limits.maxBytes = j.cap;
@@ -176,6 +185,11 @@ class WebWorker {
         fresh.swap(incoming_);
       }
       for (auto& j : fresh) {
+        if (!j->target.localPath.empty()) {
+          readLocal(*j);
+          done(std::move(j));
+          continue;
+        }
         CURL* e = begin(*j);
         if (!e) {
           j->error = "cannot start a transfer";
@@ -208,13 +222,17 @@ class WebWorker {
   }
 
   void done(std::unique_ptr<WebJob> j) {
-    std::lock_guard lock(m_);
-    --inTransfer_;
-    finished_.push_back(std::move(j));
+    {
+      std::lock_guard lock(m_);
+      --inTransfer_;
+      finished_.push_back(std::move(j));
+    }
+    settled_.notify_all();
   }
 
   CURLM* multi_;
   std::mutex m_;
+  std::condition_variable settled_;  // a transfer finished
   bool stop_ = false;
   size_t inTransfer_ = 0;
   std::vector<std::unique_ptr<WebJob>> incoming_;
@@ -260,6 +278,8 @@ WebRequestPtr Web::get(const std::string& url, WebRequest::Kind kind) {
 }
 
 bool Web::idle() const { return worker_->idle(); }
+
+void Web::waitUntilIdle() const { worker_->waitUntilIdle(); }
 
 void Web::frameBegin() {
   for (auto& j : worker_->takeFinished()) {

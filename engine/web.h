@@ -3,7 +3,9 @@
 // number of slashes ("file:/p", "file:///p" and "file:////p" are all /p).
 //
 // Transfers run on a worker thread; their results are taken at the start
-// of a frame, so done() only changes between frames. A routine waits with
+// of a frame, so done() only changes between frames. A file: address is
+// read only when it names a regular file (never waited on: a FIFO or a
+// device is refused), within the same size cap as a download. A routine waits with
 //   auto r = E().need<Web>().getText(url);
 //   co_await r;
 //   if (r->ok()) use(r->text());
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/files.h"
 #include "engine/sprite.h"
 
 namespace eng {
@@ -70,8 +73,8 @@ inline WebWait operator co_await(WebRequestPtr request) { return WebWait{std::mo
 
 class Web : public Module {
  public:
-  static constexpr double kDefaultTimeout = 15.0;       // seconds for a whole transfer
-  static constexpr size_t kDefaultMaxBytes = 8u << 20;  // 8 MiB
+  static constexpr double kDefaultTimeout = 15.0;                   // seconds for a whole transfer
+  static constexpr size_t kDefaultMaxBytes = Files::kMaxReadBytes;  // 8 MiB
 
   Web();
   ~Web() override;
@@ -90,6 +93,9 @@ class Web : public Module {
 
   // Nothing is in transfer (finished results may still wait for the next frame).
   bool idle() const;
+  // Returns once nothing is in transfer: every request made so far has
+  // finished, failed or timed out; the results arrive at the next frame.
+  void waitUntilIdle() const;
 
   void frameBegin() override;
 

@@ -13,6 +13,7 @@
 #include "shell/btn_zoom.h"
 #include "shell/game_mode_selection.h"
 #include "shell/mirror.h"
+#include "shell/object_switch.h"
 #include "shell/panel_main_menu2.h"
 #include "shell/save_load_global_settings.h"
 #include "shell/scroll_snap_rect.h"
@@ -95,6 +96,8 @@ void main_init::OnEnable() {
   Invoke(kFlashChecks, 0.15);
 }
 
+void main_init::OnDisable() { setActive(Cover, true); }
+
 void main_init::Update() {
   if (eng::Input::keyDown(eng::Key::Back)) BackKey();
 }
@@ -103,6 +106,17 @@ void main_init::Update() {
 
 eng::Routine main_init::Init() {
   co_await eng::EndOfFrame();
+  showWeapon();
+  co_await eng::Seconds(0.35);
+  ToggleTips();
+}
+
+void main_init::showWeapon() {
+  // From here on the controls act, also when a missing piece ends the show early.
+  struct Uncover {
+    const eng::Ref<eng::Object>& cover;
+    ~Uncover() { setActive(cover, false); }
+  } uncover{Cover};
   eng::Object& weaponHolder = holder();
   if (weaponHolder.childCount() > 0) eng::Destroy(weaponHolder.child(0));
 
@@ -168,8 +182,6 @@ eng::Routine main_init::Init() {
   }
   init_obj_after_settings();
   LoadDefMaterials();
-  co_await eng::Seconds(0.35);
-  ToggleTips();
 }
 
 void main_init::destroyClones() {

@@ -38,6 +38,9 @@ class main_init : public eng::Component {
   eng::Ref<eng::Object> Init1, InitMenu, InitMain, InitMenuMain;
   eng::Ref<eng::Object> PanelMediaMenu, PanelSettings, MasterParent, MasterParentDrag;
   eng::Ref<eng::Object> efekti3, Tips, ZombiePanel, MParentDrag;
+  // Over the view's controls, taking their taps, until this visit's weapon
+  // is shown: the carousel switches the controls on a few frames early.
+  eng::Ref<eng::Object> Cover;
 
   // ---- skins ----
   std::vector<std::shared_ptr<eng::Texture>> textures;  // index 0: the hidden look
@@ -100,6 +103,7 @@ class main_init : public eng::Component {
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
   // Operations called by name: scheduled on itself, or sent by other parts.
@@ -113,6 +117,7 @@ class main_init : public eng::Component {
 
  private:
   eng::Routine Init();
+  void showWeapon();
   eng::Routine HideBanner();
   eng::Routine SetButtons();
   eng::Routine IE_init_obj_after_settings();

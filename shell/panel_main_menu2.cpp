@@ -111,6 +111,13 @@ void Panel_Main_Menu2::OnEnable() {
   positionFlags(false);
 }
 
+void Panel_Main_Menu2::OnDisable() {
+  // Left before the gun view was opened: nothing of it stays on over the menu.
+  if (!choosing_) return;
+  choosing_ = false;
+  setActive(InitMenuMain, false);
+}
+
 eng::Routine Panel_Main_Menu2::ugasiEfekte1() {
   for (double wait : {0.14, 0.2, 0.22}) {
     co_await eng::Seconds(wait);
@@ -227,6 +234,7 @@ void Panel_Main_Menu2::btn_Oruzje() { StartRoutine("IE_btn_Oruzje", IE_btn_Oruzj
 
 eng::Routine Panel_Main_Menu2::IE_btn_Oruzje() {
   co_await eng::EndOfFrame();
+  if (choosing_) co_return;  // one choice at a time
   if (_swipe::length < -kSwipe || _swipe::length > kSwipe) {
     if (_swipe::length > 0)
       nextWPN();
@@ -238,10 +246,12 @@ eng::Routine Panel_Main_Menu2::IE_btn_Oruzje() {
     eng::Log::warning("Carousel position " + std::to_string(pozicija) + " is still locked; not chosen");
     co_return;
   }
+  choosing_ = true;
   setActive(InitMenuMain, true);
   eng::SendMessage(Init1.get(), start_init::kDestroyIkon);
   hidden(&gameObject(), false);
   for (int i = 0; i < 3; ++i) co_await eng::EndOfFrame();
+  choosing_ = false;
   gameObject().SetActive(false);
   setActive(InitMain, true);
   setActive(Init1, false);

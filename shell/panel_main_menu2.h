@@ -64,6 +64,7 @@ class Panel_Main_Menu2 : public eng::Component {
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   // Operations other parts send to the carousel by name.
   static constexpr std::string_view kUnlock = "Unlock", kHide = "sakri_Menu2",
                                     kShowFirstMenu = "prikazi_Menu1";
@@ -71,6 +72,9 @@ class Panel_Main_Menu2 : public eng::Component {
   static eng::OpUses MakeUses();
 
  private:
+  // A chosen weapon is being opened (the gun view's controls are on); one
+  // choice at a time, and one cut short takes the controls off again.
+  bool choosing_ = false;
   void positionFlags(bool steppingBack);
   void refresh();
   void ReadName();

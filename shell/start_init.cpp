@@ -151,6 +151,13 @@ void start_init::OnEnable() {
   _initScript_globalVar::storeTotal();
 }
 
+void start_init::OnDisable() {
+  // A claim still on its way belongs to the menu; leaving the menu drops it
+  // (a day's grant is stored already; a picked locked weapon stays locked).
+  CancelInvoke("claimFunction");
+  CancelInvoke("claimFunctionLocked");
+}
+
 void start_init::Start() {
   main_init::ShowTipsOnStart = false;
   eng::Time::setTimeScale(1);

@@ -64,6 +64,7 @@ class start_init : public eng::Component {
   // ---- start-up and the menu ----
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
   void Update() override;
 

@@ -206,6 +206,8 @@ void start_init::OpenLockedWeaponsPanel(std::string) {
 
 void start_init::checkPositionLocked(int position) {
   if (position < kFirstLocked || position > kLastLocked) return;
+  // One pick at a time: a second would take the place of the first before it is unlocked.
+  if (IsInvoking("claimFunctionLocked")) return;
   poz = Panel_Main_Menu2::pozicija = position;
   Invoke(kClaimLocked, 1);
   burstAt(CircleEmitterHoldGO.get(), position - 22);

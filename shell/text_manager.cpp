@@ -47,6 +47,8 @@ TextTable parseTextTable(std::string_view text) {
       table[*pendingKey] = *value;
       pendingKey.reset();
       value.reset();
+    } else if (!pendingKey) {
+      value.reset();  // a value of no key never reaches the next key
     }
   });
   return table;

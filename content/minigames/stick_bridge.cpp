@@ -217,6 +217,8 @@ void buildStickBridgeScene() {
                "Land on the red mark for two points. Tap while walking to swing under the "
                "stick, but be upright when you reach the platform.",
        .playAgainOp = "StartGame"});
+  // Its set-up shows the start menu: a PLAY before it would find no figure to play with.
+  game->frame.startMenu->SetActive(false);
 }
 
 }  // namespace

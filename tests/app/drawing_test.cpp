@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "draw/screenshot.h"
+#include "draw/text.h"
 #include "engine/camera.h"
 #include "engine/gui.h"
 #include "engine/material.h"
@@ -373,6 +374,69 @@ TEST(DrawingWithoutACamera, ShowsAPlainBackgroundAndTheUi) {
   ASSERT_TRUE(t);
   EXPECT_EQ(at(*t, 200, 100), kRed);
   EXPECT_NE(at(*t, 10, 10), kBlack);
+}
+
+// The lines a text shows on an 800 x 400 screen.
+struct TextLayout : ::testing::Test {
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 800, 400, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+  std::unique_ptr<draw::TextPainter> painter = std::make_unique<draw::TextPainter>(renderer);
+  ~TextLayout() override {
+    painter.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
+  }
+  static size_t shown(const std::vector<std::string>& lines) {
+    size_t n = 0;
+    for (const auto& l : lines) n += l.size();
+    return n;
+  }
+};
+
+TEST_F(TextLayout, TextsWrapAtBlanksAndLineEnds) {
+  if (!painter->available()) GTEST_SKIP() << "no font";
+  EXPECT_EQ(painter->linesShown("29/30", 40, 300, true), std::vector<std::string>{"29/30"});
+  EXPECT_EQ(painter->linesShown("HOLD THE TRIGGER", 20, 120, true),
+            (std::vector<std::string>{"HOLD THE", "TRIGGER"}));
+  EXPECT_EQ(painter->linesShown("one\ntwo", 20, 300, false), (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(painter->linesShown("WWWWWWWWWW", 20, 60, true).size(), 4u);  // a word too wide is broken
+}
+
+TEST_F(TextLayout, ALongTextIsCutToWhatTheScreenCanShow) {
+  if (!painter->available()) GTEST_SKIP() << "no font";
+  const std::string cut = "\xE2\x80\xA6";
+  for (bool wrap : {true, false}) {
+    auto repeated = [](const std::string& piece) {
+      std::string all;
+      for (int i = 0; i < 100000; ++i) all += piece;
+      return all;
+    };
+    for (const std::string& name :
+         {std::string(1000000, 'W'), repeated("Desktop Player "), repeated("line\n")}) {
+      auto lines = painter->linesShown(name, 20, 300, wrap);
+      ASSERT_FALSE(lines.empty());
+      EXPECT_LE(lines.size(), 400u / 20u + 2u) << wrap;
+      EXPECT_LT(shown(lines), 8192u) << wrap;
+      EXPECT_EQ(lines.back().substr(lines.back().size() - cut.size()), cut) << wrap << " " << lines.back();
+    }
+  }
+  // An unwrapped line stops at the screen's edge, and the next line still shows.
+  auto lines = painter->linesShown(std::string(300000, 'a') + "\nend", 20, 300, false);
+  EXPECT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines.back(), "end");
+}
+
+TEST_F(UiDrawing, AVeryLongPlayerNameIsDrawnDownToTheScreensEdge) {
+  auto* text = element("txt_player_name", {0, 100}, {300, 40})->AddComponent<Text>(std::string(1000000, 'W'));
+  text->color = {1, 1, 1, 1};
+  text->fontSize = 20;
+  text->alignment = TextAlign::UpperLeft;
+  Texture t = shot();
+  int lowRows = 0;  // the name runs on below its rectangle to the bottom
+  for (int y = 380; y < 400; ++y)
+    for (int x = 250; x < 550; ++x) lowRows += at(t, x, y) != kBlack;
+  EXPECT_GT(lowRows, 50);
+  EXPECT_EQ(at(t, 700, 300), kBlack);  // and only as wide as its rectangle
 }
 
 }  // namespace

@@ -1,14 +1,23 @@
 // Every script command on the fixture game, as a tester writes them: one
 // script where it does what it says, one where it stops the run naming the
-// line; then the faults that must leave nothing half-done.
+// line; then the faults that must leave nothing half-done; and a download
+// waited for, so that one script gives one run whatever the network's pace.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
+#include "../engine/http_server.h"
+#include "app/program.h"
 #include "app/script_runner.h"
 #include "engine/input.h"
 #include "engine/testing/driver.h"
 #include "engine/ui_controls.h"
+#include "engine/ui_graphics.h"
+#include "engine/ui_rect.h"
+#include "engine/web.h"
 #include "run_kit.h"
 
 using kit::ProgramTest;
@@ -183,6 +192,56 @@ TEST_F(Halfway, ACommandThatCannotBeDoneChangesNothing) {
   EXPECT_EQ(d.input().touches()[0]->delta, glm::vec2(0.f));
   EXPECT_EQ(d.input().typedText(), "");
   EXPECT_EQ(d.require("fld_name").GetComponent<eng::InputField>()->text, "YOUR NAME");
+}
+
+// Shows what its download gave, as soon as the download is done.
+class Fetch : public eng::Component {
+  ENG_COMPONENT(Fetch)
+ public:
+  static inline std::string address;
+  void Start() override { StartRoutine(Show()); }
+
+ private:
+  eng::Routine Show() {
+    auto r = eng::E().need<eng::Web>().getText(address);
+    co_await r;
+    gameObject().GetComponent<eng::Text>()->text = r->ok() ? r->text() : r->error();
+  }
+};
+
+app::Game fetchingGame() {
+  app::Game g;
+  g.content = [](eng::Engine& e) {
+    e.registerScene(0, "fetch", [] {
+      eng::E().need<eng::Web>().setTimeout(0.4);
+      eng::Object* canvas = eng::CreateObject("Canvas");
+      canvas->AddComponent<eng::Canvas>()->fitScreen();
+      eng::Object* label = eng::CreateObject("txt_fetched", canvas);
+      label->AddComponent<eng::RectTransform>()->setSize({600, 80});
+      label->AddComponent<eng::Text>("");
+      label->AddComponent<Fetch>();
+    });
+  };
+  return g;
+}
+
+TEST(ScriptFrames, AFrameWaitsForADownloadUntilItIsDoneOrTimedOut) {
+  TestHttpServer server, silent(true);
+  server.serve("/LevelInfo50LVLS.xml", {200, "levels"});
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("armsim-script-frames-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  for (auto [address, shown] :
+       {std::pair<std::string, std::string>{server.url("/LevelInfo50LVLS.xml"), "levels"},
+        {silent.url("/LevelInfo50LVLS.xml"), "timed out after 0.4 s"}}) {
+    std::ofstream(dir / "script.txt") << "frames 2\nexpect text txt_fetched " << shown << "\n";
+    Fetch::address = address;
+    std::ostringstream out, err;
+    int status = app::run({"--script", (dir / "script.txt").string(), "--data-dir", (dir / "data").string()},
+                          fetchingGame(), out, err);
+    EXPECT_EQ(status, 0) << err.str();
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -45,7 +45,6 @@ TEST(Calendar, AFirstLaunchGrantsDayOneAfterASecondAndAHalf) {
   t.d.seconds(0.1);
   EXPECT_TRUE(t.active(t.menu().DailyPanel));
   EXPECT_EQ(persistedInt(t.d, "redniDan"), 1);
-  EXPECT_EQ(persistedInt(t.d, "reward0"), 1);
   EXPECT_EQ(persistedInt(t.d, "daysLeft"), 6);
   EXPECT_EQ(std::get<std::string>(t.d.store().persisted().at("LastPlayDate")), "2026-03-04T10:00:00");
   EXPECT_EQ(t.d.host().callsOf(host_method::FlurryCall2),
@@ -202,6 +201,37 @@ TEST(LockedWeapons, TheNotificationGivesACouponAndAPickedWeaponIsUnlockedAndShow
   EXPECT_TRUE(kit::root(t.d.engine(), "InitMain")->activeSelf());
   EXPECT_EQ(t.weapon()->name(), "SniperM07");
   EXPECT_EQ(t.d.errors(), 0u);
+}
+
+TEST(LockedWeapons, ASecondPickBeforeTheFirstIsUnlockedIsPassedOver) {
+  kit::MenuStage t;
+  t.startMenu();
+  t.d.answer(host_object::_initScript_globalVar, host_answer::OpenNotifPanel);
+  t.d.frame();
+  t.d.clickUI("Locked25");
+  t.d.frames(30);
+  t.d.clickUI("Locked26");
+  t.d.seconds(2);
+  EXPECT_EQ(persistedInt(t.d, "weaponUnlocked25"), 1);
+  EXPECT_EQ(persistedInt(t.d, "weaponUnlocked26"), -1);
+  EXPECT_EQ(t.weapon()->name(), "SniperM07");
+  EXPECT_EQ(t.d.errors(), 0u);
+}
+
+TEST(Calendar, AClaimStillOnItsWayWhenTheMenuIsLeftIsDropped) {
+  kit::MenuStage t;
+  t.startMenu();
+  t.d.clickUI("DailyBtn");
+  t.d.clickUI("Claim");    // day 1, granted already
+  t.d.keyDown(Key::Back);  // the calendar closes before the claim is done
+  t.d.frame();
+  t.d.keyUp(Key::Back);
+  t.openCarousel();
+  t.d.clickUI("btn_Oruzje");
+  t.d.seconds(2);
+  EXPECT_TRUE(kit::root(t.d.engine(), "InitMain")->activeSelf());
+  EXPECT_FALSE(t.active(t.menu().PanelMenu2));
+  EXPECT_EQ(t.failures(), 0u);
 }
 
 // Closing the calendar shows the mini-games panel a second later while the

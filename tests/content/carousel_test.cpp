@@ -326,4 +326,75 @@ TEST_F(Carousel, AStillLockedPositionIsNeverChosen) {
   EXPECT_TRUE(root("InitMain")->activeSelf());
 }
 
+// Taps in the frames between choosing a weapon and its showing: the gun
+// view's controls are already on screen, but wait for the weapon.
+TEST(CarouselChoosing, TheGunViewsControlsDoNotActBeforeTheWeaponIsShown) {
+  for (const char* control : {"btn_back", "btn_house", "btn_skins", "btn_skin_1"}) {
+    SCOPED_TRACE(control);
+    kit::MenuStage t;
+    t.startMenu();
+    t.d.store().setInt("menu_pozicija", 0);  // row 0, a weapon with a skin
+    const bool again = std::string(control) == "btn_skin_1";
+    if (again) t.d.seconds(8.5);  // past the intro film, which would cover the carousel on the return
+    t.openCarousel();
+    if (again) {  // a second visit, its skin button left on
+      t.d.clickUI("btn_Oruzje");
+      t.d.seconds(1.5);
+      ASSERT_TRUE(t.active(t.view().SwapMatButtons[0]));
+      t.d.clickUI("btn_back");
+      t.d.frame();
+    }
+    Log::clear();
+    t.d.clickUI("btn_Oruzje");
+    ASSERT_TRUE(kit::root(t.d.engine(), "InitMenuMain")->activeSelf());
+    t.d.clickUI(control);
+    t.d.seconds(0.5);
+    EXPECT_TRUE(kit::root(t.d.engine(), "InitMain")->activeSelf());
+    EXPECT_TRUE(kit::root(t.d.engine(), "InitMenuMain")->activeSelf());
+    EXPECT_FALSE(kit::root(t.d.engine(), "InitMenu")->activeSelf());
+    ASSERT_NE(t.weapon(), nullptr);
+    EXPECT_EQ(t.failures(), 0u);
+    // Shown, the back button leads back to the carousel.
+    t.d.clickUI("btn_back");
+    t.d.frame();
+    EXPECT_FALSE(kit::root(t.d.engine(), "InitMain")->activeSelf());
+    EXPECT_FALSE(kit::root(t.d.engine(), "InitMenuMain")->activeSelf());
+    EXPECT_TRUE(t.active(t.menu().PanelMenu2));
+    EXPECT_EQ(t.failures(), 0u);
+  }
+}
+
+TEST_F(Carousel, WhileAWeaponOpensTheCarouselNeitherStepsNorChoosesAgain) {
+  openAt(8);
+  d.host().clear();
+  d.clickUI("btn_Oruzje");
+  d.clickUI("btn_Oruzje");
+  d.frames(4);
+  EXPECT_EQ(weapon()->name(), "M16");
+  EXPECT_EQ(d.host().callsOf(host_method::callFlurry_single).size(), 1u);
+  d.clickUI("btn_back");
+  d.frame();
+  d.clickUI("btn_Oruzje");
+  d.clickUI("btn_next");
+  d.frames(4);
+  EXPECT_EQ(d.store().getInt("menu_pozicija"), 8);
+  EXPECT_EQ(weapon()->name(), "M16");
+  EXPECT_EQ(d.errors(), 0u);
+}
+
+TEST_F(Carousel, AChoiceCutShortLeavesNothingOfTheGunViewOverTheMenu) {
+  openAt(8);
+  d.setDelta(0.1);  // a slow phone: the back key's closing outruns the opening
+  d.clickUI("btn_Oruzje");
+  d.keyDown(Key::Back);
+  d.frame();
+  d.keyUp(Key::Back);
+  d.frames(5);
+  EXPECT_FALSE(active(menu().PanelMenu2));
+  EXPECT_FALSE(root("InitMenuMain")->activeSelf());
+  EXPECT_FALSE(root("InitMain")->activeSelf());
+  EXPECT_TRUE(root("InitMenu")->activeSelf());
+  EXPECT_EQ(d.errors(), 0u);
+}
+
 }  // namespace

@@ -54,6 +54,15 @@ class MenuStage : public Stage {
     d.keyUp(eng::Key::Back);
     d.frame();
   }
+  // What taps at the wrong moment have caused: failed steps, routines
+  // that could not start.
+  size_t failures() {
+    size_t n = 0;
+    for (const auto& e : eng::Log::entries())
+      n += e.type == eng::LogType::Exception ||
+           (e.type == eng::LogType::Error && e.message.find("could not start") != std::string::npos);
+    return n;
+  }
   size_t shortClicks() {
     size_t n = 0;
     for (const auto& e : d.engine().need<eng::AudioModule>().record())

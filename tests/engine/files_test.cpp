@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/files.h"
 #include "engine/testing/driver.h"
@@ -70,6 +72,25 @@ TEST(Files, AFailedWriteKeepsWhatWasThereAndLeavesNoTemporary) {
   EXPECT_TRUE(fs::is_directory(fs::path(d.engine().dataDir()) / "Com2.png"));
   EXPECT_FALSE(Files::remove("Com2.png"));  // only files are deleted
   EXPECT_EQ(listing(d.engine().dataDir()), std::vector<std::string>{"Com2.png"});
+}
+
+TEST(Files, ReadsTakeOnlyRegularFilesWithinTheCap) {
+  TestDriver d;
+  fs::path data(d.engine().dataDir());
+  ASSERT_TRUE(Files::makeFolder("UserIcon"));
+  ASSERT_EQ(::mkfifo((data / "UserIcon/Player.png").c_str(), 0600), 0);
+  std::ofstream(data / "big.png") << std::string(Files::kMaxReadBytes + 1, 'x');
+  std::ofstream(data / "cap.png") << std::string(Files::kMaxReadBytes, 'x');
+  Log::clear();
+  EXPECT_EQ(Files::read("UserIcon/Player.png"), std::nullopt);
+  EXPECT_TRUE(Log::contains("Player.png: not a regular file"));
+  EXPECT_EQ(Files::read("UserIcon"), std::nullopt);
+  EXPECT_EQ(Files::read("big.png"), std::nullopt);
+  EXPECT_TRUE(Log::contains("big.png: over the size cap of 8388608 bytes"));
+  EXPECT_EQ(Files::read("cap.png")->size(), Files::kMaxReadBytes);
+  EXPECT_EQ(Log::count(LogType::Warning), 3u);
+  EXPECT_EQ(Files::read("missing.png"), std::nullopt);  // simply not there
+  EXPECT_EQ(Log::count(LogType::Warning), 3u);
 }
 
 }  // namespace

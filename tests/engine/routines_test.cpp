@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/driver.h"
+#include "journal.h"
 #include "probe.h"
 
 using namespace eng;
@@ -210,6 +211,60 @@ TEST(Routines, DestroyEndsThem) {
   Destroy(&f.r->gameObject());
   f.d.frames(3);
   EXPECT_EQ(f.d.find("r"), nullptr);
+}
+
+// A routine that awaits another of its component's: when the object goes,
+// the one awaited may be stopped first; the waiter must not run on.
+class Awaiter : public Component {
+  ENG_COMPONENT(Awaiter)
+ public:
+  Routine Short() { co_await NextFrame(); }
+  Routine Awaited() { co_await Seconds(1); }
+  Routine Waiter() {
+    co_await StartRoutine(Awaited());
+    testlog::journal().push_back("ran on");
+    StartRoutine(Awaited());
+  }
+};
+
+TEST(Routines, AWaiterEndsWithTheRoutineItAwaitsWhenItsObjectGoes) {
+  {  // the routine awaited is another component's on the same object
+    TestDriver d([](Engine& e) {
+      e.registerScene(0, "s", [] {
+        Object* o = CreateObject("w");
+        o->AddComponent<Awaiter>();
+        o->AddComponent<Awaiter>();
+      });
+    });
+    d.load(0);
+    auto all = d.find("w")->GetComponents<Awaiter>();
+    RoutineHandle awaited = all[0]->StartRoutine(all[0]->Awaited());
+    all[1]->StartRoutine([](RoutineHandle h) -> Routine {
+      co_await h;
+      testlog::journal().push_back("ran on");
+    }(awaited));
+    d.frame();
+    d.find("w")->SetActive(false);
+    d.frames(2);
+    EXPECT_EQ(testlog::take(), std::vector<std::string>{}) << "another component's";
+  }
+  for (bool destroyed : {false, true}) {
+    TestDriver d(
+        [](Engine& e) { e.registerScene(0, "s", [] { CreateObject("w")->AddComponent<Awaiter>(); }); });
+    d.load(0);
+    auto* w = d.find("w")->GetComponent<Awaiter>();
+    w->StartRoutine(w->Short());  // ends first, so the awaited one comes before its waiter
+    w->StartRoutine(w->Waiter());
+    d.frames(2);
+    ASSERT_EQ(w->runningRoutines(), 2u);
+    if (destroyed)
+      Destroy(&w->gameObject());
+    else
+      w->gameObject().SetActive(false);
+    d.frames(2);
+    EXPECT_EQ(testlog::take(), std::vector<std::string>{}) << (destroyed ? "destroyed" : "switched off");
+    EXPECT_EQ(d.errors(), 0u);
+  }
 }
 
 TEST(Routines, AFailureEndsOnlyThatRoutine) {

@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -161,6 +165,63 @@ TEST(Web, FileAddressesWithOneThreeAndFourSlashesReadTheSameFile) {
   ASSERT_TRUE(finish(d, *missing));
   EXPECT_FALSE(missing->ok());
   EXPECT_NE(missing->error(), "");
+}
+
+// Opens a FIFO's other end after a few seconds, so that a reader stuck on
+// it would come free and the test fail instead of hanging.
+class FifoRescue {
+ public:
+  explicit FifoRescue(std::string path)
+      : thread_([this, path] {
+          for (int i = 0; i < 300 && !over_; ++i) std::this_thread::sleep_for(10ms);
+          if (int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+        }) {}
+  ~FifoRescue() {
+    over_ = true;
+    thread_.join();
+  }
+
+ private:
+  std::atomic<bool> over_{false};
+  std::thread thread_;
+};
+
+TEST(Web, FileAddressesReadOnlyRegularFilesWithinTheCapAndNeverWait) {
+  TestHttpServer server;
+  server.serve("/after.txt", {200, "next"});
+  auto dir = std::filesystem::temp_directory_path() / ("armsim-web-local-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string fifo = (dir / "mainImageNativeAd.png").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  FifoRescue rescue(fifo);
+  std::ofstream((dir / "fits.txt").string()) << std::string(1000, 'x');
+  std::ofstream((dir / "long.txt").string()) << std::string(1001, 'x');
+  struct Case {
+    std::string path, error;
+  };
+  {
+    TestDriver d;
+    Web& web = d.engine().need<Web>();
+    web.setMaxBytes(1000);
+    for (const Case& c : {Case{fifo, "cannot read " + fifo + ": not a regular file"},
+                          Case{dir.string(), "cannot read " + dir.string() + ": not a regular file"},
+                          Case{"/dev/zero", "cannot read /dev/zero: not a regular file"},
+                          Case{(dir / "long.txt").string(), "body over the size cap of 1000 bytes"},
+                          Case{(dir / "none.png").string(),
+                               "cannot read " + (dir / "none.png").string() + ": No such file or directory"},
+                          Case{(dir / "fits.txt").string(), ""}}) {
+      auto r = web.getPicture("file://" + c.path);
+      auto after = web.getText(server.url("/after.txt"));  // never held up behind it
+      ASSERT_TRUE(finish(d, *r, 200)) << c.path;
+      ASSERT_TRUE(finish(d, *after, 200)) << c.path;
+      EXPECT_EQ(r->error().substr(0, c.error.empty() ? 13 : std::string::npos),
+                c.error.empty() ? "not a picture" : c.error);
+      EXPECT_EQ(r->bytes().size(), c.error.empty() ? 1000u : 0u) << c.path;
+      EXPECT_EQ(after->text(), "next");
+    }
+    web.getPicture("file://" + fifo);  // still waiting when the game quits
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Web, OnlyHttpHttpsAndFileAddressesAreRead) {

@@ -32,10 +32,14 @@ class StickBridgeStage : public MiniGameStage {
   float stickLength() { return stick().localScale().y * 0.01f; }
   float width(eng::Object& platform) { return platform.localScale().x * 0.01f; }
 
-  void start() {
+  // The scene's first frame, before its set-up is done.
+  void load() {
     d.setScreen(1080, 1920);
     d.load(kStickBridge);
     d.frame();
+  }
+  void start() {
+    load();
     d.seconds(0.2);
   }
   // Play, and the half second before the stick answers.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui_rect.h"
 #include "services/host_names.h"
 #include "stick_bridge_kit.h"
 
@@ -14,9 +15,7 @@ namespace {
 
 TEST(StickBridge, TheSceneCoversItselfUntilItIsSetUpWithTheCameraAtHeightOne) {
   StickBridgeStage t;
-  t.d.setScreen(1080, 1920);
-  t.d.load(kit::kStickBridge);
-  t.d.frame();
+  t.load();
   EXPECT_TRUE(t.shown("Pozadina"));
   EXPECT_EQ(t.cam().position(), glm::vec3(0, 1, -10));
   EXPECT_EQ(requestedOrientation(), Orientation::Portrait);
@@ -26,6 +25,25 @@ TEST(StickBridge, TheSceneCoversItselfUntilItIsSetUpWithTheCameraAtHeightOne) {
   EXPECT_EQ(t.game().camStartPos, glm::vec3(0, 1, -10));
   EXPECT_NEAR(t.game().playerCamXoffset, 2.1f, 1e-5);
   EXPECT_FLOAT_EQ(S::startStickSize, 10) << "a tenth of a unit";
+  EXPECT_EQ(t.d.errors(), 0u);
+}
+
+TEST(StickBridge, NoPlayIsTakenBeforeTheSetUpShowsTheStartMenu) {
+  StickBridgeStage t;
+  t.load();
+  EXPECT_FALSE(t.shown("StartMenu"));
+  glm::vec2 play{0.f};  // where PLAY will be
+  E().forEachObject([&](Object& o) {
+    if (o.name() == "btn_play") play = o.GetComponent<RectTransform>()->screenRect().center();
+  });
+  t.d.press(play);
+  t.d.frame();
+  t.d.release();
+  t.d.seconds(0.2);
+  EXPECT_TRUE(t.shown("StartMenu"));
+  EXPECT_FALSE(t.shown("GameMenu"));
+  t.d.clickUI("btn_play");
+  EXPECT_TRUE(t.shown("GameMenu"));
   EXPECT_EQ(t.d.errors(), 0u);
 }
 

@@ -156,6 +156,9 @@ SETS_PART(m16_lock, TwoStateSafety, m16, static inline bool& m16_locked = locked
 SETS_PART(m16_reload_script, Slide, m16, static inline bool& m16_reloaded = back;
           static inline bool& m16_OnceReloaded = chambered; AudioClipRef Bullet_Fall = Bull_Fall;)
 SETS_PART(m16_trigger, Trigger, m16, static inline bool& m16_clicked = perPress;)
+SETS_PART(
+    m16_grenade_script, DragRound, m16, static void created() {} static bool mayLoad();
+    void loadBegun() {} void seated(); void armed(); void DodajMetak(); eng::Routine ShowShellPart();)
 
 // ---- bz ----
 SETS_PART(

@@ -88,6 +88,7 @@ class de_trigger_script;
 class de_back_trigger;
 class as_silencer;
 class bz_bullet;
+class m16_grenade_script;
 
 namespace sets {
 
@@ -827,6 +828,17 @@ struct m16 {
   static bool canFire() { return coverOpen(); }
   static bool ejectsLive() { return coverOpen(); }
   static bool fingerOnParts();
+  // The grenade of its launcher, lying upside down beside the rifle.
+  static constexpr DragRoundRow dragRound{.place = {.copy = "m16_016_grenade(Clone)",
+                                                    .parent = "M-16",
+                                                    .narrow = {3.f, -2.85f},
+                                                    .wide = {2.82f, -2.13f},
+                                                    .wideFrom = 1.55,
+                                                    .turn = -180,
+                                                    .scale = 1.1f},
+                                          .loadedRefuses = false,
+                                          .armAfterDrag = 0.35,
+                                          .armAfterButton = 0.5};
 };
 
 // The big pistol: its counter also shows the bare count on the model, and

@@ -585,6 +585,7 @@ eng::Object* buildSet(const SetModel& m, const std::string& rootName) {
     buildDustCover(root, m);
     root->findChild(Set::safety.lever)->template GetComponent<m16_lock>()->Panel_Open_Closed =
         sound("PanelSnd");
+    buildGrenadeLauncher(root, *tools);
   }
   if constexpr (std::is_same_v<Set, sets::as>) {
     buildSilencer(root, m);
@@ -842,7 +843,12 @@ const SetEntry kSets[] = {
       .action = &kBoltAction,
       .shot = "SniperShot"},
      buildManualSet<sets::awp>},
-    {{.prefix = "m16", .objectPrefix = "m16_016_", .frame = kRifle, .row = 8, .fireRate = 0.09f},
+    {{.prefix = "m16",
+      .objectPrefix = "m16_016_",
+      .frame = kRifle,
+      .row = 8,
+      .fireRate = 0.09f,
+      .answers = {"DodajMetak", "DodajMoon", "StaviKapislu", "PrstGore"}},
      buildSet<sets::m16>},
     {{.prefix = "de", .objectPrefix = "de_017_", .frame = kPistol, .row = 11, .fireRate = 0.25f},
      buildSet<sets::de>},

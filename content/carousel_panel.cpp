@@ -165,8 +165,11 @@ void buildCarousel(eng::Object* ui, start_init& menu) {
   carousel->NaziviOruzja = names;
   carousel->ImeOruzja = area;
   carousel->EditNamePencil = drawPencil(area, {330, 0});
-  carousel->Panel = ui::pin(ui::panel("Panel", panel, {}, {400, 50}, eng::Color(0, 0, 0, 0.4f)),
-                            ui::edge::bottom, {0, 190});
+  // Switched on when stepping back; it holds nothing here, so it draws
+  // nothing and takes no taps.
+  carousel->Panel =
+      ui::pin(ui::panel("Panel", panel, {}, {400, 50}, eng::Color(0, 0, 0, 0)), ui::edge::bottom, {0, 190});
+  carousel->Panel->GetComponent<eng::Image>()->raycastTarget = false;
   carousel->banerCanvas =
       ui::pin(ui::panel("banerCanvas", panel, {}, {400, 90}, ui::palette::toggle), ui::edge::bottom, {0, 80});
   carousel->NativeAdObj = ui::pin(ui::panel("NativeAdObj", panel, {}, {480, 340}, ui::palette::toggle),

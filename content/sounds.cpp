@@ -50,6 +50,10 @@ constexpr SoundKind kKinds[] = {
         .hit = {.toneLevel = 0.3f, .toneHz = 300, .toneEndHz = 80, .noiseLevel = 1, .noiseLowHz = 200,
                 .noiseHighHz = 5000, .attack = 0.03f, .decay = 1.4f},
         .peak = 0.9f}},
+    {.name = "grenade launch", .recipe = {  // a hollow thump
+        .hit = {.toneLevel = 1, .toneHz = 110, .toneEndHz = 60, .noiseLevel = 0.4f, .noiseLowHz = 80,
+                .noiseHighHz = 1800, .attack = 0.002f, .decay = 0.18f},
+        .peak = 0.85f}},
     {.name = "explosion", .recipe = {
         .hit = {.toneLevel = 0.8f, .toneHz = 70, .toneEndHz = 30, .noiseLevel = 1, .noiseHighHz = 1200,
                 .attack = 0.002f, .decay = 1.1f},
@@ -285,10 +289,14 @@ constexpr ClipSound kClipSounds[] = {
     {"silencer", "silencer"},
     {"StockSnd", "fold"},
     {"FrontHandleSnd", "fold"},
-    // The rocket launcher.
+    // The launchers.
     {"RocketShot", "rocket"},
     {"RocketIn", "magazine in"},
     {"Explosion", "explosion"},
+    {"Grenade_In", "magazine in"},
+    {"Grenade_Launch", "grenade launch"},
+    {"Grenade_Explode", "explosion"},
+    {"Grenade_Fall", "case drop"},
     // The machine guns' own.
     {"MgShot", "machine gun shot"},
     {"SmokedBarrel", "barrel hiss"},

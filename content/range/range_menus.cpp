@@ -35,6 +35,18 @@ void pin(eng::Object* o, glm::vec2 anchor, glm::vec2 offset) {
   rt->setAnchoredPosition(offset);
 }
 
+// The vibration toggle at 200 wide, so that it keeps inside the frame at
+// 4:3, where the picker sets it 345 right of the middle: its mark and
+// caption close up.
+void narrowToggle(eng::Toggle& toggle) {
+  eng::Object* o = toggle.object();
+  o->GetComponent<eng::RectTransform>()->setSize({200, 56});
+  o->findChild("Checkmark")->GetComponent<eng::RectTransform>()->setAnchoredPosition({-72, 0});
+  auto* label = o->findChild("Label")->GetComponent<eng::RectTransform>();
+  label->setAnchoredPosition({22, 0});
+  label->setSize({140, 56});
+}
+
 const char* className(int levelClass) {
   return levelClass == range::kSniper ? "SNIPER RIFLE" : levelClass == range::kRifle ? "RIFLE" : "PISTOL";
 }
@@ -130,16 +142,18 @@ void buildWeaponMenu(eng::Object* bg, LevelManagerScript& range, UIScript& picke
 
   auto* vibration = ui::toggle("VibrationToggle", frame, {}, "VIBRATION", true);
   vibration->onValueChanged.bind(&picker, "VibrationOnOff");
+  narrowToggle(*vibration);
   pin(vibration->object(), {0.5f, 1}, {410, -75});
   picker.vibrateToggle = vibration->object();
   range.vibrationToggle = vibration;
 
-  auto* more = ui::button("btn_more_games", frame, {}, {160, 56}, ui::palette::toggle, "MORE GAMES");
+  // Sized to keep inside the frame at 4:3, where it is narrowest.
+  auto* more = ui::button("btn_more_games", frame, {}, {130, 56}, ui::palette::toggle, "MORE GAMES");
   more->onClick.bind(&picker, "MoreGames");
-  pin(more->object(), {0.5f, 1}, {-420, -75});
-  auto* rate = ui::button("btn_rate", frame, {}, {120, 56}, ui::palette::toggle, "RATE");
+  pin(more->object(), {0.5f, 1}, {-375, -75});
+  auto* rate = ui::button("btn_rate", frame, {}, {100, 56}, ui::palette::toggle, "RATE");
   rate->onClick.bind(&picker, "Rate");
-  pin(rate->object(), {0.5f, 1}, {-270, -75});
+  pin(rate->object(), {0.5f, 1}, {-250, -75});
 
   eng::Text* start = ui::label("StartBtn", frame, {0, 0}, {760, 40}, "TAP THE WEAPON TO PLAY ITS LEVELS", 24);
   pin(start->object(), {0.5f, 0.5f}, {-44, -180});

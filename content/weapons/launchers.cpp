@@ -8,6 +8,8 @@
 #include "engine/sprite.h"
 #include "shell/tool_buttons.h"
 #include "weapon_sets/bz/bz_trigger.h"
+#include "weapon_sets/m16/m16_grenade_reload.h"
+#include "weapon_sets/m16/m16_grenade_trigger_script.h"
 #include "weapon_sets/parts.h"
 
 namespace content::weapons {
@@ -35,6 +37,9 @@ const Color flame{1.f, 0.6f, 0.1f, 1};
 const Color sky{0.55f, 0.75f, 0.95f, 1};
 const Color ground{0.35f, 0.5f, 0.25f, 1};
 const Color house{0.55f, 0.4f, 0.3f, 1};
+const Color& breech = parts::kColours.action;
+const Color grenade{0.55f, 0.65f, 0.3f, 1};
+const Color& brass = parts::kColours.brass;
 }  // namespace colour
 
 using parts::kThick;
@@ -161,7 +166,8 @@ eng::Object* rocketCamera(eng::Object* holder) {
   parts::sprite(blast, {4.5f, 4.5f}, PartKind::Flash, colour::flame, true, 3);
   blast->AddComponent<eng::ParticleSystem>()->setDuration(1.5);
   blast->SetActive(false);
-  parts::box(parts::part("Ground", o, {0, -3.5f, 20}), {40, 3, 1}, PartKind::Metal, colour::ground);
+  // The ground reaches below the view at every screen shape.
+  parts::box(parts::part("Ground", o, {0, -6, 20}), {60, 8, 1}, PartKind::Metal, colour::ground);
   parts::box(parts::part("Target", o, {0, -1, 18}), {3, 2, 1}, PartKind::Metal, colour::house);
   return o;
 }
@@ -222,9 +228,83 @@ eng::Object* buildRocketRow(int, const std::string& name) {
   return root;
 }
 
+// ---- the M16's grenade launcher ----
+
+namespace {
+
+// Under the rifle's barrel: the breech block, the launcher's barrel that
+// slides forward to open the breech, its trigger below.
+const Place kBreechBlock{.at = {2.25f, -0.5f}, .size = {0.6f, 0.5f}};
+const Place kLauncherBarrel{.at = {3.55f, -0.5f}, .size = {1.9f, 0.42f}};
+const float kBreechOpens = 0.75f;
+const vec2 kLauncherTrigger{2.2f, -1.f};
+const vec2 kBreech{2.9f, -0.5f};  // the grenade in the open breech
+const vec2 kCaseFalls{-0.4f, -2.6f};
+
+eng::Object* buildGrenadeTemplate() {
+  const sets::DragRoundRow& row = sets::m16::dragRound;
+  eng::Object* o = eng::CreateObject(ammoName(row.place));
+  const vec3 rest = restPlace(row.place), in = at(kBreech, rest.z);
+  const vec2 size{0.55f, 0.3f};
+  parts::sprite(o, size, PartKind::Round, colour::grenade, true);
+  parts::sprite(parts::part("Case", o, vec3(0)), size, PartKind::Case, colour::brass, false);
+  o->AddComponent<eng::BoxCollider>(vec3(0), vec3(glm::max(size, vec2(kFinger)), kThin));
+  o->AddComponent<eng::AudioSource>();
+  const float load = static_cast<float>(lengthOf("load")), back = static_cast<float>(lengthOf("spring back"));
+  const float out = static_cast<float>(lengthOf("case out"));
+  const float turn = row.place.turn;
+  clips(o)->addClip(carry("GranUlazi", {{0, in, turn}, {load, in, 0}}));
+  clips(o)->addClip(carry("GranUlazi2", {{0, rest, turn}, {load, in, 0}}));
+  clips(o)->addClip(carry("GranSpawn", {{0, rest, turn}, {back, rest, turn}}));
+  auto caseOut = carry("shell_out", {{0, in, 0}, {out, in + vec3(kCaseFalls, 0), -120}});
+  caseOut->spriteEnabled("Case", {{0, true}});
+  caseOut->event(out, "UnistiME");
+  clips(o)->addClip(caseOut);
+  roundPart<m16_grenade_script>(o, row.place, "Grenade_In");
+  return o;
+}
+
+}  // namespace
+
+void buildGrenadeLauncher(eng::Object* root, _toolScript& tools) {
+  const sets::LoosePlace& grenade = sets::m16::dragRound.place;
+  eng::Object* launcher = parts::part("GrenadeLauncher", root, vec3(0));
+  look("BreechBlock", launcher, kBreechBlock, PartKind::Metal, colour::sight);
+  const vec3 shut = at(kLauncherBarrel.at, kPartDepth), open = shut + vec3(kBreechOpens, 0, 0);
+  eng::Object* barrel =
+      touchPart(m16_grenade_reload::kObject, launcher, shut, kLauncherBarrel.size, colour::breech);
+  clips(barrel)->addClip(parts::moveClip("rel_part_back", lengthOf("breech"), "", shut, open));
+  barrel->AddComponent<eng::AudioSource>();
+  auto* breech = barrel->AddComponent<m16_grenade_reload>();
+  breech->Gun_Reload_Back = sound("Gun_Reload_Back");
+  breech->Gun_Reload_Fwd = sound("Gun_Reload_Fwd");
+  breech->Grenade_Fall = sound("Grenade_Fall");
+  breech->Locked = sound("Locked");
+  parts::sprite(parts::part(m16_grenade_reload::kShellPart, launcher, at(kBreech, kPartDepth - 0.05f)),
+                {0.55f, 0.3f}, PartKind::Case, colour::brass, false);
+  loadingZone("GrenadeZone", launcher, kBreech, {0.9f, 0.9f});
+
+  eng::Object* trigger = touchPart(m16_grenade_trigger_script::kObject, launcher,
+                                   at(kLauncherTrigger, kPartDepth), {0.3f, 0.4f}, colour::trigger);
+  clips(trigger)->addClip(parts::turnClip("trigger_back", lengthOf("trigger"), "", 0, 20));
+  trigger->AddComponent<eng::AudioSource>();
+  auto* t = trigger->AddComponent<m16_grenade_trigger_script>();
+  t->granade = ammoPath(grenade);
+  t->Grenade_Launch = sound("Grenade_Launch");
+  t->Grenade_Explode = sound("Grenade_Explode");
+  t->Locked = sound("Locked");
+  parts::emitter("eff_pucaj_2", launcher, at(kLauncherBarrel.at + vec2(kLauncherBarrel.size.x / 2, 0), 0));
+
+  parts::part(grenade.parent, root, vec3(0));
+  tools.scrAttGrenade = roundButton<m16_grenade_script>(launcher, grenade, "Grenade_In");
+  tools.scrSilencer = trigger;
+  tools.scrGunStock = barrel;
+}
+
 void registerLaunchers(eng::Engine& e) {
   e.registerTemplate(controlSetPath("bz"), [] { return buildRocketRow(-1, ""); });
   e.registerTemplate(ammoPath(sets::bz::dragRound.place), buildRocketTemplate);
+  e.registerTemplate(ammoPath(sets::m16::dragRound.place), buildGrenadeTemplate);
 }
 
 }  // namespace content::weapons

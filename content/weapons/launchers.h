@@ -15,6 +15,9 @@ namespace content::weapons {
 
 // The rocket launcher, its root named `name` (the set's prefix when empty).
 eng::Object* buildRocketRow(int row, const std::string& name);
+// The grenade launcher's parts on an M16 built by the control sets' frame,
+// bound to tool buttons 5 (the grenade), 6 (its trigger) and 7 (its breech).
+void buildGrenadeLauncher(eng::Object* root, _toolScript& tools);
 void registerLaunchers(eng::Engine& e);
 
 }  // namespace content::weapons

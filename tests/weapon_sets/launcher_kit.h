@@ -8,12 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/renderer.h"
 #include "shell/init_script_global_var.h"
+#include "shell/settings_flags.h"
+#include "shell/stored_arrays.h"
 #include "tests/weapon_sets/sets_kit.h"
+#include "weapon_sets/m16/m16_grenade_reload.h"
 
 namespace kit {
 
@@ -59,8 +63,49 @@ class Launcher : public SetWeapon {
     d.frame();
   }
   int shotsCounted() { return _initScript_globalVar::ukupno_metaka; }
+  // The row shown again with the setting to vibrate on each shot stored.
+  void showRowVibrating(int row) {
+    std::vector<bool> flags(Flag::kCount, false);
+    flags[Flag::kVibrate] = true;
+    StoredArrays::writeBools(kFlagsKey, flags);
+    showRow(row);
+  }
 };
 
 struct LauncherTest : ::testing::Test, Launcher {};
+
+// The M16 at its row, its grenade launcher worked by swipes on the breech,
+// the grenade carried into it and the launcher's trigger.
+class GrenadeLauncher : public Launcher {
+ public:
+  static inline const std::string kBreech = "rel_part", kLauncherTrigger = "grenade_trigger",
+                                  kZone = "GrenadeZone";
+  void openBreech() {
+    swipe(kBreech, {200, 0});
+    d.frame();
+  }
+  void closeBreech() {
+    swipe(kBreech, {-200, 0});
+    d.frame();
+  }
+  // Carried into the open breech, and in it and armed.
+  void loadGrenade() {
+    carry(kGrenade, kZone);
+    d.seconds(0.7);
+  }
+  // A grenade loaded into the breech (opened first when it is shut), the
+  // breech closed and the launcher's trigger pulled: the grenade is on its
+  // way 0.41 s after the pull.
+  void launchOne() {
+    if (!m16_grenade_reload::m16_grenade_reloaded) openBreech();
+    loadGrenade();
+    closeBreech();
+    pull(kLauncherTrigger);
+  }
+};
+
+struct GrenadeLauncherTest : ::testing::Test, GrenadeLauncher {
+  void SetUp() override { showRow(kM16Row); }
+};
 
 }  // namespace kit

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "services/host_names.h"
-#include "shell/settings_flags.h"
-#include "shell/stored_arrays.h"
 #include "tests/weapon_sets/launcher_kit.h"
 #include "weapon_sets/bz/bz_trigger.h"
 
@@ -161,12 +159,7 @@ TEST_F(RocketLauncher, AFailingInterstitialStillEndsTheExplosionView) {
 }
 
 TEST_F(RocketLauncher, AFailingPerShotFeedbackDoesNotStopTheLaunch) {
-  StoredArrays::writeBools(kFlagsKey, [] {
-    std::vector<bool> flags(Flag::kCount, false);
-    flags[Flag::kVibrate] = true;
-    return flags;
-  }());
-  showRow(kit::kRocketRow);
+  showRowVibrating(kit::kRocketRow);
   d.host().fail(host_method::Vibrate);
   loadAndArm();
   pull(kTrigger);

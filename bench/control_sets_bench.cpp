@@ -2,8 +2,11 @@
 // from the hold step to the count, and a 30-round magazine emptied on
 // automatic, the Assault K of its catalogue row shown in the full "main"
 // scene; the same for the hand-worked actions, the lever rifle's tube of
-// five emptied a lever cycle a shot.
+// five emptied a lever cycle a shot and the pump shotgun's tube of eight a
+// pump cycle a shot.
 #include <benchmark/benchmark.h>
+
+#include <type_traits>
 
 #include "bench/shown_weapon.h"
 #include "content/weapons/weapons.h"
@@ -61,52 +64,69 @@ void BM_EmptyTheAksMagazineOnAutomatic(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyTheAksMagazineOnAutomatic)->Unit(benchmark::kMillisecond);
 
-// The lever rifle of its row in the gun view, the fire button held.
-struct LeverRifle : bench::ShownWeapon {
-  wn_trigger* trigger = nullptr;
-  wn_reload_part* lever = nullptr;
-  LeverRifle() : ShownWeapon(content::weapons::templatePath(22)) {
-    trigger = e.find("wn_015_trigger")->GetComponent<wn_trigger>();
-    lever = e.find("wn_015_reload_part_main")->GetComponent<wn_reload_part>();
+// A hand-worked action of its row in the gun view (the lever rifle, the
+// pump shotgun with its safety off), the fire button held.
+template <class Set>
+struct HandWorked : bench::ShownWeapon {
+  typename Set::Trigger* trigger = nullptr;
+  typename Set::Slide* action = nullptr;
+  explicit HandWorked(int row) : ShownWeapon(content::weapons::templatePath(row)) {
+    trigger = e.find(Set::trigger.object)->template GetComponent<typename Set::Trigger>();
+    action = e.find(Set::action.object)->template GetComponent<typename Set::Slide>();
+    if constexpr (!std::is_same_v<typename Set::Safety, sets::NoSafety>) Set::Safety::locked = false;
     e.need<InputModule>().pointerDown(0, {70, 980});
     e.step(kFrame);
   }
-  // Five in the tube, one of them chambered and not yet fired.
+  // A full tube, one of it chambered and not yet fired.
   static void chamber() {
-    winchester_bullets::Bullets_Win = 5;
-    wn_reload_part::wn_OnceReloaded = true;
-    wn_reload_part::reload_part_back = false;
-    wn_trigger::wn_clicked = false;
+    Set::Counter::count = Set::counter.capacity;
+    Set::Slide::chambered = true;
+    Set::Slide::back = false;
+    Set::Trigger::fired = false;
   }
 };
 
-void BM_OneShotOfTheLeverRifle(benchmark::State& state) {
-  LeverRifle r;
+template <class Set>
+void BM_OneShotOfAHandWorkedAction(benchmark::State& state, int row) {
+  HandWorked<Set> w(row);
   bench::shotsWithPauses(
-      state, r,
+      state, w,
       [&] {
-        r.trigger->nextFire = 0;
-        r.trigger->OnTouchOver();
+        w.trigger->nextFire = 0;
+        w.trigger->OnTouchOver();
       },
-      [] { LeverRifle::chamber(); });
+      [] { HandWorked<Set>::chamber(); });
 }
-BENCHMARK(BM_OneShotOfTheLeverRifle)->Unit(benchmark::kMicrosecond);
 
-void BM_EmptyTheLeverRiflesTube(benchmark::State& state) {
-  LeverRifle r;
+// A stroke back and forward, and ten frames of the fire button held, a shot.
+template <class Set>
+void BM_EmptyAHandWorkedTube(benchmark::State& state, int row) {
+  HandWorked<Set> w(row);
   for (auto _ : state) {
-    winchester_bullets::Bullets_Win = 5;
-    for (int shot = 0; shot < 5; ++shot) {
-      r.lever->OnTouchDown();
-      r.lever->OnTouchDown();
+    Set::Counter::count = Set::counter.capacity;
+    for (int shot = 0; shot < Set::counter.capacity; ++shot) {
+      w.action->OnTouchDown();
+      w.action->OnTouchDown();
       for (int f = 0; f < 10; ++f) {
-        r.trigger->OnTouchOver();
-        r.e.step(kFrame);
+        w.trigger->OnTouchOver();
+        w.e.step(kFrame);
       }
     }
-    if (winchester_bullets::Bullets_Win != 0) state.SkipWithError("the tube was not emptied");
+    if (Set::Counter::count != 0) state.SkipWithError("the tube was not emptied");
   }
 }
-BENCHMARK(BM_EmptyTheLeverRiflesTube)->Unit(benchmark::kMillisecond);
+
+[[maybe_unused]] const bool kHandWorkedRegistered = [] {
+  using benchmark::RegisterBenchmark;
+  RegisterBenchmark("BM_OneShotOfTheLeverRifle", BM_OneShotOfAHandWorkedAction<sets::wn>, 22)
+      ->Unit(benchmark::kMicrosecond);
+  RegisterBenchmark("BM_EmptyTheLeverRiflesTube", BM_EmptyAHandWorkedTube<sets::wn>, 22)
+      ->Unit(benchmark::kMillisecond);
+  RegisterBenchmark("BM_OneShotOfThePumpShotgun", BM_OneShotOfAHandWorkedAction<sets::sp>, 19)
+      ->Unit(benchmark::kMicrosecond);
+  RegisterBenchmark("BM_EmptyThePumpShotgunsTube", BM_EmptyAHandWorkedTube<sets::sp>, 19)
+      ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 }  // namespace

@@ -5,7 +5,8 @@
 // The clip ends by removing the copy; the set's trigger lays a new one.
 //
 // Loads are refused while the tube is full and while the last load is
-// under way; a new loose round ends that wait at its creation.
+// under way; a new loose round ends that wait at its creation. A set may
+// hook `loadBegins()` (the pump shotgun's shake hints).
 #pragma once
 
 #include <array>
@@ -72,6 +73,7 @@ class LooseRound : public eng::Component {
     if (!clip || !clip->state(row.clip)) return;
     mech::playClip(clip, row.clip, 0, row.clipSpeed);
     StartRoutine("LoadTilt", mech::jolt<shakeRotate>(row.rock));
+    if constexpr (requires(Self & s) { s.loadBegins(); }) static_cast<Self&>(*this).loadBegins();
     loading = true;
     if (auto* counter = look_.component<typename Set::Counter>(Set::counter.object)) counter->inc();
     StartRoutine("Loaded", Loaded());
@@ -84,6 +86,9 @@ class LooseRound : public eng::Component {
             {"UnistiME", &LooseRound::UnistiME}};
   }
 
+ protected:
+  mech::Lookups look_{this};
+
  private:
   eng::Routine Loaded() {
     co_await eng::Seconds(row.soundWait);
@@ -92,8 +97,6 @@ class LooseRound : public eng::Component {
     co_await eng::Seconds(row.loadedWait);
     loading = false;
   }
-
-  mech::Lookups look_{this};
 };
 
 }  // namespace sets

@@ -2,7 +2,8 @@
 // role's class template over itself and its set (sets.h), so each keeps its
 // own process-wide fields, and gives those fields the names its set uses.
 // A part that is truly a set's own lives in the set's folder (as_silencer,
-// m16_panel_up_down_open_close, mp_gunstock, mp_handle, hg_bullet_script).
+// m16_panel_up_down_open_close, mp_gunstock, mp_handle, hg_bullet_script,
+// the pump shotgun's pump).
 #pragma once
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "weapon_sets/safety.h"
 #include "weapon_sets/sets.h"
 #include "weapon_sets/slide.h"
+#include "weapon_sets/sp/sp_pump.h"
 #include "weapon_sets/trigger.h"
 #include "weapon_sets/tube_counter.h"
 
@@ -135,6 +137,15 @@ SETS_PART(wn_reload_part, ManualAction, wn, static inline bool& reload_part_back
 SETS_PART(wn_trigger, ManualTrigger, wn, static inline bool& wn_clicked = fired;
           std::string& wn_015_bullet = looseRound;)
 SETS_PART(wn_bullet, LooseRound, wn, static inline bool& wn_shell_anim_run = loading;)
+
+// ---- sp ----
+SETS_PART(spas_bullets, TubeCounter, sp, static inline int& Bullets_SP = count;
+          static inline bool& full_sp = full;)
+SETS_PART(sp_lock, TwoStateSafety, sp, static inline bool& sp_locked = locked;
+          static inline bool& sp_fire = fire; AudioClipRef Lock = cock;)
+SETS_PART(sp_trigger, ManualTrigger, sp, static inline bool& sp_clicked = fired;
+          static inline bool& sp_shooted = shooted; std::string& sp_010_bullet = looseRound;)
+SETS_PART(sp_bullet, LooseRound, sp, static inline bool& wn_shell_anim_run = loading; void loadBegins();)
 
 // ---- m16 ----
 SETS_PART(m16_bullets, Counter, m16, static inline int& Bullets_M16 = count;)

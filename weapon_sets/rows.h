@@ -96,6 +96,9 @@ struct SafetyRow {
   std::array<const char*, 4> steps{};
   // Creation also puts the fire flag down and the lever's sound at this pitch.
   bool resetsFire = false;
+  // The pump shotgun's 2-state switch: tests the fire flag first (so that a
+  // showing begun with both flags up goes to safe), and logs its clip.
+  bool testsFireFirst = false;
   std::optional<float> leverPitch = std::nullopt;
 };
 

@@ -6,7 +6,8 @@
 //
 // Every showing starts safe. The 2-state safety's fire flag is put down at
 // creation only where the set's row says so; elsewhere it keeps its value,
-// and the switch tests the safe flag first.
+// and the switch tests the safe flag first (the pump shotgun's: the fire
+// flag first).
 //
 // A set may hook `safetySwitched(Self&)` (after the switch, its clip and
 // sound).
@@ -71,18 +72,25 @@ class TwoStateSafety : public Safety<Self, Set> {
   }
   void OnTouchUp() {
     Base::pDole = false;
-    if (Base::locked) {
-      Base::locked = false;
-      fire = true;
-      this->switched(Base::row.toFire);
-    } else if (fire) {
+    const bool toSafe = Base::row.testsFireFirst ? fire : !Base::locked && fire;
+    if (toSafe) {
       fire = false;
       Base::locked = true;
-      this->switched(Base::row.toSafe);
+      switchedLogged(Base::row.toSafe);
+    } else if (Base::locked) {
+      Base::locked = false;
+      fire = true;
+      switchedLogged(Base::row.toFire);
     }
   }
   static eng::OpTable MakeOps() {
     return {{"OnTouchDown", &TwoStateSafety::OnTouchDown}, {"OnTouchUp", &TwoStateSafety::OnTouchUp}};
+  }
+
+ private:
+  void switchedLogged(const char* clip) {
+    if (Base::row.testsFireFirst) eng::Log::info(clip);
+    this->switched(clip);
   }
 };
 

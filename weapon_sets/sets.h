@@ -70,6 +70,11 @@ class wn_back_trigger;
 class wn_reload_part;
 class wn_trigger;
 class wn_bullet;
+class spas_bullets;
+class sp_lock;
+class sp_reload_right_script;
+class sp_trigger;
+class sp_bullet;
 class m16_bullets;
 class m16_clip_script;
 class m16_lock;
@@ -695,6 +700,63 @@ struct wn {
       .rock = {{{.wait = 0.155, .angle = -0.55f, .rate = 0.09f}, {.wait = 0.13, .angle = 0, .rate = 0.2f}}},
       .soundWait = 0.05,
       .loadedWait = 0.05};
+};
+
+// The pump shotgun: a tube loaded a shell at a time through its own loose
+// shell, the pump (touched, tool button 2 or a jerk of the phone), the
+// safety and the trigger, which also needs the loading gate of the
+// shotgun set closed.
+struct sp {
+  using Counter = spas_bullets;
+  using Safety = sp_lock;
+  using Slide = sp_reload_right_script;
+  using Trigger = sp_trigger;
+  using Loose = sp_bullet;
+  static constexpr CounterRow counter{.object = "spas_gui_bullets",
+                                      .capacity = 8,
+                                      .setOp = nullptr,
+                                      .decOp = "dec_bulets_spas",
+                                      .incOp = "inc_bulets_spas",
+                                      .clearsChamberAt = kNeverClears};
+  static constexpr SafetyRow safety{.kind = SafetyKind::TwoState,
+                                    .lever = "sp_010_lock",
+                                    .toFire = "sp_unlocked",
+                                    .toSafe = "sp_locked",
+                                    .testsFireFirst = true};
+  static constexpr ActionRow action{
+      .object = "sp_010_reload_part_right",
+      .fallSource = "sp_010_trigger",
+      .back = {{{.clip = "sp_reload_part_right_back"},
+                {.object = "sp_010_reload_part_left", .clip = "sp_reload_part_left_back"}}},
+      .forward = {{{.clip = "sp_reload_part_right_back", .from = 1, .speed = -0.8f},
+                   {.object = "sp_010_reload_part_left", .clip = "sp_reload_part_left_fwd"}}},
+      .backTilt = {.angle = 1.7f, .rate = 0.15f},
+      .forwardTilt = {.angle = 0, .rate = 0.11f},
+      .caseOut = {.wait = 0.145, .fallWait = 1.1, .hides = "Metak11"},
+      .roundOut = {.wait = 0.145, .fallWait = 0.75, .hides = "Metak11", .hidesOnlyWhenEmpty = true}};
+  static constexpr ManualTriggerRow trigger{
+      .object = "sp_010_trigger",
+      .pullClip = "sp_trigger_pull_up",
+      .releaseClip = "sp_trigger_pull_off",
+      .clicks = {Need::NotFired, Need::ActionClosed, Need::Chambered, Need::SafetyOff, Need::GateClosed,
+                 Need::Rounds},
+      .fires = {Need::ActionClosed, Need::NotFired, Need::GateClosed, Need::SafetyOff, Need::Chambered,
+                Need::Rounds},
+      .releaseAgain = {Need::Chambered, Need::SafetyOff},
+      .recoil = {.back = "sp_recoil_back", .speed = 12, .wait = 0.04, .returnSpeed = -2.9f},
+      .shotEmptiesChamber = false,
+      .shotMarksShooted = true};
+  static constexpr LooseRoundRow looseRound{
+      .copy = "sp_010_bullet(Clone)",
+      .parent = "Spas",
+      .narrow = {-2.96f, -1.0f},
+      .wide = {-5.26f, -1.78f},
+      .recheck = 0.9,
+      .clip = "sp_bullet_anim",
+      .clipSpeed = 2,
+      .rock = {{{.wait = 0.09, .angle = -1, .rate = 0.18f}, {.wait = 0.13, .angle = 0, .rate = 0.1f}}},
+      .soundWait = 0.04,
+      .loadedWait = 1};
 };
 
 // The M16 (its grenade launcher is a set of its own parts).

@@ -45,7 +45,7 @@ constexpr std::array<RowTemplate, catalogue::kRows> kRowTemplates{{
     {.row = 16, .build = buildSimplifiedRow},  // "Nightfall Shadow": simplified controller
     {.row = 17, .build = buildControlSetRow},  // "Ekler & Hoock": per-weapon set he
     {.row = 18, .build = buildControlSetRow},  // "3PM-7": per-weapon set mp
-    {.row = 19, .build = buildStandIn},        // "12 PASS": per-weapon set sp
+    {.row = 19, .build = buildControlSetRow},  // "12 PASS": per-weapon set sp
     {.row = 20, .build = buildControlSetRow},  // "21 ARTi": per-weapon set t21
     {.row = 21, .build = buildControlSetRow},  // "EZZI9": per-weapon set uz
     {.row = 22, .build = buildControlSetRow},  // "The Winner 5 Shoots": per-weapon set wn

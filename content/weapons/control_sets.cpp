@@ -9,6 +9,7 @@
 
 #include "content/weapons/launchers.h"
 #include "content/weapons/model_parts.h"
+#include "content/weapons/shotguns.h"
 #include "content/weapons/weapons.h"
 #include "engine/animation.h"
 #include "engine/audio.h"
@@ -18,6 +19,7 @@
 #include "engine/renderer.h"
 #include "engine/sprite.h"
 #include "engine/text_mesh.h"
+#include "mechanism/shotgun/sp_clip_button.h"
 #include "shell/tool_buttons.h"
 #include "shell/weapon_catalogue.h"
 #include "weapon_sets/as/as_silencer.h"
@@ -47,6 +49,7 @@ const Color trigger{0.85f, 0.2f, 0.2f, 1};
 const Color cover{0.25f, 0.25f, 0.3f, 1};
 const Color round{0.9f, 0.7f, 0.2f, 1};
 const Color brass{0.8f, 0.55f, 0.15f, 1};
+const Color shell{0.95f, 0.45f, 0.1f, 1};  // shotgun shells
 const Color count{1, 1, 1, 1};
 }  // namespace colour
 
@@ -185,6 +188,30 @@ const Frame kLeverRifle{
     .looseRound = {-1.68f, -1.07f},
 };
 
+// The pump shotgun: a receiver with its loading gate below, a long barrel
+// over the tube and the pump round it, a straight stock; the bolt seen at
+// the port is the pump's left part.
+const Frame kPumpShotgun{
+    .body = {.at = {0, 0}, .size = {2.6f, 1.f}},
+    .barrel = {.at = {3.5f, 0.25f}, .size = {4.4f, 0.3f}},
+    .grip = {.at = {-2.6f, -0.15f}, .size = {2.6f, 0.75f}},
+    .magazine = {.at = {3.f, -0.15f}, .size = {3.6f, 0.26f}},
+    .magazineDrop = 0,
+    .button = {0, 0},
+    .lever = {-0.95f, -0.55f},
+    .slide = {.at = {3.f, -0.2f}, .size = {1.5f, 0.5f}},
+    .trigger = {-0.3f, -0.65f},
+    .port = {0.45f, 0.25f},
+    .muzzle = {5.7f, 0.25f},
+    .cover = {0, 0},
+    .hammer = {0, 0},
+    .carrier = {0.45f, 0.25f},
+    .stock = {-2.6f, -0.15f},
+    .foreGrip = {0, 0},
+    .silencer = {0, 0},
+    .looseRound = {-5.26f, -1.78f},
+};
+
 namespace depth {
 constexpr float body = 0;
 constexpr float part = -0.3f;
@@ -221,6 +248,7 @@ constexpr SoundLength kSoundLengths[] = {
     {"GunShot", 0.6},         {"SupressedShot", 0.4},  {"Shells_falls", 0.5}, {"Locked", 0.15},
     {"Gun_Reload_Back", 0.3}, {"Gun_Reload_Fwd", 0.3}, {"Bull_Fall", 0.3},    {"silencer", 1.2},
     {"StockSnd", 0.3},        {"FrontHandleSnd", 0.3}, {"SniperShot", 0.9},   {"Shells_In", 0.2},
+    {"ShotgunShot", 0.8},
 };
 
 vec3 at(vec2 p, float z) { return {p.x, p.y, z}; }
@@ -294,7 +322,7 @@ struct SetModel {
   const struct ActionModel* action = nullptr;  // a hand-worked action's pieces
   const char* shot = "GunShot";                // the shot's sound
   // The tool-button messages its parts answer beyond the trigger's.
-  std::array<const char*, 4> answers = {};
+  std::array<const char*, 6> answers = {};
 };
 
 eng::Object* buildFrame(const SetModel& m, const std::string& rootName) {
@@ -597,6 +625,7 @@ struct ActionPiece {
   vec2 travel{};
   float turn = 0;
   Color colour = colour::slide;
+  bool touched = false;  // a finger works it too, though the set's action is not on it
 };
 
 // What the rifle shows beside its working parts: a stock, a scope.
@@ -612,6 +641,9 @@ struct ActionModel {
   std::vector<Look> looks = {};
   Place tube{};  // a tube magazine under the barrel
   vec2 gate{};   // where a loose round goes in
+  // The loose round's size and colour.
+  vec2 round{0.45f, 0.16f};
+  Color roundColour = colour::round;
 };
 
 ClipPtr pieceClip(const char* clip, const ActionPiece& p, bool back) {
@@ -625,12 +657,13 @@ eng::Object* buildAction(eng::Object* root, const SetModel& m) {
   const sets::ActionRow& row = Set::action;
   eng::Object* worked = nullptr;
   for (const ActionPiece& p : m.action->pieces) {
-    const bool touched = std::string_view(p.name) == row.object;
+    const bool worksAction = std::string_view(p.name) == row.object;
     const vec3 place = at(p.place.at, depth::part);
     eng::Object* o = nullptr;
-    if (touched) {
-      o = worked = touchPart(p.name, root, place, slab(p.place.size), PartKind::Metal, p.colour);
+    if (worksAction || p.touched) {
+      o = touchPart(p.name, root, place, slab(p.place.size), PartKind::Metal, p.colour);
       o->AddComponent<eng::AudioSource>();
+      if (worksAction) worked = o;
     } else {
       o = part(p.name, root, place);
       box(o, slab(p.place.size), PartKind::Metal, p.colour);
@@ -682,10 +715,9 @@ template <class Set>
 eng::Object* buildLooseRoundCopy(const SetModel& m) {
   const sets::LooseRoundRow& row = Set::looseRound;
   eng::Object* o = eng::CreateObject(looseRoundName(row));
-  const vec2 size{0.45f, 0.16f};
   o->AddComponent<eng::BoxCollider>(vec3(0), vec3(kFinger, kFinger, kThin));
   eng::Object* shape = part("Round", o, vec3(0));
-  sprite(shape, size, PartKind::Round, colour::round, true);
+  sprite(shape, m.action->round, PartKind::Round, m.action->roundColour, true);
   const vec3 into{m.action->gate - row.wide, 0};
   auto clip = moveClip(row.clip, kLooseRoundClip, "Round", vec3(0), into);
   clip->scale("Round", {{0, vec3(1)}, {static_cast<float>(kLooseRoundClip), vec3(0.4f)}});
@@ -705,6 +737,19 @@ eng::Object* buildLooseRoundButton(eng::Object* root) {
   return o;
 }
 
+// The pump shotgun's own pieces: the touch on the pump's left part, the
+// chambered shell and the case seen at the port, and the shotgun set's
+// loading gate, which asks for no interstitial of its own here.
+eng::Object* buildPumpShotgunParts(eng::Object* root, const SetModel& m) {
+  root->findChild(sp_reload_left_script::kObject)->AddComponent<sp_reload_left_script>();
+  const vec3 port = at(m.frame.port, depth::port - 0.02f);
+  sprite(part("Metak11", root, port), {0.4f, 0.16f}, PartKind::Round, colour::shell, false);
+  sprite(part("Caura11", root, port), {0.35f, 0.16f}, PartKind::Case, colour::shell, false);
+  eng::Object* gate = buildLoadingGate(root, m.action->gate, {0.9f, 0.3f});
+  gate->GetComponent<sp_clip_button>()->ownPacing = true;
+  return gate;
+}
+
 template <class Set>
 eng::Object* buildManualSet(const SetModel& m, const std::string& rootName) {
   eng::Object* root = buildFrame(m, rootName);
@@ -713,7 +758,9 @@ eng::Object* buildManualSet(const SetModel& m, const std::string& rootName) {
   tools->scrRELOAD = buildAction<Set>(root, m);
   buildHammer<Set>(root, m);
   tools->scrFIRE = buildManualTrigger<Set>(root, m);
+  tools->scrLOCK = buildSafety<Set>(root, m);
   if constexpr (requires { Set::magazine; }) tools->scrCLIP = buildMagazine<Set>(root, m);
+  if constexpr (std::is_same_v<Set, sets::sp>) tools->scrCLIP = buildPumpShotgunParts(root, m);
   for (const Look& l : m.action->looks)
     box(part(l.name, root, at(l.place.at, depth::body)), slab(l.place.size, kThick), l.kind, l.colour);
   if constexpr (requires { Set::looseRound; }) {
@@ -745,48 +792,18 @@ const ActionModel kLeverAction{
     .gate = {0.9f, -0.25f},
 };
 
-// ---- the sets whose actions are still to come ----
-
-struct NamedPart {
-  const char* name;
-  Place place;
-  const char* tag = nullptr;
+const ActionModel kPumpAction{
+    .pieces = {{.name = "sp_010_reload_part_right", .place = kPumpShotgun.slide, .travel = {-0.7f, 0}},
+               {.name = "sp_010_reload_part_left",
+                .place = {.at = {0.55f, 0.3f}, .size = {0.7f, 0.2f}},
+                .travel = {-0.35f, 0},
+                .colour = colour::barrel,
+                .touched = true}},
+    .tube = kPumpShotgun.magazine,
+    .gate = {0.65f, -0.62f},
+    .round = {0.55f, 0.24f},
+    .roundColour = colour::shell,
 };
-
-struct Skeleton {
-  const char* prefix;
-  const char* holder;  // the object its parts hang under
-  const char* counter;
-  std::vector<NamedPart> parts;
-};
-
-eng::Object* buildSkeleton(const Skeleton& s) {
-  eng::Object* root = eng::CreateObject(s.prefix);
-  root->AddComponent<_toolScript>();
-  eng::Object* holder = part(s.holder, root, vec3(0));
-  box(part("Body", holder, vec3(0)), {6.f, 0.9f, kThick}, PartKind::Metal, colour::body);
-  if (s.counter) part(s.counter, holder, vec3(0));
-  for (const NamedPart& p : s.parts) {
-    eng::Object* o = touchPart(p.name, holder, at(p.place.at, depth::part), slab(p.place.size),
-                               PartKind::Metal, colour::slide);
-    if (p.tag) o->setTag(p.tag);
-  }
-  return root;
-}
-
-const std::vector<Skeleton>& skeletons() {
-  static const std::vector<Skeleton> all{
-      {.prefix = "sp",
-       .holder = "Spas",
-       .counter = "spas_gui_bullets",
-       .parts = {{"sp_010_trigger", {{-1.f, -0.75f}, kTrigger}},
-                 {"sp_010_lock", {{-1.8f, 0.f}, kLever}},
-                 {"sp_010_reload_part_right", {{1.5f, -0.6f}, {1.4f, 0.4f}}},
-                 {"sp_010_reload_part_left", {{1.5f, -0.2f}, {1.4f, 0.3f}}},
-                 {"clip", {{0.3f, -0.6f}, {0.6f, 0.3f}}}}},
-  };
-  return all;
-}
 
 }  // namespace
 
@@ -843,6 +860,15 @@ const SetEntry kSets[] = {
       .action = &kLeverAction,
       .answers = {"DodajMetak", "PrstGore"}},
      buildManualSet<sets::wn>},
+    {{.prefix = "sp",
+      .objectPrefix = "sp_010_",
+      .frame = kPumpShotgun,
+      .row = 19,
+      .fireRate = 0.15f,
+      .action = &kPumpAction,
+      .shot = "ShotgunShot",
+      .answers = {"ReloadBack", "ReloadFwd", "SarzerF", "DodajMetak", "PrstGore"}},
+     buildManualSet<sets::sp>},
 };
 
 // The loose rounds' templates, registered beside their weapons'.
@@ -854,6 +880,7 @@ struct LooseEntry {
 
 const LooseEntry kLooseRounds[] = {
     {"wn", sets::wn::looseRound, buildLooseRoundCopy<sets::wn>},
+    {"sp", sets::sp::looseRound, buildLooseRoundCopy<sets::sp>},
 };
 
 const SetModel& modelOf(std::string_view prefix) {
@@ -891,8 +918,6 @@ eng::Object* buildControlSetRow(int row, const std::string& name) {
 void registerControlSets(eng::Engine& e) {
   for (const SetEntry& s : kSets)
     e.registerTemplate(controlSetPath(s.model.prefix), [&s] { return s.build(s.model, ""); });
-  for (const Skeleton& s : skeletons())
-    e.registerTemplate(controlSetPath(s.prefix), [&s] { return buildSkeleton(s); });
   for (const LooseEntry& l : kLooseRounds)
     e.registerTemplate(looseRoundPath(l.row), [&l] { return l.build(modelOf(l.prefix)); });
   registerLaunchers(e);

@@ -176,14 +176,8 @@ eng::Object* buildSafety(eng::Object* root, const Layout& l) {
 
 // The tube's gate below the receiver, the loading port where it opens.
 eng::Object* buildGate(eng::Object* root, const Layout& l, const ShotgunModel& m) {
-  eng::Object* o = touch("clip", root, l.gate, depth::control, PartKind::Magazine, kColours.gate);
-  o->AddComponent<eng::Animation>()->addClip(kFamily.turn("gateDown", "", 0, -30));
-  o->AddComponent<eng::AudioSource>();
-  auto* g = o->AddComponent<sp_clip_button>();
-  g->clipButton = m.clipButton;
-  g->clip_in = kFamily.sound("clip_in");
-  g->clip_out = kFamily.sound("clip_out");
-  g->cant = kFamily.sound("cant");
+  eng::Object* o = buildLoadingGate(root, l.gate.at, l.gate.size);
+  o->GetComponent<sp_clip_button>()->clipButton = m.clipButton;
   if (m.clipButton) {
     eng::Object* button = part("clip_button", root, at(l.clipButton.at, depth::control));
     box(button, slab(l.clipButton.size, kThin), PartKind::Metal, kColours.lever);
@@ -232,6 +226,18 @@ eng::Object* buildShell(eng::Object* root, const Layout& l, const ShotgunModel& 
 }
 
 }  // namespace
+
+eng::Object* buildLoadingGate(eng::Object* root, glm::vec2 at, glm::vec2 size) {
+  eng::Object* o =
+      touch("clip", root, {.at = at, .size = size}, depth::control, PartKind::Magazine, kColours.gate);
+  o->AddComponent<eng::Animation>()->addClip(kFamily.turn("gateDown", "", 0, -30));
+  o->AddComponent<eng::AudioSource>();
+  auto* g = o->AddComponent<sp_clip_button>();
+  g->clip_in = kFamily.sound("clip_in");
+  g->clip_out = kFamily.sound("clip_out");
+  g->cant = kFamily.sound("cant");
+  return o;
+}
 
 eng::Object* buildShotgun(const ShotgunModel& m) {
   const Layout& l = kFrame;

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/engine.h"
 
 namespace content::weapons {
@@ -28,6 +30,9 @@ struct ShotgunModel {
 };
 
 eng::Object* buildShotgun(const ShotgunModel& m);
+// The tube's loading gate "clip" (the shotgun set's), its place and size in
+// the weapon's plane; the pump shotgun of its control set carries it too.
+eng::Object* buildLoadingGate(eng::Object* root, glm::vec2 at, glm::vec2 size);
 std::string shotgunPath(const ShotgunModel& m);
 void registerShotguns(eng::Engine& e);
 

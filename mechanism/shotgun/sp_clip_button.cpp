@@ -146,7 +146,7 @@ eng::Routine sp_clip_button::buttonReturns() {
 
 // Four tubes' worth of shots since the last one ask for an interstitial.
 void sp_clip_button::PozReklamu() {
-  if (!mech::interstitialDue(shotguntrigger::P, bulletsNo::max_bullets)) return;
+  if (ownPacing || !mech::interstitialDue(shotguntrigger::P, bulletsNo::max_bullets)) return;
   main_init::SarzerReklama();
   shotguntrigger::P = 0;
 }

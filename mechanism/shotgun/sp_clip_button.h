@@ -4,8 +4,10 @@
 // gate takes no other request, and no request is taken while a dragged
 // cartridge is going in. Shells go in only while the gate is open; opening
 // it is where the weapon asks for an interstitial after four tubes' worth
-// of shots. A weapon with a release-button model ("clip_button") has that
-// button pressed in by a touch on the closed gate.
+// of shots, unless the weapon paces them by its own count (the pump shotgun
+// of its control set: the shotgun set's counts are another weapon's). A
+// weapon with a release-button model ("clip_button") has that button
+// pressed in by a touch on the closed gate.
 //
 // Its process-wide flag is the kit's, so that the pump shotgun of its own
 // control set, which carries this gate, reads it too; the gate needs
@@ -31,6 +33,7 @@ class sp_clip_button : public eng::Component {
   // ---- set on the template ----
   bool clipButton = false;  // the release-button model "clip_button" with its clip "clipButAn"
   bool naKlik = false;      // a touch on the gate only writes a line to the log
+  bool ownPacing = false;   // the weapon paces its interstitials itself: opening asks for none
   std::shared_ptr<eng::AudioClip> clip_in, clip_out, cant;
 
   // ---- state ----

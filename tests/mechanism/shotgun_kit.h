@@ -50,15 +50,6 @@ class Shotgun : public Weapon {
     d.release();
     d.frame();
   }
-  // Swipes the gate: up or left closes it, down or right opens it.
-  void openGate() {
-    swipe("clip", {0, -80});
-    d.seconds(0.3);
-  }
-  void closeGate() {
-    swipe("clip", {0, 80});
-    d.seconds(0.3);
-  }
   // A shell dragged from its place into the loading port and let go there.
   void dropShell() {
     glm::vec2 from = at("LooseShell"), to = at("LoadingPort");
@@ -80,13 +71,6 @@ class Shotgun : public Weapon {
   void pullTrigger(int heldFrames = 2) {
     tapButton(1, heldFrames);
     d.seconds(0.3);
-  }
-  // The phone jerked for one frame.
-  void jerk() {
-    d.setAcceleration({3, 0, 0});
-    d.frame();
-    d.setAcceleration({0, 0, 0});
-    d.frame();
   }
   int count() { return bulletsNo::Bullets; }
   void safetyOff() {

@@ -69,6 +69,23 @@ class Weapon : public Stage {
     d.release();
     d.frame();
   }
+  // The phone jerked by `g` for one frame.
+  void jerk(float g = 3) {
+    d.setAcceleration({g, 0, 0});
+    d.frame();
+    d.setAcceleration({0, 0, 0});
+    d.frame();
+  }
+  // Swipes a tube's loading gate "clip": up or left closes it, down or right
+  // opens it.
+  void openGate() {
+    swipe("clip", {0, -80});
+    d.seconds(0.3);
+  }
+  void closeGate() {
+    swipe("clip", {0, 80});
+    d.seconds(0.3);
+  }
   // World units to pixels along the screen's x.
   float pixelsPerUnit() {
     return static_cast<float>(d.engine().screen().height) / (2.f * eng::Camera::main()->orthographicSize);

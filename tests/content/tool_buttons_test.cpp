@@ -189,6 +189,8 @@ TEST_F(ToolButtons, EachButtonIsCaptionedWithThePartItWorksOnTheWeaponInView) {
       {.row = 8, .captions = {{1, "FIRE"}, {5, "GRENADE"}, {6, "LAUNCH"}, {7, "BREECH"}}},
       {.row = 5, .captions = {{2, "EJECT"}, {3, "CYLINDER"}}},
       {.row = 10, .captions = {{1, "FIRE"}, {5, "ROCKET"}}},
+      {.row = 19, .captions = {{2, "PUMP"}, {4, "GATE"}, {5, "SHELL"}}},
+      {.row = 12, .captions = {{2, "BOLT"}}},
       {.row = 0, .captions = {{2, "SLIDE"}, {3, "SAFETY"}, {4, "MAG"}, {5, "ROUND"}, {7, "SILENCER"}}},
   };
   for (const Case& c : cases) {

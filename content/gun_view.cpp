@@ -181,8 +181,8 @@ void buildWorldGroup(eng::Object* group, main_init& view) {
 }
 
 // What each tool button works, written on it in place of its icon.
-constexpr const char* kToolCaptions[9] = {"FIRE", "SLIDE", "SAFETY", "MAG",  "ROUND",
-                                          "MOON", "CAP",   "POWDER", "STOCK"};
+constexpr const char* kToolCaptions[9] = {"FIRE", "SLIDE",    "SAFETY", "MAG",  "ROUND",
+                                          "MOON", "SILENCER", "GRIP",   "STOCK"};
 
 eng::Object* buildToolBar(eng::Object* ui) {
   // The bar is laid out in half-size units and shown at twice that size, so

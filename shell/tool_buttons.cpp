@@ -43,7 +43,14 @@ void _toolScript::bind(int button, const eng::Ref<eng::Object>& part) {
   eng::Object* b = panel.findChild(kButtonPrefix + std::to_string(button));
   if (!b)
     throw eng::MissingReference("no tool button " + std::string(kButtonPrefix) + std::to_string(button));
-  b->RequireComponent<_toolScript_ButtonsReflection>().button = part;
+  auto& reflection = b->RequireComponent<_toolScript_ButtonsReflection>();
+  reflection.button = part;
+  if (eng::Object* label = b->findChild("Caption"))
+    if (auto* text = label->GetComponent<eng::Text>()) {
+      if (reflection.ownCaption.empty()) reflection.ownCaption = text->text;
+      const std::string& mine = captions[static_cast<size_t>(button - 1)];
+      text->text = mine.empty() ? reflection.ownCaption : mine;
+    }
   // What the button will require of the part is checked now, not at the first touch.
   if (eng::Object* p = part.get()) {
     ButtonMessages m = messagesOf(b->name());

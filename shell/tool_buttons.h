@@ -22,6 +22,7 @@
 // engine calls them by.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/engine.h"
@@ -40,6 +41,12 @@ class _toolScript : public eng::Component {
   eng::Ref<eng::Object> panel_gun_menu;  // found when created
   eng::Ref<eng::Object> scrFIRE, scrRELOAD, scrLOCK, scrCLIP, scrAttGrenade, scrFireGranade, scrSilencer,
       scrGunStock, scrFrontHandle;
+  // What this weapon's part on button k is called, written on the button's
+  // "Caption" when it is bound (index k - 1); empty keeps the button's own.
+  std::array<std::string, 9> captions;
+  void caption(int button, std::string text) {
+    captions.at(static_cast<size_t>(button - 1)) = std::move(text);
+  }
 
   // Each binds one button (its number in the table above) to its field.
   void FIRE(bool) { bind(1, scrFIRE); }
@@ -80,6 +87,7 @@ class _toolScript_ButtonsReflection : public eng::Component,
  public:
   float lastScale = 0;
   eng::Ref<eng::Object> button;  // the bound part; empty until bound
+  std::string ownCaption;        // the caption the bar gave the button
   bool isInside = false;
 
   void OnPointerEnter(const eng::PointerEvent&) override { isInside = true; }

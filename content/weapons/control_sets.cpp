@@ -750,6 +750,16 @@ eng::Object* buildPumpShotgunParts(eng::Object* root, const SetModel& m) {
   return gate;
 }
 
+// What tool button 2 works on each hand-worked action.
+template <class Set>
+constexpr const char* kActionCaption = "";
+template <>
+constexpr const char* kActionCaption<sets::awp> = "BOLT";
+template <>
+constexpr const char* kActionCaption<sets::wn> = "LEVER";
+template <>
+constexpr const char* kActionCaption<sets::sp> = "PUMP";
+
 template <class Set>
 eng::Object* buildManualSet(const SetModel& m, const std::string& rootName) {
   eng::Object* root = buildFrame(m, rootName);
@@ -760,7 +770,12 @@ eng::Object* buildManualSet(const SetModel& m, const std::string& rootName) {
   tools->scrFIRE = buildManualTrigger<Set>(root, m);
   tools->scrLOCK = buildSafety<Set>(root, m);
   if constexpr (requires { Set::magazine; }) tools->scrCLIP = buildMagazine<Set>(root, m);
-  if constexpr (std::is_same_v<Set, sets::sp>) tools->scrCLIP = buildPumpShotgunParts(root, m);
+  if constexpr (std::is_same_v<Set, sets::sp>) {
+    tools->scrCLIP = buildPumpShotgunParts(root, m);
+    tools->caption(4, "GATE");
+    tools->caption(5, "SHELL");
+  }
+  tools->caption(2, kActionCaption<Set>);
   for (const Look& l : m.action->looks)
     box(part(l.name, root, at(l.place.at, depth::body)), slab(l.place.size, kThick), l.kind, l.colour);
   if constexpr (requires { Set::looseRound; }) {

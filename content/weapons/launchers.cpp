@@ -225,6 +225,7 @@ eng::Object* buildRocketRow(int, const std::string& name) {
   rocketCamera(holder);
   tools->scrFIRE = trigger;
   tools->scrAttGrenade = roundButton<bz_bullet>(holder, sets::bz::dragRound.place, "RocketIn");
+  tools->caption(5, "ROCKET");
   return root;
 }
 
@@ -299,6 +300,9 @@ void buildGrenadeLauncher(eng::Object* root, _toolScript& tools) {
   tools.scrAttGrenade = roundButton<m16_grenade_script>(launcher, grenade, "Grenade_In");
   tools.scrSilencer = trigger;
   tools.scrGunStock = barrel;
+  tools.caption(5, "GRENADE");
+  tools.caption(6, "LAUNCH");
+  tools.caption(7, "BREECH");
 }
 
 void registerLaunchers(eng::Engine& e) {

@@ -413,6 +413,9 @@ void buildSetA(eng::Object* root, eng::Object* body, _toolScript* tools, const M
   tools->scrRELOAD = handle;
   tools->scrLOCK = cover;
   tools->scrCLIP = belt;
+  tools->caption(2, "HANDLE");
+  tools->caption(3, "COVER");
+  tools->caption(4, "BELT");
 }
 
 void buildSetB(eng::Object* root, eng::Object* body, _toolScript* tools, const MachineGunModel& m) {
@@ -446,6 +449,8 @@ void buildSetB(eng::Object* root, eng::Object* body, _toolScript* tools, const M
   if (!m.tapBolt) tools->scrRELOAD = handle;
   tools->scrLOCK = safety;
   tools->scrCLIP = feed;
+  tools->caption(2, "HANDLE");
+  if (m.feed == MgFeed::Belt) tools->caption(4, "BELT");
 }
 
 }  // namespace

@@ -505,8 +505,10 @@ eng::Object* buildModular(const ModularModel& m, const std::string& rootName) {
   tools->scrCLIP = &magazine->gameObject();
   if (eng::Object* lever = root->findChild("lock"))
     tools->scrLOCK = lever;
-  else if (eng::Object* hammer = root->findChild("Oroz"))
+  else if (eng::Object* hammer = root->findChild("Oroz")) {
     tools->scrLOCK = hammer;
+    tools->caption(3, "HAMMER");
+  }
   return root;
 }
 

@@ -241,9 +241,15 @@ void buildFullSet(const RevolverModel& m, eng::Object* root) {
   tools->scrRELOAD = rod;
   tools->scrLOCK = &latch->gameObject();
   tools->scrSilencer = hammer;
+  tools->caption(2, "EJECT");
+  tools->caption(3, "CYLINDER");
+  tools->caption(6, "HAMMER");
   if (m.loaders == Loaders::Drag) {
     tools->scrAttGrenade = buildDragLoader(root, DragObjRev::kRound, false, loadAt, m);
-    if (!single) tools->scrSilencer = buildDragLoader(root, DragObjRev::kClip, true, loadAt, m);
+    if (!single) {
+      tools->scrSilencer = buildDragLoader(root, DragObjRev::kClip, true, loadAt, m);
+      tools->caption(6, "");
+    }
   } else {
     buildTapLoader<metakload>(root, "RoundTap", false);
     buildTapLoader<moon>(root, "MoonTap", true);

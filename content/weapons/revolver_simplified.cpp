@@ -128,6 +128,8 @@ void buildSimplifiedSet(const RevolverModel& m, eng::Object* root) {
   tools->scrFIRE = trigger;
   tools->scrRELOAD = rod;
   tools->scrLOCK = &latch->gameObject();
+  tools->caption(2, "EJECT");
+  tools->caption(3, "CYLINDER");
   tools->scrAttGrenade = round;
   tools->scrSilencer = clip;
 }

@@ -257,6 +257,11 @@ eng::Object* buildShotgun(const ShotgunModel& m) {
   tools->scrRELOAD = buildAction(root, l, m);
   tools->scrLOCK = buildSafety(root, l);
   tools->scrAttGrenade = buildShell(root, l, m);
+  tools->caption(2, m.action == ShotgunAction::Pump    ? "PUMP"
+                    : m.action == ShotgunAction::Lever ? "LEVER"
+                                                       : "");
+  tools->caption(4, "GATE");
+  tools->caption(5, "SHELL");
   return root;
 }
 

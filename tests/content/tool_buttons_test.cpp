@@ -176,3 +176,28 @@ TEST_F(ToolButtons, UntouchedButtonsFadeAndATouchBringsThemBack) {
 }
 
 }  // namespace
+
+// Each button is captioned with what it works on the weapon in view, and a
+// weapon that names nothing of its own gets the bar's captions back.
+TEST_F(ToolButtons, EachButtonIsCaptionedWithThePartItWorksOnTheWeaponInView) {
+  auto caption = [&](int k) { return button(k).findChild("Caption")->RequireComponent<Text>().text; };
+  struct Case {
+    int row;
+    std::vector<std::pair<int, std::string>> captions;
+  };
+  const std::vector<Case> cases{
+      {.row = 8, .captions = {{1, "FIRE"}, {5, "GRENADE"}, {6, "LAUNCH"}, {7, "BREECH"}}},
+      {.row = 5, .captions = {{2, "EJECT"}, {3, "CYLINDER"}}},
+      {.row = 10, .captions = {{1, "FIRE"}, {5, "ROCKET"}}},
+      {.row = 19, .captions = {{2, "PUMP"}, {4, "GATE"}, {5, "SHELL"}}},
+      {.row = 12, .captions = {{2, "BOLT"}}},
+      {.row = 0, .captions = {{2, "SLIDE"}, {3, "SAFETY"}, {4, "MAG"}, {5, "ROUND"}, {7, "SILENCER"}}},
+  };
+  for (const Case& c : cases) {
+    showBound(c.row);
+    for (const auto& [k, text] : c.captions)
+      EXPECT_EQ(caption(k), text) << "row " << c.row << ", button " << k;
+    view().btn_menu_back();
+    d.frame();
+  }
+}

@@ -222,8 +222,7 @@ constexpr float port = -0.45f;
 
 constexpr float kThick = 0.4f;
 constexpr float kThin = 0.2f;
-// A finger's width at 1920 x 1080 and more: no touch part is smaller.
-constexpr float kFinger = 0.55f;
+using parts::kFinger;
 const vec2 kLever{0.35f, 0.35f};
 const vec2 kButton{0.3f, 0.25f};
 const vec2 kTrigger{0.35f, 0.45f};
@@ -262,14 +261,7 @@ eng::Object* part(const std::string& name, eng::Object* parent, vec3 place) {
 
 void box(eng::Object* o, vec3 size, PartKind kind, Color c) { parts::box(o, size, kind, c); }
 
-// A box a finger works: its collider is never narrower than a finger.
-eng::Object* touchPart(const std::string& name, eng::Object* parent, vec3 place, vec3 size, PartKind kind,
-                       Color c) {
-  eng::Object* o = part(name, parent, place);
-  box(o, size, kind, c);
-  o->AddComponent<eng::BoxCollider>(vec3(0), glm::max(size, vec3(kFinger, kFinger, size.z)));
-  return o;
-}
+using parts::touchPart;
 
 void sprite(eng::Object* o, vec2 size, PartKind kind, Color c, bool shown) {
   auto* r = o->AddComponent<eng::SpriteRenderer>(eng::makeSolidSprite(o->name(), size, c));
@@ -531,7 +523,9 @@ eng::Object* buildSafety(eng::Object* root, const SetModel& m) {
     eng::Object* parent = carrier ? carrier : root;
     const vec3 place = carrier ? at(m.frame.lever - m.frame.slide.at, depth::control - depth::part)
                                : at(m.frame.lever, depth::control);
-    eng::Object* o = touchPart(name, parent, place, slab(kLever), PartKind::Metal, colour::lever);
+    // Its touch zone reaches down, clear of the slide above it.
+    eng::Object* o =
+        parts::hangingTouchPart(name, parent, place, slab(kLever), PartKind::Metal, colour::lever);
     if (row.leverByTag) o->setTag(row.lever);
     if (!carrier) carrier = o;
     const std::string path = carrier == o ? "" : name;
@@ -555,8 +549,9 @@ eng::Object* buildSafety(eng::Object* root, const SetModel& m) {
 void buildDustCover(eng::Object* root, const SetModel& m) {
   const vec3 closedAt = at(m.frame.cover, depth::control);
   const vec2 size{0.8f, 0.25f};
-  eng::Object* closed = touchPart(m16_panel_up_down_open_close::kClosed, root, closedAt, slab(size),
-                                  PartKind::Metal, colour::cover);
+  // Its touch zone reaches down, clear of the handle above it.
+  eng::Object* closed = parts::hangingTouchPart(m16_panel_up_down_open_close::kClosed, root, closedAt,
+                                                slab(size), PartKind::Metal, colour::cover);
   closed->GetComponent<eng::MeshRenderer>()->setEnabled(false);
   sprite(closed, size, PartKind::Metal, colour::cover, true);
   closed->AddComponent<eng::AudioSource>();

@@ -45,8 +45,7 @@ const Color& brass = parts::kColours.brass;
 using parts::kThick;
 using parts::kThin;
 constexpr float kPartDepth = parts::depth::part;
-// A finger's width at 1920 x 1080: no touch part is smaller.
-constexpr float kFinger = 0.55f;
+using parts::kFinger;
 // A loading zone reaches far in front of and behind the weapon, so that a
 // round carried at any depth meets it.
 constexpr float kZoneDepth = 40;
@@ -65,7 +64,7 @@ std::shared_ptr<eng::AudioClip> sound(const std::string& name) { return parts::s
 eng::Object* touchPart(const std::string& name, eng::Object* parent, vec3 place, vec2 size, Color c) {
   eng::Object* o = parts::part(name, parent, place);
   parts::box(o, slab(size, kThin), PartKind::Metal, c);
-  o->AddComponent<eng::BoxCollider>(vec3(0), vec3(glm::max(size, vec2(kFinger)), kThin));
+  o->AddComponent<eng::BoxCollider>(vec3(0), parts::touchSize(slab(size, kThin)));
   return o;
 }
 void look(const std::string& name, eng::Object* parent, Place p, PartKind kind, Color c) {
@@ -249,7 +248,7 @@ eng::Object* buildGrenadeTemplate() {
   const vec2 size{0.55f, 0.3f};
   parts::sprite(o, size, PartKind::Round, colour::grenade, true);
   parts::sprite(parts::part("Case", o, vec3(0)), size, PartKind::Case, colour::brass, false);
-  o->AddComponent<eng::BoxCollider>(vec3(0), vec3(glm::max(size, vec2(kFinger)), kThin));
+  o->AddComponent<eng::BoxCollider>(vec3(0), parts::touchSize(slab(size, kThin)));
   o->AddComponent<eng::AudioSource>();
   const float load = static_cast<float>(lengthOf("load")), back = static_cast<float>(lengthOf("spring back"));
   const float out = static_cast<float>(lengthOf("case out"));

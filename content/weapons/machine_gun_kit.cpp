@@ -92,7 +92,7 @@ const Frame kFrame{
     .port = {0.4f, -0.4f},
     .coverHinge = {1.55f, 0.7f},
     .coverSize = {2.35f, 0.32f},
-    .coverTouchHeight = 0.55f,
+    .coverTouchHeight = kFinger,
     .coverOpensDeg = -55,
     .feed = {-0.6f, 0.45f},
     .box = {.at = {0.9f, -1.65f}, .size = {1.3f, 1.1f}},
@@ -274,7 +274,7 @@ eng::Object* handlePart(const std::string& name, eng::Object* rail) {
   const vec3 size = slab(kFrame.handle.size, kThin);
   eng::Object* o = eng::CreateObject(name, rail);
   box(o, size, PartKind::Metal, kColour.handle);
-  o->AddComponent<eng::BoxCollider>(vec3(0), size);
+  o->AddComponent<eng::BoxCollider>(vec3(0), touchSize(size));
   return o;
 }
 

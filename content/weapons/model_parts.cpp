@@ -36,7 +36,7 @@ eng::Object* hingedPart(const std::string& name, eng::Object* parent, glm::vec3 
   const glm::vec3 pivot(hinge * glm::vec2(size), 0.f);
   eng::Object* o = part(name, parent, centre + pivot);
   box(part(name + "Shape", o, -pivot), size, kind, color);
-  o->AddComponent<eng::BoxCollider>(-pivot, size);
+  o->AddComponent<eng::BoxCollider>(-pivot, touchSize(size));
   return o;
 }
 
@@ -44,7 +44,15 @@ eng::Object* touchPart(const std::string& name, eng::Object* parent, glm::vec3 a
                        eng::PartKind kind, eng::Color color) {
   eng::Object* o = part(name, parent, at);
   box(o, size, kind, color);
-  o->AddComponent<eng::BoxCollider>(glm::vec3(0), size);
+  o->AddComponent<eng::BoxCollider>(glm::vec3(0), touchSize(size));
+  return o;
+}
+
+eng::Object* hangingTouchPart(const std::string& name, eng::Object* parent, glm::vec3 at, glm::vec3 size,
+                              eng::PartKind kind, eng::Color color) {
+  eng::Object* o = touchPart(name, parent, at, size, kind, color);
+  auto* c = o->GetComponent<eng::BoxCollider>();
+  c->center.y = 0.5f * (size.y - c->size.y);
   return o;
 }
 

@@ -26,6 +26,13 @@ namespace content::weapons::parts {
 inline glm::vec3 at(glm::vec2 p, float z) { return {p.x, p.y, z}; }
 inline glm::vec3 slab(glm::vec2 size, float thickness) { return {size.x, size.y, thickness}; }
 
+// A finger in the weapon's own units (the screen is 10 high): 48 pixels at
+// 1080 where the gun view shows a weapon smallest, at 4:3. No touch part's
+// collider is narrower or lower.
+inline constexpr float kFinger = 0.62f;
+// A part's size as its collider has it: at least a finger wide and high.
+inline glm::vec3 touchSize(glm::vec3 size) { return {glm::max(glm::vec2(size), glm::vec2(kFinger)), size.z}; }
+
 // Where a part lies in the weapon's plane and how large it is, in the
 // weapon's own units.
 struct Place {
@@ -46,14 +53,19 @@ double lengthOf(std::span<const Length> table, std::string_view name, std::strin
 eng::Object* part(const std::string& name, eng::Object* parent, glm::vec3 at);
 // A box drawn in a colour of its kind.
 eng::MeshRenderer* box(eng::Object* o, glm::vec3 size, eng::PartKind kind, eng::Color color);
-// A box with a collider of its size: a part a finger works.
+// A box with a collider of its size, or a finger's where it is smaller: a
+// part a finger works.
 eng::Object* touchPart(const std::string& name, eng::Object* parent, glm::vec3 at, glm::vec3 size,
                        eng::PartKind kind, eng::Color color);
+// A touch part whose collider hangs from its top edge: a thin part lying
+// just under another reaches down, away from it.
+eng::Object* hangingTouchPart(const std::string& name, eng::Object* parent, glm::vec3 at, glm::vec3 size,
+                              eng::PartKind kind, eng::Color color);
 // A touch part that turns about a hinge: its object stands at the hinge,
 // given as a point of the part from its centre in fractions of its size
-// ({0.5, -0.5} is its bottom right corner), and its box and collider lie
-// around `centre`, so that a turn of the object swings the part about where
-// it is fixed.
+// ({0.5, -0.5} is its bottom right corner), and its box and collider (at
+// least a finger's size) lie around `centre`, so that a turn of the object
+// swings the part about where it is fixed.
 eng::Object* hingedPart(const std::string& name, eng::Object* parent, glm::vec3 centre, glm::vec3 size,
                         glm::vec2 hinge, eng::PartKind kind, eng::Color color);
 // A flat picture of a size and colour, shown or hidden, drawn above the boxes.

@@ -266,7 +266,7 @@ gizmo* buildHandle(eng::Object* root, const Layout& l, const ModularModel& m) {
   eng::Object* o = eng::CreateObject("rel_button", rail);
   const vec3 handleSize = slab(l.handle.size, kThin);
   box(o, handleSize, PartKind::Metal, colour::slide);
-  o->AddComponent<eng::BoxCollider>(vec3(0), handleSize);
+  o->AddComponent<eng::BoxCollider>(vec3(0), parts::touchSize(handleSize));
   const vec3 rest(0), back(m.xlockMax, 0, 0);
   auto* states = o->AddComponent<eng::Animator>();
   if (m.staysWhereReleased)
@@ -377,7 +377,9 @@ void buildHammer(eng::Object* root, const Layout& l) {
 
 void buildSlideStop(eng::Object* root, const Layout& l) {
   const vec3 down = at(l.slideStop, depth::control), up = down + vec3(0, 0.1f, 0);
-  eng::Object* o = touchPart("slideRel", root, down, size::slideStop, PartKind::Metal, colour::darkMetal);
+  // Its touch zone reaches down, clear of the slide above it.
+  eng::Object* o =
+      parts::hangingTouchPart("slideRel", root, down, size::slideStop, PartKind::Metal, colour::darkMetal);
   auto* anim = o->AddComponent<eng::Animation>();
   addClips(anim, {moveClip("slideUp", "", down, up), moveClip("slideDown", "", up, down)});
   o->AddComponent<eng::AudioSource>()->setClip(sound("slideRelease"));

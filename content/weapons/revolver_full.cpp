@@ -163,7 +163,7 @@ eng::Object* buildDragLoader(eng::Object* root, const char* name, bool moonClip,
   eng::Object* o = part(name, root, rest);
   const vec2 picture = moonClip ? vec2(0.8f, 0.8f) : vec2(0.75f, 0.28f);
   sprite(o, picture, PartKind::Round, moonClip ? colour::moonClip : colour::brass, true, 3);
-  o->AddComponent<eng::BoxCollider>(vec3(0), vec3(glm::max(picture, vec2(0.55f)), kThin));
+  o->AddComponent<eng::BoxCollider>(vec3(0), parts::touchSize(slab(picture, kThin)));
   o->AddComponent<eng::Animator>()->addState("Rest");
   const char* idle = moonClip ? "mooniddle" : "metakIdle";
   const char* slow = moonClip ? "moonload" : "metakload";

@@ -259,7 +259,7 @@ eng::Object* buildHammer(eng::Object* model) {
   eng::Object* o = part("Oroz", model, at(l.hammerPivot, depth::part));
   const vec3 size = slab(l.hammerSize, kThin), centre(0, l.hammerSize.y * 0.5f, 0);
   box(part("Spur", o, centre), size, PartKind::Metal, colour::hammer);
-  o->AddComponent<eng::BoxCollider>(centre, size);
+  o->AddComponent<eng::BoxCollider>(centre, parts::touchSize(size));
   return o;
 }
 
@@ -267,7 +267,7 @@ eng::Object* buildTrigger(eng::Object* model, eng::Object*& blade) {
   const Layout& l = kFrame;
   eng::Object* o = part("trigger", model, at(l.triggerPivot, depth::part));
   const vec3 size = slab(l.triggerSize, kThin), centre(0, -l.triggerSize.y * 0.5f, 0);
-  o->AddComponent<eng::BoxCollider>(centre, size);
+  o->AddComponent<eng::BoxCollider>(centre, parts::touchSize(size));
   // The blade, "okidac", turns back about its pivot.
   blade = part("okidac", o, vec3(0, 0, -0.02f));
   box(part("Blade", blade, centre), {0.22f, l.triggerSize.y, kThin}, PartKind::Metal, colour::trigger);
@@ -315,7 +315,7 @@ eng::Object* buildLatch(eng::Object* model, Latch kind) {
   eng::Object* o = part("otvarac", model, at(p.at, depth::part));
   const vec3 size = slab(p.size, kThin), centre = gate ? vec3(0, p.size.y * 0.5f, 0) : vec3(0);
   box(part(gate ? "GateLeaf" : "ThumbPiece", o, centre), size, PartKind::Metal, colour::latch);
-  o->AddComponent<eng::BoxCollider>(centre, size);
+  o->AddComponent<eng::BoxCollider>(centre, parts::touchSize(size));
   const vec3 rest = o->localPosition(), back = rest + vec3(-0.15f, 0, 0), on = rest + vec3(0.15f, 0, 0);
   auto* states = o->AddComponent<eng::Animator>();
   states->addState("lockIdle");
@@ -364,7 +364,7 @@ eng::Object* buildTapLoader(eng::Object* root, const std::string& name, bool moo
   const eng::Color look = moonClip ? colour::moonClip : colour::brass;
   eng::Object* o = part(name, root, rest);
   sprite(o, picture, PartKind::Round, look, true, 3);
-  o->AddComponent<eng::BoxCollider>(vec3(0), vec3(glm::max(picture, vec2(0.55f)), kThin));
+  o->AddComponent<eng::BoxCollider>(vec3(0), parts::touchSize(slab(picture, kThin)));
   copy = part(name + "Going", root, rest);
   sprite(copy, picture, PartKind::Round, look, false, 3);
   addStates(copy->AddComponent<eng::Animator>(),

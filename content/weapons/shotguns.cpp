@@ -228,8 +228,10 @@ eng::Object* buildShell(eng::Object* root, const Layout& l, const ShotgunModel& 
 }  // namespace
 
 eng::Object* buildLoadingGate(eng::Object* root, glm::vec2 at, glm::vec2 size) {
-  eng::Object* o =
-      touch("clip", root, {.at = at, .size = size}, depth::control, PartKind::Magazine, kColours.gate);
+  // Its touch zone reaches down, clear of the port above it, which the open
+  // gate swings towards.
+  eng::Object* o = hangingTouchPart("clip", root, parts::at(at, depth::control), slab(size, kThin),
+                                    PartKind::Magazine, kColours.gate);
   o->AddComponent<eng::Animation>()->addClip(kFamily.turn("gateDown", "", 0, -30));
   o->AddComponent<eng::AudioSource>();
   auto* g = o->AddComponent<sp_clip_button>();

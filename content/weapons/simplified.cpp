@@ -146,7 +146,7 @@ eng::Object* buildSimplifiedRow(int row, const std::string& name) {
                   {kFamily.turn("kocnica", "", 45, 0), kFamily.turn("kocnicaOff", "", 0, 45),
                    kFamily.turn("kocnicaRep", "", 45, 90)});
   eng::Object* button = part("VexaMagButton", telo, at(l.button.at, depth::part));
-  button->AddComponent<eng::BoxCollider>(vec3(0), slab(l.button.size, kThin));
+  button->AddComponent<eng::BoxCollider>(vec3(0), parts::touchSize(slab(l.button.size, kThin)));
   sprite(button, l.button.size, PartKind::Metal, kColours.button, true);
 
   eng::Object* round = part("VexaRound", telo, at(l.port, depth::port));

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -234,7 +235,10 @@ inline std::vector<std::string> layoutFaults() {
 
 // Each fault of the parts a finger works on the weapon under `root`: a
 // touch part of which less than half shows on the screen clear of the UI
-// that takes taps (sampled through its box as the main camera sees it).
+// that takes taps (sampled through its box as the main camera sees it), or
+// whose box as the camera sees it is narrower than a finger. Every collider
+// but a zone is a touch part: some weapons find the part a touch meets by
+// its name, with no touch step of its own on it.
 inline std::vector<std::string> touchPartFaults(eng::Object& root) {
   const eng::Screen& screen = eng::E().screen();
   const eng::Camera* camera = eng::Camera::main();
@@ -247,12 +251,30 @@ inline std::vector<std::string> touchPartFaults(eng::Object& root) {
                     s.y <= static_cast<float>(screen.height);
     return onScreen && !ui.hitAt({s.x, s.y});
   };
+  const float finger = 48.f * static_cast<float>(screen.height) / 1080.f;
+  // The smaller side of the screen rectangle the box's corners span.
+  auto across = [&](const eng::WorldBox& box) {
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (float a : {-1.f, 1.f})
+      for (float b : {-1.f, 1.f})
+        for (float z : {-1.f, 1.f}) {
+          glm::vec2 s(
+              camera->worldToScreenPoint(box.center + a * box.half[0] + b * box.half[1] + z * box.half[2]));
+          lo = glm::min(lo, s);
+          hi = glm::max(hi, s);
+        }
+    return std::min(hi.x - lo.x, hi.y - lo.y);
+  };
   auto check = [&](auto& self, eng::Object& o) -> void {
     if (!o.activeInHierarchy()) return;
     for (size_t i = 0; i < o.componentCount(); ++i) {
       auto* c = dynamic_cast<eng::Collider*>(o.componentAt(i));
       if (!c || !c->on() || c->isTrigger) continue;
       const eng::WorldBox box = c->worldBox();
+      if (float side = across(box); side < finger - 0.5f)
+        faults.push_back(layout::nameOf(&o) + " is " + std::to_string(static_cast<int>(side)) +
+                         " px across, narrower than a finger (" + std::to_string(static_cast<int>(finger)) +
+                         " px)");
       int points = 0, clear = 0;
       for (float a : {-0.8f, -0.4f, 0.f, 0.4f, 0.8f})
         for (float b : {-0.8f, -0.4f, 0.f, 0.4f, 0.8f})

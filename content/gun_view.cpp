@@ -172,9 +172,11 @@ void buildWorldGroup(eng::Object* group, main_init& view) {
 
   buildRevolverHints(group);
 
+  // Only the single-action revolver asks for the tips: its trigger fires
+  // nothing until the hammer is cocked.
   eng::Object* tips = eng::CreateObject("Tips", group);
   tips->setPosition({0, -3.6f, -4});
-  tips->AddComponent<eng::TextMesh>("Hold the trigger to fire")->setSize(0.4f);
+  tips->AddComponent<eng::TextMesh>("Cock the hammer, then pull the trigger")->setSize(0.4f);
   tips->AddComponent<RenderOrder>(5);
   tips->SetActive(false);
   view.Tips = tips;

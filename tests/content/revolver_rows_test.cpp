@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text_mesh.h"
 #include "revolver/full/backtriger.h"
 #include "revolver/full/lock_sc.h"
 #include "revolver/simplified/guncontrol_vexa.h"
@@ -51,6 +52,10 @@ TEST_F(RevolverRows, TheSingleActionIsLoadedAtTheGateAndFiredSixTimesFromFullCoc
   ASSERT_EQ(weapon()->name(), std::string(catalogue::titleKey(5)));
   checkButtons(5);
   EXPECT_EQ(counter(), "0/6");
+  d.seconds(0.4);
+  Object& tips = d.require("Tips");
+  EXPECT_TRUE(tips.activeSelf());
+  EXPECT_EQ(tips.RequireComponent<TextMesh>().text(), "Cock the hammer, then pull the trigger");
   tapPart("otvarac");  // the gate open
   tapButton(6);        // half cock: a chamber at the gate
   ASSERT_TRUE(lockSC::locktrig && backtriger::halfcock);

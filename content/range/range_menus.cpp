@@ -23,7 +23,7 @@ const eng::Color kBackground{0.08f, 0.1f, 0.12f, 1};
 const eng::Color kFrame{0.16f, 0.19f, 0.23f, 0.97f};
 const eng::Color kCard{0.22f, 0.3f, 0.4f, 1};
 const eng::Color kOpenLevel{0.2f, 0.42f, 0.3f, 1};
-const eng::Color kLock{0.05f, 0.05f, 0.06f, 0.8f};
+const eng::Color kLock{0.07f, 0.08f, 0.1f, 1};
 constexpr float kCardScale = 1.3f;  // 1 on a 4:3 screen
 constexpr glm::vec2 kButton{170, 80};
 constexpr int kCardsShown = 13;  // the last card object is never shown by browsing
@@ -179,7 +179,8 @@ void buildLevelList(eng::Object* bg, LevelManagerScript& range, UIScript& picker
   scroll->content = contentRect;
 
   // Five levels a row, from the top; a row holds its number, its distance,
-  // the card's best score on it and, fourth, its lock.
+  // the card's best score on it and, fourth, its lock: a band over the
+  // distance and the best, under the number.
   constexpr float kColumn = 868.f / 5, kRow = 156.5f;
   for (int n = 0; n < range::kMostLevels; ++n) {
     const float x = -434 + kColumn * (static_cast<float>(n % 5) + 0.5f);
@@ -191,8 +192,8 @@ void buildLevelList(eng::Object* bg, LevelManagerScript& range, UIScript& picker
     eng::Text* best = ui::label("Best", row, {0, -46}, {150, 30}, "", 22);
     best->color = ui::palette::mark;
     range.bestScoreDisplay.emplace_back(best);
-    eng::Object* lock = ui::panel("Lock", row, {0, 0}, {160, 140}, kLock);
-    ui::label("Text", lock, {0, -40}, {150, 40}, "LOCKED", 22);
+    eng::Object* lock = ui::panel("Lock", row, {0, -34}, {160, 72}, kLock);
+    ui::label("Text", lock, {0, 0}, {150, 40}, "LOCKED", 22);
     lock->SetActive(n != 0);  // the first level is always open
     row->AddComponent<eng::Button>()->onClick.bind(&range, "SelectPrecisionLevel", n);
   }
@@ -209,20 +210,29 @@ eng::Text* item(eng::Object* panel, const std::string& name, glm::vec2 at, const
   return ui::label("Value", o, {0, -20}, {180, 60}, "", 28);
 }
 
+// The briefing takes the level list's place: a page of its own over the
+// whole screen (the list's corner buttons stand out of the list at wide
+// screens), with its card where the list was.
 void buildBriefing(eng::Object* bg, LevelManagerScript& range, UIScript& picker) {
-  eng::Object* panel = ui::panel("Briefing", bg, {0, -20}, {1000, 640}, {0.12f, 0.15f, 0.2f, 1});
+  eng::Object* panel = ui::panel("Briefing", bg, {}, {1920, 1080}, kBackground);
+  auto* page = panel->GetComponent<eng::RectTransform>();
+  page->setAnchors({0, 0}, {1, 1});
+  page->setSizeDelta({0, 0});
+  eng::Object* card = ui::panel("Card", panel, {0, -20}, {1100, 960}, {0.12f, 0.15f, 0.2f, 1});
   auto* briefing = panel->AddComponent<NotificationMenuScript>();
-  briefing->levelID = ui::label("LevelID", panel, {0, 230}, {800, 70}, "", 48);
-  briefing->weaponName = ui::label("WeaponName", panel, {0, 160}, {800, 40}, "", 26);
-  briefing->ammoDisplay = item(panel, "Shots", {-330, 0}, "SHOTS", picker.notifMenuAmmo);
-  briefing->distanceDisplay = item(panel, "Distance", {-110, 0}, "DISTANCE", picker.notifMenuDistance);
-  briefing->reqScoreDisplay = item(panel, "Required", {110, 0}, "TO PASS", picker.notifmenuReqScore);
-  briefing->timeDisplay = item(panel, "Time", {330, 0}, "TIME", picker.notifMenuTime);
+  briefing->levelID = ui::label("LevelID", panel, {0, 280}, {800, 70}, "", 48);
+  briefing->weaponName = ui::label("WeaponName", panel, {0, 205}, {800, 40}, "", 26);
+  briefing->ammoDisplay = item(panel, "Shots", {-330, 20}, "SHOTS", picker.notifMenuAmmo);
+  briefing->distanceDisplay = item(panel, "Distance", {-110, 20}, "DISTANCE", picker.notifMenuDistance);
+  briefing->reqScoreDisplay = item(panel, "Required", {110, 20}, "TO PASS", picker.notifmenuReqScore);
+  briefing->timeDisplay = item(panel, "Time", {330, 20}, "TIME", picker.notifMenuTime);
   briefing->defaultColor = ui::palette::text;
-  auto* go = ui::button("btn_start", panel, {0, -200}, {300, 100}, ui::palette::bar, "START");
+  auto* go = ui::button("btn_start", panel, {0, -220}, {300, 100}, ui::palette::bar, "START");
   go->onClick.bind(&range, "PassLevelNotification");
-  auto* close = ui::button("btn_close_briefing", panel, {440, 260}, {80, 80}, ui::palette::close, "X");
+  // On the card's corner, as the list's own back button is on the list's.
+  auto* close = ui::button("btn_close_briefing", card, {}, kButton, ui::palette::close, "BACK");
   close->onClick.bind(&range, "BackButton");
+  pin(close->object(), {0, 0}, {145, 60});
   range.notificationMenu = panel;
   panel->SetActive(false);
 }

@@ -42,11 +42,17 @@ void fillScreen(eng::Object* o) {
   rt->setSizeDelta({0, 0});
 }
 
+// The round's readouts and controls give way to the results, which keep the
+// target preview and the back button beside them.
 void addRoundStates(eng::Object* screen) {
   auto start = std::make_shared<eng::AnimationClip>("StartRound", 0.3f);
-  start->active("RoundOver", {{0, false}}).scale("Hud", {{0, {1.1f, 1.1f, 1}}, {0.3f, {1, 1, 1}}});
+  start->active("RoundOver", {{0, false}})
+      .active("Hud", {{0, true}})
+      .scale("Hud", {{0, {1.1f, 1.1f, 1}}, {0.3f, {1, 1, 1}}});
   auto end = std::make_shared<eng::AnimationClip>("RoundOver", 0.35f);
-  end->active("RoundOver", {{0, true}}).scale("RoundOver", {{0, {0.6f, 0.6f, 1}}, {0.35f, {1, 1, 1}}});
+  end->active("RoundOver", {{0, true}})
+      .active("Hud", {{0, false}})
+      .scale("RoundOver", {{0, {0.6f, 0.6f, 1}}, {0.35f, {1, 1, 1}}});
   auto* animator = screen->AddComponent<eng::Animator>();
   for (const char* s : kStartStates) animator->addState(s, start);
   for (const char* s : kEndStates) animator->addState(s, end);
@@ -71,11 +77,8 @@ void buildHud(eng::Object* screen, LevelManagerScript& range) {
   fillScreen(hud);
   hud->GetComponent<eng::Image>()->raycastTarget = false;
 
-  // The top bar, from the right: back, shots left, the running total
-  // against the required score, the last shot, the level.
-  auto* back = ui::button("btn_back_round", hud, {}, {170, 80}, ui::palette::close, "BACK");
-  back->onClick.bind(&range, "BackButton");
-  pinned(back->object(), {1, 1}, {-105, -65});
+  // The top bar, from the right after the back button: shots left, the
+  // running total against the required score, the last shot, the level.
   range.bulletsLeft = readout(hud, "ShotsLeft", {1, 1}, {-310, -70}, {200, 110}, "SHOTS LEFT");
   // The running total against the required score (the combo in the arcade
   // modes), and the last shot's score (the score).
@@ -94,21 +97,6 @@ void buildHud(eng::Object* screen, LevelManagerScript& range) {
   range.timer = seconds;
   range.timerHolder = timer;
   timer->SetActive(false);
-
-  // The target as its camera frames it.
-  eng::Object* preview =
-      pinned(ui::panel("TargetPreview", hud, {}, {320, 320}, {0.55f, 0.72f, 0.9f, 1}), {0, 1}, {190, -190});
-  preview->GetComponent<eng::Image>()->raycastTarget = false;
-  auto* clip = preview->AddComponent<eng::ScrollRect>();  // shows what it holds only inside itself
-  clip->horizontal = clip->vertical = false;
-  auto* window = preview->AddComponent<TargetPreview>();
-  window->target =
-      ui::panel("PreviewTarget", preview, {}, {10, 10}, eng::Color(1))->GetComponent<eng::Image>();
-  window->aimPoint =
-      ui::panel("PreviewAim", preview, {}, {10, 10}, {1, 0.15f, 0.1f, 1})->GetComponent<eng::Image>();
-  for (auto* img : {window->target.get(), window->aimPoint.get()}) img->raycastTarget = false;
-  ui::label("Caption", preview, {0, -140}, {300, 30}, "TARGET", 20)->color = ui::palette::text;
-  range.targetPreview = preview;
 
   eng::Object* stick = pinned(ui::panel("Stick", hud, {}, {300, 300}, {1, 1, 1, 0.12f}), {0, 0}, {200, 200});
   auto* pad = stick->AddComponent<TouchStick>();
@@ -137,14 +125,39 @@ void buildHud(eng::Object* screen, LevelManagerScript& range) {
   range.bulletDisplay = readout(hud, "Clip", {1, 0}, {-400, 250}, {160, 100}, "CLIP");
 }
 
+// What stays on the round screen with the results: the target as its
+// camera frames it, with the round's shots on it, and the back button.
+void buildPreviewAndBack(eng::Object* screen, LevelManagerScript& range) {
+  // The target as its camera frames it.
+  eng::Object* preview = pinned(ui::panel("TargetPreview", screen, {}, {320, 320}, {0.55f, 0.72f, 0.9f, 1}),
+                                {0, 1}, {190, -190});
+  preview->GetComponent<eng::Image>()->raycastTarget = false;
+  // A scroll view switched off: it shows what it holds only inside itself
+  // and takes no drags.
+  preview->AddComponent<eng::ScrollRect>()->setEnabled(false);
+  auto* window = preview->AddComponent<TargetPreview>();
+  window->target =
+      ui::panel("PreviewTarget", preview, {}, {10, 10}, eng::Color(1))->GetComponent<eng::Image>();
+  window->aimPoint =
+      ui::panel("PreviewAim", preview, {}, {10, 10}, {1, 0.15f, 0.1f, 1})->GetComponent<eng::Image>();
+  for (auto* img : {window->target.get(), window->aimPoint.get()}) img->raycastTarget = false;
+  ui::label("Caption", preview, {0, -140}, {300, 30}, "TARGET", 20)->color = ui::palette::text;
+  range.targetPreview = preview;
+
+  auto* back = ui::button("btn_back_round", screen, {}, {170, 80}, ui::palette::close, "BACK");
+  back->onClick.bind(&range, "BackButton");
+  pinned(back->object(), {1, 1}, {-105, -65});
+}
+
 void buildResults(eng::Object* screen, LevelManagerScript& range) {
-  // Beside the target preview, which shows the round's shots on the target.
-  eng::Object* panel = ui::panel("RoundOver", screen, {130, 0}, {900, 1000}, {0.1f, 0.12f, 0.16f, 0.97f});
+  // Beside the target preview, which shows the round's shots on the target,
+  // and under the back button even at 4:3.
+  eng::Object* panel = ui::panel("RoundOver", screen, {130, -50}, {900, 940}, {0.1f, 0.12f, 0.16f, 0.97f});
   range.roundOver = panel;
-  range.roundOverLevelName = ui::label("ResultLevel", panel, {210, 420}, {420, 60}, "", 40);
-  range.levelStatusDisplay = ui::label("Status", panel, {210, 340}, {420, 60}, "", 34);
-  ui::label("ScoreCaption", panel, {210, 270}, {420, 34}, "SCORE", 24)->color = ui::palette::mark;
-  range.roundOverCurrentScoreDisplay = ui::label("Score", panel, {210, 220}, {420, 60}, "", 48);
+  range.roundOverLevelName = ui::label("ResultLevel", panel, {210, 400}, {420, 60}, "", 40);
+  range.levelStatusDisplay = ui::label("Status", panel, {210, 330}, {420, 60}, "", 34);
+  ui::label("ScoreCaption", panel, {210, 265}, {420, 34}, "SCORE", 24)->color = ui::palette::mark;
+  range.roundOverCurrentScoreDisplay = ui::label("Score", panel, {210, 218}, {420, 60}, "", 48);
   ui::label("RequiredCaption", panel, {210, 150}, {420, 34}, "REQUIRED", 24)->color = ui::palette::mark;
   range.roundOverReqScoreDisplay = ui::label("RequiredScore", panel, {210, 105}, {420, 50}, "", 36);
 
@@ -185,30 +198,31 @@ void buildResults(eng::Object* screen, LevelManagerScript& range) {
 }
 
 void buildVideoPanels(eng::Object* canvas, LevelManagerScript& range) {
-  eng::Object* offer = ui::panel("VideoOffer", canvas, {0, 0}, {1000, 520}, {0.12f, 0.15f, 0.2f, 0.98f});
-  ui::label("Title", offer, {0, 170}, {900, 70}, "ONE MORE CHANCE", 48);
-  ui::label("Text", offer, {0, 90}, {900, 50}, "WATCH A VIDEO FOR TWO MORE SHOTS", 30);
-  eng::Text* extra = ui::label("BonusTime1", offer, {0, 30}, {900, 44}, "AND FIVE MORE SECONDS", 28);
+  // The offer and the bonus keep between the round screen's corners at 4:3.
+  eng::Object* offer = ui::panel("VideoOffer", canvas, {0, 0}, {720, 440}, {0.12f, 0.15f, 0.2f, 0.98f});
+  ui::label("Title", offer, {0, 150}, {680, 70}, "ONE MORE CHANCE", 48);
+  ui::label("Text", offer, {0, 75}, {680, 50}, "WATCH A VIDEO FOR TWO MORE SHOTS", 30);
+  eng::Text* extra = ui::label("BonusTime1", offer, {0, 20}, {680, 44}, "AND FIVE MORE SECONDS", 28);
   extra->color = ui::palette::mark;
   extra->gameObject().SetActive(false);
   range.bonusTimeText1 = extra->object();
   auto* watch =
-      ui::button("btn_watch_video", offer, {-190, -130}, {340, 110}, ui::palette::bar, "WATCH VIDEO");
+      ui::button("btn_watch_video", offer, {-170, -120}, {300, 110}, ui::palette::bar, "WATCH VIDEO");
   watch->onClick.bind(&range, "ShowVideoAd");
   watch->onClick.bind(watch->object()->AddComponent<PanelSwitch>(offer), "Hide");
-  auto* skip = ui::button("btn_skip_video", offer, {190, -130}, {340, 110}, ui::palette::close, "NO, THANKS");
+  auto* skip = ui::button("btn_skip_video", offer, {170, -120}, {300, 110}, ui::palette::close, "NO, THANKS");
   skip->onClick.bind(&range, "SkipWatchingVideo");
   offer->SetActive(false);
   range.videoAdMenu = offer;
 
-  eng::Object* bonus = ui::panel("afterRewardVideo", canvas, {0, 0}, {900, 460}, {0.12f, 0.2f, 0.15f, 0.98f});
-  ui::label("Title", bonus, {0, 140}, {800, 70}, "BONUS", 52);
-  ui::label("Text", bonus, {0, 60}, {800, 50}, "TWO MORE SHOTS", 32);
-  eng::Text* time = ui::label("BonusTime", bonus, {0, 0}, {800, 44}, "FIVE MORE SECONDS", 28);
+  eng::Object* bonus = ui::panel("afterRewardVideo", canvas, {0, 0}, {720, 440}, {0.12f, 0.2f, 0.15f, 0.98f});
+  ui::label("Title", bonus, {0, 140}, {680, 70}, "BONUS", 52);
+  ui::label("Text", bonus, {0, 60}, {680, 50}, "TWO MORE SHOTS", 32);
+  eng::Text* time = ui::label("BonusTime", bonus, {0, 0}, {680, 44}, "FIVE MORE SECONDS", 28);
   time->color = ui::palette::mark;
   time->gameObject().SetActive(false);
   range.bonusTimeText = time->object();
-  auto* claim = ui::button("btn_claim_bonus", bonus, {0, -130}, {340, 110}, ui::palette::bar, "CLAIM");
+  auto* claim = ui::button("btn_claim_bonus", bonus, {0, -120}, {300, 110}, ui::palette::bar, "CLAIM");
   claim->onClick.bind(&range, "ClaimBonusAfterVideo");
   bonus->SetActive(false);
   range.afterRewardVideo = bonus;
@@ -223,6 +237,7 @@ void buildRoundScreen(eng::Object* canvas, LevelManagerScript& range) {
   screen->AddComponent<eng::AudioSource>();
   addRoundStates(screen);
   buildHud(screen, range);
+  buildPreviewAndBack(screen, range);
   buildResults(screen, range);
   screen->SetActive(false);
   range.gameUI = screen;

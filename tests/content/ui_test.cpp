@@ -10,7 +10,9 @@
 #include "content/content.h"
 #include "layout_kit.h"
 #include "menu_kit.h"
+#include "services/host_names.h"
 #include "shell/text_manager.h"
+#include "tests/range/arcade_kit.h"
 
 namespace {
 
@@ -38,12 +40,14 @@ struct Screens : kit::MenuStage {
   }
 };
 
-struct Row {
+template <class Stage>
+struct RowOf {
   const char* name;
-  std::function<void(Screens&)> open;
+  std::function<void(Stage&)> open;
   const char* notYetAt = nullptr;  // an aspect the screen does not pass yet, and why
   const char* why = nullptr;
 };
+using Row = RowOf<Screens>;
 
 const Row kRows[] = {
     {"loader",
@@ -139,7 +143,10 @@ const Row kRows[] = {
      }},
 };
 
-void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
+template <class Stage>
+void PrintTo(const RowOf<Stage>& r, std::ostream* os) {
+  *os << r.name;
+}
 
 // The screens other scenes open on: the shooting range's and each mini-game's
 // first screen, entered from the loader as the game enters them.
@@ -159,26 +166,124 @@ const Row kSceneRows[] = {
     {"food_sorting", [](Screens& s) { enterScene(s, 8); }},
 };
 
-struct Layout : ::testing::TestWithParam<std::tuple<Row, kit::Aspect>> {};
+// The shooting range's screens past its first, as a player reaches them:
+// a card's level list (each class has its own), a level's briefing, a
+// round in play, the results of a round passed and of one failed, the
+// video offer after a second failure and the bonus after the video.
+struct RangeScreens : kit::ArcadeStage {
+  // A round of card k, level n; level 1 of card 4 (a pistol) is five shots,
+  // 25 points to pass, and level 12 the same in 40 seconds.
+  static constexpr int kShots = 5;
+  void round(int card, int level) {
+    enter();
+    openLevel(card, level);
+    play(card, level);
+    d.seconds(0.5);
+    EXPECT_TRUE(shows(range().gameUI) && shows(range().gun));
+  }
+  void levels(int card) {
+    enter();
+    chooseCard(card);
+    EXPECT_TRUE(shows(range().selectPrecisionLevels));
+  }
+  // Every shot at the centre of the target, or wide of it.
+  void shootRound(bool hits) {
+    for (int i = 0; i < kShots; ++i) fireAt(centre() + glm::vec2(0, hits ? 0 : 1.2f));
+    d.seconds(0.5);
+  }
+  void results(bool passed) {
+    round(4, 0);
+    shootRound(passed);
+    d.seconds(1);  // the results have popped up and the gun is down
+    EXPECT_EQ(text(range().levelStatusDisplay), passed ? "LEVEL COMPLETED" : "LEVEL FAILED");
+  }
+  // A first failure, a replay while the phone has a video, a second failure.
+  void videoOffer(int level) {
+    round(4, level);
+    shootRound(false);
+    tap("btn_replay");
+    d.answer(host_object::GameModeSelection, host_answer::IzAS_statusRewardVideo, "ima");
+    gunUp();
+    shootRound(false);
+    EXPECT_TRUE(shows(range().videoAdMenu));
+  }
+  void bonus(int level) {
+    videoOffer(level);
+    tap("btn_watch_video");
+    d.answer(host_object::Ads, host_answer::VideoEndedGood, "range");
+    d.seconds(0.5);
+    EXPECT_TRUE(shows(range().afterRewardVideo));
+  }
+};
 
-TEST_P(Layout, EveryControlOnTheScreenAndNothingInTheWay) {
-  const auto& [row, aspect] = GetParam();
+using RangeRow = RowOf<RangeScreens>;
+
+const RangeRow kRangeRows[] = {
+    {"range_pistol_levels", [](RangeScreens& s) { s.levels(0); }},
+    {"range_rifle_levels", [](RangeScreens& s) { s.levels(3); }},
+    {"range_sniper_levels", [](RangeScreens& s) { s.levels(1); }},
+    {"range_briefing",
+     [](RangeScreens& s) {
+       s.enter();
+       s.openLevel(4, 11);
+       s.chooseCard(4);
+       s.chooseLevel(11);
+       EXPECT_TRUE(s.shows(s.range().notificationMenu));
+     }},
+    {"range_round", [](RangeScreens& s) { s.round(4, 0); }},
+    {"range_round_timed", [](RangeScreens& s) { s.round(4, 11); }},
+    {"range_round_rapid_fire", [](RangeScreens& s) { s.round(3, 0); }},
+    {"range_round_arcade",
+     [](RangeScreens& s) {
+       s.enter();
+       s.startMode(range::kSlidingTargets);
+       s.d.seconds(1);
+       EXPECT_TRUE(s.shows(s.range().aim));
+     }},
+    {"range_results_passed", [](RangeScreens& s) { s.results(true); }},
+    {"range_results_failed", [](RangeScreens& s) { s.results(false); }},
+    {"range_video_offer", [](RangeScreens& s) { s.videoOffer(0); }},
+    {"range_video_offer_timed", [](RangeScreens& s) { s.videoOffer(11); }},
+    {"range_bonus", [](RangeScreens& s) { s.bonus(0); }},
+    {"range_bonus_timed", [](RangeScreens& s) { s.bonus(11); }},
+};
+
+template <class Stage>
+void checkScreen(const RowOf<Stage>& row, const kit::Aspect& aspect) {
   if (row.notYetAt && std::string(row.notYetAt) == aspect.name) GTEST_SKIP() << row.why;
-  Screens s;
+  Stage s;
   s.d.setScreen(aspect.width, aspect.height);
   row.open(s);
   for (const std::string& fault : kit::layoutFaults())
     ADD_FAILURE() << row.name << " at " << aspect.name << ": " << fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, Layout, ::testing::Combine(::testing::ValuesIn(kSceneRows), ::testing::ValuesIn(kit::kAspects)),
-    [](const auto& p) { return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name; });
+struct Layout : ::testing::TestWithParam<std::tuple<Row, kit::Aspect>> {};
+
+TEST_P(Layout, EveryControlOnTheScreenAndNothingInTheWay) {
+  checkScreen(std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+struct RangeLayout : ::testing::TestWithParam<std::tuple<RangeRow, kit::Aspect>> {};
+
+TEST_P(RangeLayout, EveryControlOnTheScreenAndNothingInTheWay) {
+  checkScreen(std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+auto rowName = [](const auto& p) {
+  return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
+};
+INSTANTIATE_TEST_SUITE_P(Scenes, Layout,
+                         ::testing::Combine(::testing::ValuesIn(kSceneRows),
+                                            ::testing::ValuesIn(kit::kAspects)),
+                         rowName);
 INSTANTIATE_TEST_SUITE_P(Screens, Layout,
                          ::testing::Combine(::testing::ValuesIn(kRows), ::testing::ValuesIn(kit::kAspects)),
-                         [](const auto& p) {
-                           return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
-                         });
+                         rowName);
+INSTANTIATE_TEST_SUITE_P(Range, RangeLayout,
+                         ::testing::Combine(::testing::ValuesIn(kRangeRows),
+                                            ::testing::ValuesIn(kit::kAspects)),
+                         rowName);
 
 // Every weapon of the carousel in the gun view: each part a finger works
 // shows on the screen, clear of the buttons around it.

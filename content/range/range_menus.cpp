@@ -202,12 +202,14 @@ void buildLevelList(eng::Object* bg, LevelManagerScript& range, UIScript& picker
 }
 
 // One of the briefing's four items: its caption above, its value below.
+// 160 wide, so that the items keep apart where the picker closes them up
+// at 4:3.
 eng::Text* item(eng::Object* panel, const std::string& name, glm::vec2 at, const std::string& caption,
                 eng::Ref<eng::Object>& place) {
-  eng::Object* o = ui::panel(name, panel, at, {180, 140}, eng::Color(1, 1, 1, 0.06f));
-  ui::label("Caption", o, {0, 40}, {180, 40}, caption, 22)->color = ui::palette::mark;
+  eng::Object* o = ui::panel(name, panel, at, {160, 140}, eng::Color(1, 1, 1, 0.06f));
+  ui::label("Caption", o, {0, 40}, {160, 40}, caption, 22)->color = ui::palette::mark;
   place = o;
-  return ui::label("Value", o, {0, -20}, {180, 60}, "", 28);
+  return ui::label("Value", o, {0, -20}, {160, 60}, "", 26);
 }
 
 // The briefing takes the level list's place: a page of its own over the

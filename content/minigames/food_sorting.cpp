@@ -57,6 +57,7 @@ constexpr std::array<float, 4> kSpawnAcross{0.14f, 0.38f, 0.62f, 0.86f};
 constexpr float kCatcherCentre = -5;
 constexpr float kCatcherHeight = 190;
 constexpr float kCatcherWidth = 4000;  // any screen's width
+constexpr float kBasketInset = 8;      // between a basket's edge and its button
 
 namespace colour {
 const eng::Color background{0.1f, 0.09f, 0.14f, 1};
@@ -109,17 +110,27 @@ void buildBasketRow(FoodSortingMain& game, eng::Object* panel) {
     game.basketBgs.emplace_back(bg->GetComponent<eng::RectTransform>());
   }
   for (size_t j = 0; j < kKinds; ++j) {
-    eng::Button* b = ui::button("btn_basket_" + std::to_string(j), row, {0, 0}, {100, 66}, colour::basket);
-    place(b->object(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {100, 66});
-    b->onClick.bind(&game, "SortItems", static_cast<int>(j));
-    eng::Object* basket = ui::panel("Basket", b->object(), {0, 0}, {66, 44}, {1, 1, 1, 1});
+    // The game lays the baskets out edge to edge; the button that takes the
+    // basket's taps stands a little inside it, so neighbours never touch.
+    eng::Object* slot = ui::panel("BasketSlot" + std::to_string(j), row, {0, 0}, {100, 66}, colour::basket);
+    slot->GetComponent<eng::Image>()->raycastTarget = false;
+    place(slot, {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {100, 66});
+    eng::Object* basket = ui::panel("Basket", slot, {0, 0}, {66, 44}, {1, 1, 1, 1});
     auto* picture = basket->GetComponent<eng::Image>();
     picture->sprite = game.fruitSprites[j];
     picture->raycastTarget = false;
+    eng::Button* b = ui::button("btn_basket_" + std::to_string(j), slot, {0, 0}, {100, 66}, {0, 0, 0, 0});
+    place(b->object(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * kBasketInset, -2 * kBasketInset});
+    b->onClick.bind(&game, "SortItems", static_cast<int>(j));
     darkLabel("Kind", b->object(), kFoods[j].name, 28);
-    game.categoryButtons.emplace_back(b->object()->GetComponent<eng::RectTransform>());
+    for (float edge : {0.f, 1.f}) {  // a dark seam between neighbours
+      eng::Object* seam = ui::panel("Seam", slot, {0, 0}, {10, 10}, colour::background);
+      seam->GetComponent<eng::Image>()->raycastTarget = false;
+      place(seam, {edge, 0}, {edge, 1}, {edge, 0.5f}, {0, 0}, {kBasketInset / 2, 0});
+    }
+    game.categoryButtons.emplace_back(slot->GetComponent<eng::RectTransform>());
     game.comparisonImages.emplace_back(picture);
-    b->object()->SetActive(false);
+    slot->SetActive(false);
   }
 
   eng::Object* catcher = eng::CreateObject("Catcher", row);

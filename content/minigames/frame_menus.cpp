@@ -117,7 +117,9 @@ eng::Object* buildFrameMenus(eng::Component& controller, ::minigames::MiniGameFr
   frame.gameOverMenu = over;
 
   // The pause menu has no replay: a replay from a paused game would start it frozen.
-  eng::Object* pause = menuPanel("PauseMenu", ui, {800, 700});
+  // It spans the screen, so nothing of the game or of a menu under it shows
+  // through or sticks out around it (the back key lays it over the game-over menu).
+  eng::Object* pause = ui::stretch(menuPanel("PauseMenu", ui, {800, 700}));
   ui::label("Title", pause, {0, 230}, {760, 120}, "PAUSED", 72);
   menuButton("btn_resume", pause, 30, "RESUME", controller, "ResumeGame");
   menuButton("btn_pause_home", pause, -170, "HOME", controller, "GoHome");

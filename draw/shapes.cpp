@@ -253,22 +253,21 @@ struct Coverage {
     here.push_back(spans.size());
     spans.push_back({fx, fy, fw, fh});
   }
-  void draw(SDL_Renderer* r, SDL_Color c, Plates* plates) const {
-    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+  void draw(Frame& f, SDL_Color c, Plates* plates) const {
+    f.color(c);
     // Whole pixels of an opaque colour cover what is below: no blending.
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetRenderDrawBlendMode(r, &mode);
-    if (c.a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    const SDL_BlendMode mode = f.blendMode();
+    if (c.a == 255) f.blend(SDL_BLENDMODE_NONE);
     std::vector<SDL_FRect> left;
     for (const SDL_FRect& span : spans)
       if (!plates || !plates->fill(span, c)) left.push_back(span);
-    if (!left.empty()) SDL_RenderFillRectsF(r, left.data(), static_cast<int>(left.size()));
-    SDL_SetRenderDrawBlendMode(r, mode);
+    f.fillRects(left.data(), static_cast<int>(left.size()));
+    if (c.a == 255) f.blend(mode);
     for (int shade = 1; shade < kShades; ++shade) {
       const auto& shaded = edges[static_cast<size_t>(shade)];
       if (shaded.empty()) continue;
-      SDL_SetRenderDrawColor(r, c.r, c.g, c.b, static_cast<uint8_t>(c.a * shade / kShades));
-      SDL_RenderFillRectsF(r, shaded.data(), static_cast<int>(shaded.size()));
+      f.color({c.r, c.g, c.b, static_cast<uint8_t>(c.a * shade / kShades)});
+      f.fillRects(shaded.data(), static_cast<int>(shaded.size()));
     }
   }
 };
@@ -287,10 +286,9 @@ float overlap(int x, float from, float to) {
 // it lies inside. A row whose sample lines cross the outlines equally often
 // (most rows) is worked out from its crossings alone: a run of whole pixels
 // between the edges, shades only where an edge passes.
-void cover(SDL_Renderer* r, const std::vector<const Outline*>& outlines, SDL_Color c,
-           Plates* plates = nullptr) {
+void cover(Frame& f, const std::vector<const Outline*>& outlines, SDL_Color c, Plates* plates = nullptr) {
   int width = 0, height = 0;
-  SDL_GetRendererOutputSize(r, &width, &height);
+  SDL_GetRendererOutputSize(f.renderer(), &width, &height);
   float top = std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::lowest();
   for (const Outline* o : outlines)
     for (glm::vec2 p : *o) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
@@ -353,7 +351,7 @@ void cover(SDL_Renderer* r, const std::vector<const Outline*>& outlines, SDL_Col
           row[static_cast<size_t>(x - x0)] += overlap(x, line[i], line[i + 1]);
     for (int x = x0; x < x1; ++x) out.add(x, y, row[static_cast<size_t>(x - x0)] / kRowSamples);
   }
-  out.draw(r, c, plates);
+  out.draw(f, c, plates);
 }
 
 // The outline moved a pixel inward (towards its centre) at every corner.
@@ -373,22 +371,21 @@ Outline inset(const Outline& pixels, float by) {
 
 }  // namespace
 
-void fill(SDL_Renderer* r, const Outline& pixels, SDL_Color c, Plates* plates) {
+void fill(Frame& f, const Outline& pixels, SDL_Color c, Plates* plates) {
   if (pixels.size() < 3 || c.a == 0 || !drawable(pixels)) return;
-  cover(r, {&pixels}, c, plates);
+  cover(f, {&pixels}, c, plates);
 }
 
-void stroke(SDL_Renderer* r, const Outline& pixels, SDL_Color c) {
+void stroke(Frame& f, const Outline& pixels, SDL_Color c) {
   if (pixels.size() < 3 || c.a == 0 || !drawable(pixels)) return;
   Outline inner = inset(pixels, 1.f);
-  cover(r, {&pixels, &inner}, c);
+  cover(f, {&pixels, &inner}, c);
 }
 
-void fillRounded(SDL_Renderer* r, const SDL_FRect& box, float radius, SDL_Color c, bool edge,
-                 Plates* plates) {
+void fillRounded(Frame& f, const SDL_FRect& box, float radius, SDL_Color c, bool edge, Plates* plates) {
   Outline o = roundedOutline({box.x, box.y}, {box.x + box.w, box.y + box.h}, radius);
-  fill(r, o, c, plates);
-  if (edge) stroke(r, o, edgeOf(c));
+  fill(f, o, c, plates);
+  if (edge) stroke(f, o, edgeOf(c));
 }
 
 }  // namespace draw

@@ -108,8 +108,9 @@ class Window {
       if (e_.quitRequested()) return;  // the game quit and saved itself
       followOrientation();
       followTextInput();
-      painter_->paint(e_);
-      SDL_RenderPresent(renderer_);
+      // A still screen is presented once; the window keeps showing it.
+      if (painter_->paint(e_, lost_)) SDL_RenderPresent(renderer_);
+      lost_ = false;
     }
   }
 
@@ -123,6 +124,11 @@ class Window {
           return false;
         case SDL_WINDOWEVENT:
           if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followSize();
+          lost_ = true;  // shown, uncovered or resized: drawn afresh
+          break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+          lost_ = true;
           break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -228,6 +234,7 @@ class Window {
   std::unique_ptr<eng::SoundOutput> sound_;
   SoundDevice speaker_;
   bool vsync_ = false;
+  bool lost_ = true;     // the window's picture is to be drawn afresh
   int refreshRate_ = 0;  // unknown
   int orientation_ = 0;
   bool typing_ = false;

@@ -21,20 +21,22 @@ bool paintDrawing(eng::Texture& t) {
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> r(SDL_CreateSoftwareRenderer(surface.get()),
                                                                   SDL_DestroyRenderer);
   if (!r) return false;
-  SDL_SetRenderDrawBlendMode(r.get(), SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r.get(), 0, 0, 0, 0);
-  SDL_RenderClear(r.get());
-  SDL_SetRenderDrawBlendMode(r.get(), SDL_BLENDMODE_BLEND);
+  Frame f(r.get());
+  f.blend(SDL_BLENDMODE_NONE);
+  f.color({0, 0, 0, 0});
+  f.clear();
+  f.blend(SDL_BLENDMODE_BLEND);
   const float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
-  fillRounded(r.get(), {0, 0, w, h}, kBackdropCorner, toSdl(t.drawing->backdrop), false);
+  fillRounded(f, {0, 0, w, h}, kBackdropCorner, toSdl(t.drawing->backdrop), false);
   for (const eng::ModelDrawing::Part& part : t.drawing->parts) {
     Outline px;
     for (glm::vec2 p : partOutline(part.kind, part.lo, part.hi))
       px.push_back(glm::vec2(part.place * glm::vec3(p, 1.f)));
     SDL_Color c = toSdl(part.colour);
-    fill(r.get(), px, c);
-    stroke(r.get(), px, edgeOf(c));
+    fill(f, px, c);
+    stroke(f, px, edgeOf(c));
   }
+  f.run();
   SDL_RenderPresent(r.get());
   t.rgba.resize(static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4);
   const auto* rows = static_cast<const uint8_t*>(surface->pixels);

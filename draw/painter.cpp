@@ -12,18 +12,22 @@ bool hasPixels(const eng::Texture* t) {
          t->rgba.size() == static_cast<size_t>(t->width) * static_cast<size_t>(t->height) * 4;
 }
 
-Painter::Painter(SDL_Renderer* r) : r_(r), text_(r), plates_(r) {}
+Painter::Painter(SDL_Renderer* r) : r_(r), frame_(r), text_(frame_), plates_(frame_) {}
 
 Painter::~Painter() {
   for (auto& [key, p] : pictures_) SDL_DestroyTexture(p.texture);
 }
 
-void Painter::paint(eng::Engine& e) {
+bool Painter::paint(eng::Engine& e, bool always) {
   SDL_GetRendererOutputSize(r_, &width_, &height_);
-  SDL_RenderSetClipRect(r_, nullptr);
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  frame_.clip(nullptr);
+  frame_.blend(SDL_BLENDMODE_BLEND);
   forgetUnusedPictures();
+  paintAll(e);
+  return frame_.run(always);
+}
 
+void Painter::paintAll(eng::Engine& e) {
   const float w = static_cast<float>(width_), h = static_cast<float>(height_);
   std::optional<View> view = View::ofMainCamera(w, h);
   clearTo(view ? toSdl(view->background) : SDL_Color{40, 42, 48, 255});
@@ -44,7 +48,7 @@ SDL_Texture* Painter::picture(const std::shared_ptr<eng::Texture>& t) {
   if (it != pictures_.end()) {
     Picture& p = it->second;
     if (p.source.lock() == t && p.pixels == t->rgba.data() && p.bytes == t->rgba.size()) return p.texture;
-    SDL_DestroyTexture(p.texture);
+    frame_.release(p.texture);
     pictures_.erase(it);
   }
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(t->rgba.data()), t->width,
@@ -61,7 +65,7 @@ SDL_Texture* Painter::picture(const std::shared_ptr<eng::Texture>& t) {
 void Painter::forgetUnusedPictures() {
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     if (it->second.source.expired()) {
-      SDL_DestroyTexture(it->second.texture);
+      frame_.release(it->second.texture);
       it = pictures_.erase(it);
     } else {
       ++it;
@@ -69,15 +73,15 @@ void Painter::forgetUnusedPictures() {
   }
 }
 
-void Painter::clip(const SDL_Rect* r) { SDL_RenderSetClipRect(r_, r); }
+void Painter::clip(const SDL_Rect* r) { frame_.clip(r); }
 
 void Painter::fillBox(const SDL_FRect& box, float radius, SDL_Color c, bool edge) {
-  fillRounded(r_, box, radius, c, edge, &plates_);
+  fillRounded(frame_, box, radius, c, edge, &plates_);
 }
 
 void Painter::clearTo(SDL_Color c) {
-  SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, 255);
-  SDL_RenderClear(r_);
+  frame_.color({c.r, c.g, c.b, 255});
+  frame_.clear();
 }
 
 }  // namespace draw

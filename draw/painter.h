@@ -26,6 +26,7 @@
 #include <SDL.h>
 #include <glm/glm.hpp>
 
+#include "draw/frame.h"
 #include "draw/plates.h"
 #include "draw/text.h"
 #include "engine/engine.h"
@@ -53,9 +54,13 @@ class Painter {
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
-  void paint(eng::Engine& e);
+  // Paints the engine's scenes; false when the picture was the one on the
+  // renderer already and nothing was drawn (nothing need be presented).
+  // `always` draws it all the same: the renderer's picture was lost.
+  bool paint(eng::Engine& e, bool always = false);
 
  private:
+  void paintAll(eng::Engine& e);
   void paintWorld(const View& view);
   void paintSprite(const View& view, const eng::SpriteRenderer& s);
   void paintMesh(const View& view, const eng::MeshRenderer& m);
@@ -74,6 +79,7 @@ class Painter {
   void clearTo(SDL_Color c);
 
   SDL_Renderer* r_;
+  Frame frame_;
   TextPainter text_;
   Plates plates_;
   int width_ = 0, height_ = 0;

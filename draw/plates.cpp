@@ -14,9 +14,9 @@ constexpr long kMostKept = 6 * 1024 * 1024;
 
 }  // namespace
 
-Plates::Plates(SDL_Renderer* r) : r_(r) {
+Plates::Plates(Frame& f) : f_(f) {
   SDL_RendererInfo info;
-  used_ = SDL_GetRendererInfo(r, &info) == 0 && std::strcmp(info.name, "software") == 0;
+  used_ = SDL_GetRendererInfo(f.renderer(), &info) == 0 && std::strcmp(info.name, "software") == 0;
 }
 
 Plates::~Plates() {
@@ -30,23 +30,22 @@ bool Plates::fill(const SDL_FRect& box, SDL_Color c) {
   auto it = kept_.find(key);
   if (it == kept_.end()) {
     if (keptPixels_ + long{w} * h > kMostKept) {
-      for (auto& [k, t] : kept_) SDL_DestroyTexture(t);
+      for (auto& [k, t] : kept_) f_.release(t);
       kept_.clear();
       keptPixels_ = 0;
     }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888);
     if (!s) return false;
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, c.r, c.g, c.b));
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(f_.renderer(), s);
     SDL_FreeSurface(s);
     if (!t) return false;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     it = kept_.emplace(key, t).first;
     keptPixels_ += long{w} * h;
   }
-  SDL_SetTextureAlphaMod(it->second, c.a);
-  SDL_FRect at{box.x, box.y, static_cast<float>(w), static_cast<float>(h)};
-  return SDL_RenderCopyF(r_, it->second, nullptr, &at) == 0;
+  f_.copy(it->second, {box.x, box.y, static_cast<float>(w), static_cast<float>(h)}, {255, 255, 255, c.a});
+  return true;
 }
 
 }  // namespace draw

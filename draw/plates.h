@@ -11,11 +11,13 @@
 
 #include <SDL.h>
 
+#include "draw/frame.h"
+
 namespace draw {
 
 class Plates {
  public:
-  explicit Plates(SDL_Renderer* r);
+  explicit Plates(Frame& f);
   ~Plates();
   Plates(const Plates&) = delete;
   Plates& operator=(const Plates&) = delete;
@@ -25,7 +27,7 @@ class Plates {
   bool fill(const SDL_FRect& box, SDL_Color c);
 
  private:
-  SDL_Renderer* r_;
+  Frame& f_;
   bool used_ = false;  // the software renderer
   std::map<std::tuple<int, int, uint32_t>, SDL_Texture*> kept_;
   long keptPixels_ = 0;

@@ -130,49 +130,112 @@ constexpr int kRowSamples = 4;
 // Partly covered pixels are drawn in this many shades of the colour.
 constexpr int kShades = 8;
 
-// Where the outlines cross one sample line, sorted: between the first and
-// second crossing is inside, and so on (the even-odd rule, so an outline
-// inside another makes a ring).
-void crossings(const std::vector<const Outline*>& outlines, float y, std::vector<float>& out) {
-  out.clear();
-  for (const Outline* o : outlines)
-    for (size_t i = 0; i < o->size(); ++i) {
-      glm::vec2 a = (*o)[i], b = (*o)[(i + 1) % o->size()];
-      if ((a.y <= y) == (b.y <= y)) continue;
-      out.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
+// A side of an outline that is not level, its ends in the outline's order
+// (a crossing is worked out from the first).
+struct Side {
+  glm::vec2 a, b;
+  float top, bottom;
+};
+
+// Where the outlines cross the sample lines, one line after another from the
+// top: only the sides that reach a line are looked at.
+class Crossings {
+ public:
+  explicit Crossings(const std::vector<const Outline*>& outlines) {
+    for (const Outline* o : outlines)
+      for (size_t i = 0; i < o->size(); ++i) {
+        glm::vec2 a = (*o)[i], b = (*o)[i + 1 < o->size() ? i + 1 : 0];
+        if (a.y != b.y) sides_.push_back({a, b, std::min(a.y, b.y), std::max(a.y, b.y)});
+      }
+    std::sort(sides_.begin(), sides_.end(), [](const Side& l, const Side& r) { return l.top < r.top; });
+  }
+
+  // The crossings of line y, sorted: between the first and second is inside,
+  // and so on (the even-odd rule, so an outline inside another makes a
+  // ring). Lines come in increasing y.
+  void at(float y, std::vector<float>& out) {
+    while (next_ < sides_.size() && sides_[next_].top <= y) active_.push_back(&sides_[next_++]);
+    out.clear();
+    size_t kept = 0;
+    for (const Side* s : active_) {
+      if (s->bottom <= y) continue;  // passed: no later line reaches it
+      active_[kept++] = s;
+      out.push_back(s->a.x + (y - s->a.y) * (s->b.x - s->a.x) / (s->b.y - s->a.y));
     }
-  std::sort(out.begin(), out.end());
-}
+    active_.resize(kept);
+    std::sort(out.begin(), out.end());
+  }
+
+  // The line below which the crossings stay those of the last line asked
+  // for, for every line from `from` on (the last line's sides all upright,
+  // reaching above `from`, none beginning before it); `from` when they may
+  // change at once.
+  float unchangedUntil(float from) const {
+    float until = next_ < sides_.size() ? sides_[next_].top : std::numeric_limits<float>::max();
+    for (const Side* s : active_) {
+      if (s->a.x != s->b.x || s->top > from) return from;
+      until = std::min(until, s->bottom);
+    }
+    return until;
+  }
+
+ private:
+  std::vector<Side> sides_;
+  std::vector<const Side*> active_;
+  size_t next_ = 0;
+};
 
 // What one shape draws: runs of whole pixels, and partly covered pixels by
-// their shade.
+// their shade, as rectangles: a pixel beside one of its shade in its row
+// lengthens it, and rows found alike are added at once.
 struct Coverage {
   std::vector<SDL_FRect> spans;
-  std::array<std::vector<SDL_FPoint>, kShades> edges;
+  std::array<std::vector<SDL_FRect>, kShades> edges;
   std::vector<size_t> above, here;  // the spans that end at this row, and at the next one
   float row = -1;
 
   bool pixels = false;  // the last span is whole pixels added one by one
 
-  void add(int x, int y, float covered) {
+  // A pixel of a row by how much of it is covered, or a run of whole ones.
+  struct Piece {
+    int x, width;  // a width of 0: the one pixel
+    float covered;
+  };
+  // The same pieces in `rows` rows from y down.
+  void pieces(int y, int rows, const std::vector<Piece>& pieces) {
+    for (const Piece& p : pieces)
+      if (p.width > 0)
+        run(p.x, y, p.width, rows);
+      else
+        add(p.x, y, p.covered, rows);
+  }
+
+  void add(int x, int y, float covered, int rows = 1) {
     int shade = static_cast<int>(std::lround(covered * kShades));
-    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y), fh = static_cast<float>(rows);
     if (shade >= kShades) {
-      if (pixels && spans.back().y == fy && spans.back().x + spans.back().w == fx) {
-        spans.back().w += 1;
+      SDL_FRect* last = spans.empty() ? nullptr : &spans.back();
+      if (pixels && last->y == fy && last->h == fh && last->x + last->w == fx) {
+        last->w += 1;
       } else {
-        spans.push_back({fx, fy, 1.f, 1.f});
+        spans.push_back({fx, fy, 1.f, fh});
         pixels = true;
       }
     } else if (shade > 0) {
-      edges[static_cast<size_t>(shade)].push_back({fx, fy});
+      auto& shaded = edges[static_cast<size_t>(shade)];
+      SDL_FRect* last = shaded.empty() ? nullptr : &shaded.back();
+      if (last && last->y == fy && last->h == fh && last->x + last->w == fx)
+        last->w += 1;
+      else
+        shaded.push_back({fx, fy, 1.f, fh});
     }
   }
   // A run of whole pixels in a row (rows come top to bottom); one under a
-  // run just as wide in the row above lengthens it, so that a box is one
-  // rectangle, not a rectangle a row.
-  void run(int x, int y, int width) {
+  // run just as wide lengthens it, so that a box is one rectangle, not a
+  // rectangle a row.
+  void run(int x, int y, int width, int rows = 1) {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y), fw = static_cast<float>(width);
+    const float fh = static_cast<float>(rows);
     pixels = false;
     if (fy != row) {
       above.swap(here);
@@ -182,33 +245,37 @@ struct Coverage {
     for (size_t i : above) {
       SDL_FRect& span = spans[i];
       if (span.x == fx && span.w == fw && span.y + span.h == fy) {
-        span.h += 1;
+        span.h += fh;
         here.push_back(i);
         return;
       }
     }
     here.push_back(spans.size());
-    spans.push_back({fx, fy, fw, 1.f});
+    spans.push_back({fx, fy, fw, fh});
   }
-  void draw(SDL_Renderer* r, SDL_Color c, Plates* plates) const {
-    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+  void draw(Frame& f, SDL_Color c, Plates* plates) const {
+    f.color(c);
     // Whole pixels of an opaque colour cover what is below: no blending.
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetRenderDrawBlendMode(r, &mode);
-    if (c.a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    const SDL_BlendMode mode = f.blendMode();
+    if (c.a == 255) f.blend(SDL_BLENDMODE_NONE);
     std::vector<SDL_FRect> left;
     for (const SDL_FRect& span : spans)
       if (!plates || !plates->fill(span, c)) left.push_back(span);
-    if (!left.empty()) SDL_RenderFillRectsF(r, left.data(), static_cast<int>(left.size()));
-    SDL_SetRenderDrawBlendMode(r, mode);
+    f.fillRects(left.data(), static_cast<int>(left.size()));
+    if (c.a == 255) f.blend(mode);
     for (int shade = 1; shade < kShades; ++shade) {
-      const auto& points = edges[static_cast<size_t>(shade)];
-      if (points.empty()) continue;
-      SDL_SetRenderDrawColor(r, c.r, c.g, c.b, static_cast<uint8_t>(c.a * shade / kShades));
-      SDL_RenderDrawPointsF(r, points.data(), static_cast<int>(points.size()));
+      const auto& shaded = edges[static_cast<size_t>(shade)];
+      if (shaded.empty()) continue;
+      f.color({c.r, c.g, c.b, static_cast<uint8_t>(c.a * shade / kShades)});
+      f.fillRects(shaded.data(), static_cast<int>(shaded.size()));
     }
   }
 };
+
+// The k-th sample line of pixel row y.
+float sampleLine(int y, int k) {
+  return static_cast<float>(y) + (static_cast<float>(k) + 0.5f) / kRowSamples;
+}
 
 // How much of pixel column x lies inside [from, to).
 float overlap(int x, float from, float to) {
@@ -219,10 +286,9 @@ float overlap(int x, float from, float to) {
 // it lies inside. A row whose sample lines cross the outlines equally often
 // (most rows) is worked out from its crossings alone: a run of whole pixels
 // between the edges, shades only where an edge passes.
-void cover(SDL_Renderer* r, const std::vector<const Outline*>& outlines, SDL_Color c,
-           Plates* plates = nullptr) {
+void cover(Frame& f, const std::vector<const Outline*>& outlines, SDL_Color c, Plates* plates = nullptr) {
   int width = 0, height = 0;
-  SDL_GetRendererOutputSize(r, &width, &height);
+  SDL_GetRendererOutputSize(f.renderer(), &width, &height);
   float top = std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::lowest();
   for (const Outline* o : outlines)
     for (glm::vec2 p : *o) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
@@ -231,16 +297,19 @@ void cover(SDL_Renderer* r, const std::vector<const Outline*>& outlines, SDL_Col
   const float left = 0.f, right = static_cast<float>(width);
 
   Coverage out;
+  Crossings crossings(outlines);
   std::array<std::vector<float>, kRowSamples> xs;
+  std::vector<Coverage::Piece> ops;
   std::vector<float> row;
   for (int y = y0; y < y1; ++y) {
     bool even = true;
     for (int k = 0; k < kRowSamples; ++k) {
-      crossings(outlines, static_cast<float>(y) + (static_cast<float>(k) + 0.5f) / kRowSamples, xs[k]);
+      crossings.at(sampleLine(y, k), xs[k]);
       for (float& x : xs[k]) x = std::clamp(x, left, right);
       even = even && xs[k].size() == xs[0].size();
     }
     if (even) {
+      ops.clear();
       for (size_t i = 0; i + 1 < xs[0].size(); i += 2) {
         float from = right, fromMost = left, to = left, toLeast = right;
         for (const auto& line : xs) {
@@ -252,14 +321,21 @@ void cover(SDL_Renderer* r, const std::vector<const Outline*>& outlines, SDL_Col
         auto shade = [&](int x) {
           float covered = 0;
           for (const auto& line : xs) covered += overlap(x, line[i], line[i + 1]);
-          out.add(x, y, covered / kRowSamples);
+          ops.push_back({x, 0, covered / kRowSamples});
         };
         for (int x = static_cast<int>(std::floor(from));
              x < std::min(coreFrom, static_cast<int>(std::ceil(to))); ++x)
           shade(x);
-        if (coreTo > coreFrom) out.run(coreFrom, y, coreTo - coreFrom);
+        if (coreTo > coreFrom) ops.push_back({coreFrom, coreTo - coreFrom, 1.f});
         for (int x = std::max(coreTo, coreFrom); x < static_cast<int>(std::ceil(to)); ++x) shade(x);
       }
+      // Rows between upright sides (a box's, below its corners) come out
+      // the same as this one.
+      const float until = crossings.unchangedUntil(sampleLine(y, 0));
+      int rows = 1;
+      while (y + rows < y1 && sampleLine(y + rows, kRowSamples - 1) < until) ++rows;
+      out.pieces(y, rows, ops);
+      y += rows - 1;
       continue;
     }
     // A row where a corner is: every pixel between its outermost crossings.
@@ -275,7 +351,7 @@ void cover(SDL_Renderer* r, const std::vector<const Outline*>& outlines, SDL_Col
           row[static_cast<size_t>(x - x0)] += overlap(x, line[i], line[i + 1]);
     for (int x = x0; x < x1; ++x) out.add(x, y, row[static_cast<size_t>(x - x0)] / kRowSamples);
   }
-  out.draw(r, c, plates);
+  out.draw(f, c, plates);
 }
 
 // The outline moved a pixel inward (towards its centre) at every corner.
@@ -295,22 +371,21 @@ Outline inset(const Outline& pixels, float by) {
 
 }  // namespace
 
-void fill(SDL_Renderer* r, const Outline& pixels, SDL_Color c, Plates* plates) {
+void fill(Frame& f, const Outline& pixels, SDL_Color c, Plates* plates) {
   if (pixels.size() < 3 || c.a == 0 || !drawable(pixels)) return;
-  cover(r, {&pixels}, c, plates);
+  cover(f, {&pixels}, c, plates);
 }
 
-void stroke(SDL_Renderer* r, const Outline& pixels, SDL_Color c) {
+void stroke(Frame& f, const Outline& pixels, SDL_Color c) {
   if (pixels.size() < 3 || c.a == 0 || !drawable(pixels)) return;
   Outline inner = inset(pixels, 1.f);
-  cover(r, {&pixels, &inner}, c);
+  cover(f, {&pixels, &inner}, c);
 }
 
-void fillRounded(SDL_Renderer* r, const SDL_FRect& box, float radius, SDL_Color c, bool edge,
-                 Plates* plates) {
+void fillRounded(Frame& f, const SDL_FRect& box, float radius, SDL_Color c, bool edge, Plates* plates) {
   Outline o = roundedOutline({box.x, box.y}, {box.x + box.w, box.y + box.h}, radius);
-  fill(r, o, c, plates);
-  if (edge) stroke(r, o, edgeOf(c));
+  fill(f, o, c, plates);
+  if (edge) stroke(f, o, edgeOf(c));
 }
 
 }  // namespace draw

@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <glm/glm.hpp>
 
+#include "draw/frame.h"
 #include "draw/plates.h"
 #include "engine/renderer.h"
 #include "engine/sprite.h"
@@ -40,13 +41,13 @@ SDL_Color edgeOf(SDL_Color c);
 // Whether every point is a finite number of pixels not too far off the screen.
 bool drawable(const Outline& pixels);
 
-// Outlines in the renderer's pixels (y down); one that is not drawable is
+// Outlines in the frame's pixels (y down); one that is not drawable is
 // left out. A stroke is a pixel wide, inside the outline. Whole pixels of
 // large translucent fills go through the plates when they are given.
-void fill(SDL_Renderer* r, const Outline& pixels, SDL_Color c, Plates* plates = nullptr);
-void stroke(SDL_Renderer* r, const Outline& pixels, SDL_Color c);
+void fill(Frame& f, const Outline& pixels, SDL_Color c, Plates* plates = nullptr);
+void stroke(Frame& f, const Outline& pixels, SDL_Color c);
 // A filled box with its edge.
-void fillRounded(SDL_Renderer* r, const SDL_FRect& box, float radius, SDL_Color c, bool edge = true,
+void fillRounded(Frame& f, const SDL_FRect& box, float radius, SDL_Color c, bool edge = true,
                  Plates* plates = nullptr);
 
 }  // namespace draw

@@ -43,7 +43,7 @@ std::pair<uint32_t, size_t> decode(const std::string& text, size_t at) {
 
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* r) : r_(r) {
+TextPainter::TextPainter(Frame& frame) : f_(frame) {
   if (TTF_Init() != 0) {
     eng::Log::warning(std::string("Drawing: no text, the font library did not start: ") + TTF_GetError());
     return;
@@ -142,7 +142,7 @@ const TextPainter::Rendered* TextPainter::rendered(const std::vector<std::string
   TTF_Font* f = font(size);
   if (!f) return nullptr;
   if (cache_.size() >= kMaxCached) {
-    for (auto& [k, t] : cache_) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : cache_) f_.release(t.texture);
     cache_.clear();
   }
   // Each line on its own, then stacked into one picture, aligned in it.
@@ -173,7 +173,7 @@ const TextPainter::Rendered* TextPainter::rendered(const std::vector<std::string
     SDL_FreeSurface(part);
   }
   if (!block) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(r_, block);
+  SDL_Texture* t = SDL_CreateTextureFromSurface(f_.renderer(), block);
   Rendered entry{t, block->w, block->h};
   SDL_FreeSurface(block);
   if (!t) return nullptr;
@@ -191,7 +191,7 @@ std::vector<std::string> TextPainter::linesShown(const std::string& text, float 
   TTF_Font* f = available() && std::isfinite(pixelSize) ? font(size) : nullptr;
   if (!f) return {};
   int screenW = 0, screenH = 0;
-  if (SDL_GetRendererOutputSize(r_, &screenW, &screenH) != 0 || screenW <= 0 || screenH <= 0)
+  if (SDL_GetRendererOutputSize(f_.renderer(), &screenW, &screenH) != 0 || screenW <= 0 || screenH <= 0)
     screenW = screenH = kMaxScreen;
   int wrapWidth = wrap ? static_cast<int>(std::clamp(boxWidth, 1.f, static_cast<float>(screenW))) : 0;
   size_t maxLines = static_cast<size_t>(screenH / std::max(1, TTF_FontLineSkip(f))) + 2;
@@ -213,12 +213,10 @@ void TextPainter::draw(const std::string& text, float pixelSize, const SDL_FRect
   float x = h == HAlign::Left ? box.x : h == HAlign::Center ? box.x + (box.w - w) / 2 : box.x + box.w - w;
   float y = v == VAlign::Top ? box.y : v == VAlign::Middle ? box.y + (box.h - ht) / 2 : box.y + box.h - ht;
   SDL_FRect dst{std::round(x), std::round(y), w, ht};
-  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(t, c.a);
   if (degrees == 0 || !std::isfinite(degrees))
-    SDL_RenderCopyF(r_, t, nullptr, &dst);
+    f_.copy(t, dst, c);
   else
-    SDL_RenderCopyExF(r_, t, nullptr, &dst, -degrees, nullptr, SDL_FLIP_NONE);  // SDL turns clockwise
+    f_.copyTurned(t, dst, -degrees, c);  // SDL turns clockwise
 }
 
 }  // namespace draw

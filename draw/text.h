@@ -12,6 +12,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "draw/frame.h"
+
 namespace draw {
 
 enum class HAlign { Left, Center, Right };
@@ -19,7 +21,7 @@ enum class VAlign { Top, Middle, Bottom };
 
 class TextPainter {
  public:
-  explicit TextPainter(SDL_Renderer* r);
+  explicit TextPainter(Frame& f);
   ~TextPainter();
   TextPainter(const TextPainter&) = delete;
   TextPainter& operator=(const TextPainter&) = delete;
@@ -51,7 +53,7 @@ class TextPainter {
                                   size_t maxLines);
   const Rendered* rendered(const std::vector<std::string>& lines, int size, HAlign h);
 
-  SDL_Renderer* r_;
+  Frame& f_;
   const char* fontFile_ = nullptr;
   std::map<int, TTF_Font*> fonts_;
   std::map<std::tuple<std::string, int, int>, Rendered> cache_;  // lines joined by "\n", size, alignment

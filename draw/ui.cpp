@@ -90,8 +90,8 @@ void Painter::paintImage(const eng::Image& img, const eng::RectTransform& rt, fl
   if (!tex) {
     SDL_Color c = toSdl(imageColour(img));
     Outline shape = onScreen(img.gameObject(), roundedOutline(lo, hi, corner), height_);
-    fill(r_, shape, c, &plates_);
-    stroke(r_, shape, edgeOf(c));
+    fill(frame_, shape, c, &plates_);
+    stroke(frame_, shape, edgeOf(c));
     return;
   }
   if (img.preserveAspect) {
@@ -110,9 +110,7 @@ void Painter::paintImage(const eng::Image& img, const eng::RectTransform& rt, fl
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, tint, uv[i]};
   const int index[6] = {0, 1, 2, 0, 2, 3};
-  SDL_SetTextureColorMod(tex, 255, 255, 255);
-  SDL_SetTextureAlphaMod(tex, 255);
-  SDL_RenderGeometry(r_, tex, v, 4, index, 6);
+  frame_.geometry(tex, v, 4, index, 6, {255, 255, 255, 255});
 }
 
 void Painter::paintCanvases() {
@@ -150,10 +148,7 @@ void Painter::paintUi(const eng::Object& o, const SDL_Rect* within) {
     } else if (auto* raw = dynamic_cast<eng::RawImage*>(c)) {
       drawn = true;
       if (SDL_Texture* tex = picture(raw->texture)) {
-        SDL_Color tint = toSdl(raw->color);
-        SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(tex, tint.a);
-        SDL_RenderCopyF(r_, tex, nullptr, &box);
+        frame_.copy(tex, box, toSdl(raw->color));
       } else {
         eng::Color col = raw->color * (raw->texture ? raw->texture->tint : eng::Color(1.f));
         fillBox(box, 0, toSdl(col));
@@ -186,7 +181,8 @@ void Painter::paintUi(const eng::Object& o, const SDL_Rect* within) {
         text_.draw(field->text, 0.5f * box.h, inner, HAlign::Left, VAlign::Middle, kGuiText, false);
       }
       if (field->isFocused())  // the field the keyboard types into
-        stroke(r_, roundedOutline({box.x, box.y}, {box.x + box.w, box.y + box.h}, cornerFor(box)), kAccent);
+        stroke(frame_, roundedOutline({box.x, box.y}, {box.x + box.w, box.y + box.h}, cornerFor(box)),
+               kAccent);
     }
   }
   if (!drawn && rt && o.GetComponent<eng::Button>()) {

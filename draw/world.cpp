@@ -58,13 +58,13 @@ void Painter::paintSprite(const View& view, const eng::SpriteRenderer& s) {
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{px[i].x, px[i].y}, c, uv[i]};
     const int index[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(r_, tex, v, 4, index, 6);
+    frame_.geometry(tex, v, 4, index, 6, {255, 255, 255, 255});
     return;
   }
   if (!project(view, m, partOutline(s.kind(), lo, hi), px)) return;
   SDL_Color c = toSdl(eng::shownColour(s));
-  fill(r_, px, c, &plates_);
-  stroke(r_, px, edgeOf(c));
+  fill(frame_, px, c, &plates_);
+  stroke(frame_, px, edgeOf(c));
 }
 
 void Painter::paintMesh(const View& view, const eng::MeshRenderer& m) {
@@ -90,8 +90,8 @@ void Painter::paintBox(const View& view, const eng::Renderer& r, eng::Color colo
   }
   Outline hull = convexHull(std::move(corners));
   SDL_Color c = toSdl(colour);
-  fill(r_, hull, c);
-  stroke(r_, hull, edgeOf(c));
+  fill(frame_, hull, c);
+  stroke(frame_, hull, edgeOf(c));
 }
 
 void Painter::paintTextMesh(const View& view, const eng::TextMesh& t) {

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "draw/painter.h"
 #include "draw/screenshot.h"
 #include "draw/text.h"
 #include "engine/camera.h"
@@ -357,6 +358,46 @@ TEST_F(UiDrawing, TheGuiPassIsDrawnFromTheTopLeftCorner) {
   EXPECT_EQ(at(t, 60, 386), kBlack);
 }
 
+// The window's painter on a screen of its own: a picture that stands still
+// is drawn once, and what moves wholly under an opaque panel changes nothing
+// drawn.
+struct Repainting : UiDrawing {
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 800, 400, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+  std::unique_ptr<draw::Painter> painter = std::make_unique<draw::Painter>(renderer);
+  ~Repainting() override {
+    painter.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
+  }
+  bool paint(bool always = false) {
+    d.frame();
+    return painter->paint(d.engine(), always);
+  }
+  Rgb shown(int x, int y) const {
+    const auto* p = static_cast<const uint8_t*>(screen->pixels) + y * screen->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+  }
+};
+
+TEST_F(Repainting, AStillPictureIsDrawnOnceAndWhatShowsOfAChangeDrawsItAgain) {
+  SpriteRenderer* under = sprite("under", {2.5f, 0, 0}, {0, 0, 1, 1});
+  element("panel", {200, 0}, {300, 300})->AddComponent<Image>()->color = {1, 0, 0, 1};
+  EXPECT_TRUE(paint()) << "the first picture";
+  EXPECT_EQ(shown(650, 200), kRed);
+  EXPECT_FALSE(paint()) << "nothing changed";
+  under->gameObject().setLocalPosition({2.6f, 0.1f, 0});
+  EXPECT_FALSE(paint()) << "it moved under the panel, which covers it";
+  EXPECT_EQ(shown(650, 200), kRed);
+  under->gameObject().setLocalPosition({-2, 0, 0});
+  EXPECT_TRUE(paint()) << "it came out";
+  EXPECT_EQ(shown(200, 200), kBlue);
+  EXPECT_FALSE(paint());
+  EXPECT_TRUE(paint(true)) << "the window lost its picture";
+  EXPECT_EQ(shown(200, 200), kBlue);
+  EXPECT_EQ(shown(650, 200), kRed);
+}
+
 TEST(DrawingWithoutACamera, ShowsAPlainBackgroundAndTheUi) {
   TestDriver d([](Engine& e) {
     e.registerScene(0, "s", [] {
@@ -380,9 +421,11 @@ TEST(DrawingWithoutACamera, ShowsAPlainBackgroundAndTheUi) {
 struct TextLayout : ::testing::Test {
   SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 800, 400, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
-  std::unique_ptr<draw::TextPainter> painter = std::make_unique<draw::TextPainter>(renderer);
+  std::unique_ptr<draw::Frame> frame = std::make_unique<draw::Frame>(renderer);
+  std::unique_ptr<draw::TextPainter> painter = std::make_unique<draw::TextPainter>(*frame);
   ~TextLayout() override {
     painter.reset();
+    frame.reset();
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(screen);
   }

@@ -35,8 +35,23 @@ std::string KeyValueStore::getString(const std::string& key, const std::string& 
   return def;
 }
 
+namespace {
+// The same type and the same value, a float to the bit (-0 is not 0).
+bool same(const StoredValue& a, const StoredValue& b) {
+  if (a.index() != b.index()) return false;
+  if (auto* f = std::get_if<float>(&a)) return std::memcmp(f, std::get_if<float>(&b), sizeof(float)) == 0;
+  return a == b;
+}
+}  // namespace
+
 void KeyValueStore::set(const std::string& key, StoredValue v) {
-  values_[key] = std::move(v);
+  auto it = values_.find(key);
+  if (it == values_.end())
+    values_.emplace(key, std::move(v));
+  else if (same(it->second, v))
+    return;  // nothing to save
+  else
+    it->second = std::move(v);
   dirty_ = true;
 }
 
@@ -50,6 +65,8 @@ void KeyValueStore::deleteAll() {
 }
 
 bool KeyValueStore::save() {
+  // What was persisted last is what it holds: a save would write it again.
+  if (!dirty_ && reachable()) return true;
   if (!persist(values_)) return false;
   dirty_ = false;
   return true;

@@ -1,8 +1,10 @@
 // The player's key-value store: ints, floats and texts by key.
 //
 // Writes are visible at once; Save() persists every pending write in one
-// transaction. A key read as another type than it was written gives the
-// default. Pending writes are also persisted at quit and pause.
+// transaction, and writes nothing when none is pending (no key set to
+// another value or type, or deleted, since the last save or the load). A
+// key read as another type than it was written gives the default. Pending
+// writes are also persisted at quit and pause.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +41,9 @@ class KeyValueStore {
 
  protected:
   virtual bool persist(const std::map<std::string, StoredValue>& all) = 0;
+  // Whether saves can reach where the values are kept; a store that cannot
+  // goes on reporting each save as failed.
+  virtual bool reachable() const { return true; }
   void load(std::map<std::string, StoredValue> all) {
     values_ = std::move(all);
     dirty_ = false;
@@ -83,6 +88,7 @@ class SqliteStore : public KeyValueStore {
 
  protected:
   bool persist(const std::map<std::string, StoredValue>& all) override;
+  bool reachable() const override { return persistent(); }
 
  private:
   struct Problem {

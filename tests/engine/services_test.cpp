@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/testing/driver.h"
 
@@ -30,6 +31,58 @@ TEST(Store, TypedReadsWithDefaultsAndAnotherTypeGivesTheDefault) {
   EXPECT_TRUE(s.persisted().empty());
   s.save();
   EXPECT_EQ(s.persisted().size(), 3u);
+}
+
+// A store that counts its writes.
+struct CountingStore : KeyValueStore {
+  int writes = 0;
+  bool persist(const std::map<std::string, StoredValue>&) override {
+    ++writes;
+    return true;
+  }
+};
+
+// A save writes only when something changed since the last one: the same
+// value again is no change; another value, another type, -0 for 0, a new
+// key or a deletion is.
+TEST(Store, ASaveWritesOnlyWhatChangedSinceTheLast) {
+  struct Case {
+    const char* what;
+    std::function<void(KeyValueStore&)> change;
+    bool writes;
+  };
+  for (const Case& c : {
+           Case{"nothing", [](KeyValueStore&) {}, false},
+           Case{"the same whole number", [](KeyValueStore& s) { s.setInt("n", 5); }, false},
+           Case{"the same number", [](KeyValueStore& s) { s.setFloat("f", 0.f); }, false},
+           Case{"the same text", [](KeyValueStore& s) { s.setString("t", "x"); }, false},
+           Case{"a missing key deleted", [](KeyValueStore& s) { s.deleteKey("none"); }, false},
+           Case{"another whole number", [](KeyValueStore& s) { s.setInt("n", 6); }, true},
+           Case{"the number as a whole number", [](KeyValueStore& s) { s.setInt("f", 0); }, true},
+           Case{"minus zero", [](KeyValueStore& s) { s.setFloat("f", -0.f); }, true},
+           Case{"another text", [](KeyValueStore& s) { s.setString("t", "y"); }, true},
+           Case{"a new key", [](KeyValueStore& s) { s.setInt("m", 5); }, true},
+           Case{"a key deleted", [](KeyValueStore& s) { s.deleteKey("n"); }, true},
+           Case{"a change undone before the save",
+                [](KeyValueStore& s) {
+                  s.setInt("n", 6);
+                  s.setInt("n", 5);
+                },
+                true},
+       }) {
+    SCOPED_TRACE(c.what);
+    CountingStore s;
+    s.setInt("n", 5);
+    s.setFloat("f", 0.f);
+    s.setString("t", "x");
+    ASSERT_TRUE(s.save());
+    ASSERT_EQ(s.writes, 1);
+    c.change(s);
+    EXPECT_TRUE(s.save());
+    EXPECT_EQ(s.writes, c.writes ? 2 : 1);
+    EXPECT_TRUE(s.save());
+    EXPECT_EQ(s.writes, c.writes ? 2 : 1) << "written once";
+  }
 }
 
 TEST(Store, SqliteKeepsValuesAcrossCloseAndReopen) {

@@ -125,6 +125,7 @@ TEST_F(StoreFile, AFolderThatCannotBeWrittenMovesNothingAndSaysSettingsWillNotBe
   s.setInt("shots", 3);
   EXPECT_EQ(s.getInt("shots"), 3);
   EXPECT_FALSE(s.save());
+  EXPECT_FALSE(s.save()) << "nothing pending, still not saved";
   EXPECT_EQ(Log::count(LogType::Error), 1u);
 }
 

@@ -165,8 +165,15 @@ void ColliderModule::physicsStep(double) {
     WorldBox box;
   };
   std::vector<Live> live;
+  bool anyTrigger = false;
   for (Collider* c : colliders_)
-    if (c && c->on()) live.push_back({c, c->worldBox()});
+    if (c && c->on()) {
+      live.push_back({c, {}});
+      anyTrigger = anyTrigger || c->isTrigger;
+    }
+  // Without a zone no pair can touch: the boxes are not needed.
+  if (!anyTrigger) live.clear();
+  for (Live& l : live) l.box = l.c->worldBox();
 
   std::vector<Pair> now;
   for (size_t i = 0; i < live.size(); ++i) {

@@ -70,6 +70,7 @@ void Component::StopRoutine(std::string_view name) {
 void Component::StopAllRoutines() {
   // All are marked first: one that awaits another of them is not resumed by
   // that one's end to run on while the object goes.
+  if (routines_.empty()) return;
   std::vector<CtlPtr> all(routines_);
   for (auto& c : all) c->stopped = true;
   for (auto& c : all) E().scheduler().stop(c.get());

@@ -283,24 +283,41 @@ void Engine::disableComponent(Component* c) {
 namespace {
 // The objects of a subtree whose hierarchy flag changes, depth first,
 // with the flag already set: steps run afterwards and may change it again.
-std::vector<Ref<Object>> flipSubtree(Object* root, const std::function<bool(Object*)>& enters,
-                                     const std::function<void(Object*)>& set) {
-  std::vector<Ref<Object>> order;
-  std::function<void(Object*)> walk = [&](Object* o) {
-    if (!enters(o)) return;
+// No step runs during the walk, so one stack serves every walk.
+template <class Enters, class Set>
+void flipSubtree(Object* root, Enters enters, Set set, std::vector<Object*>& stack,
+                 std::vector<Ref<Object>>& order) {
+  stack.assign(1, root);
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    if (!enters(o)) continue;
     set(o);
     order.emplace_back(o);
-    for (Object* c : o->children()) walk(c);
-  };
-  walk(root);
-  return order;
+    stack.insert(stack.end(), o->children().rbegin(), o->children().rend());
+  }
 }
 }  // namespace
 
+// Steps of one activation may start another: each takes its own list, kept
+// for the next one.
+std::vector<Ref<Object>> Engine::takeOrder() {
+  if (orders_.empty()) return {};
+  std::vector<Ref<Object>> order = std::move(orders_.back());
+  orders_.pop_back();
+  return order;
+}
+
+void Engine::giveBack(std::vector<Ref<Object>>&& order) {
+  order.clear();
+  orders_.push_back(std::move(order));
+}
+
 void Engine::activateTree(Object* root) {
-  auto order = flipSubtree(
+  std::vector<Ref<Object>> order = takeOrder();
+  flipSubtree(
       root, [](Object* o) { return o->activeSelf_ && !o->underConstruction_; },
-      [](Object* o) { o->activeInHierarchy_ = true; });
+      [](Object* o) { o->activeInHierarchy_ = true; }, walkStack_, order);
   for (auto& r : order) {
     Object* o = r.get();
     for (size_t i = 0; o && i < o->components_.size(); ++i) {
@@ -309,12 +326,14 @@ void Engine::activateTree(Object* root) {
       if (!c->destroyMarked_) awakeAndEnable(c);
     }
   }
+  giveBack(std::move(order));
 }
 
 void Engine::deactivateTree(Object* root) {
-  auto order = flipSubtree(
-      root, [](Object* o) { return o->activeInHierarchy_; },
-      [](Object* o) { o->activeInHierarchy_ = false; });
+  std::vector<Ref<Object>> order = takeOrder();
+  flipSubtree(
+      root, [](Object* o) { return o->activeInHierarchy_; }, [](Object* o) { o->activeInHierarchy_ = false; },
+      walkStack_, order);
   for (auto& r : order) {
     Object* o = r.get();
     for (size_t i = 0; o && i < o->components_.size(); ++i) {
@@ -324,6 +343,7 @@ void Engine::deactivateTree(Object* root) {
       c->StopAllRoutines();
     }
   }
+  giveBack(std::move(order));
 }
 
 void Engine::componentEnabledChanged(Component* c) {
@@ -350,33 +370,47 @@ void Engine::dontDestroyOnLoad(Object* o) {
 
 // ---- finding ----
 
-void Engine::forEachActiveUntil(const std::function<bool(Object&)>& fn) const {
-  std::function<bool(Object*)> walk = [&](Object* o) {
-    if (!o->activeInHierarchy_) return false;
-    if (fn(*o)) return true;
-    for (size_t i = 0; i < o->children_.size(); ++i)
-      if (walk(o->children_[i])) return true;
-    return false;
-  };
-  for (Scene* s : {active_.get(), survivors_.get()})
-    for (size_t i = 0; i < s->roots_.size(); ++i)
-      if (walk(s->roots_[i])) return;
+namespace {
+// Depth first from the object, into active objects only, until `visit`
+// returns true. Children are read by place, so steps that add some are met.
+template <class Visit>
+bool walkActive(Object* o, Visit& visit) {
+  if (!o->activeInHierarchy()) return false;
+  if (visit(*o)) return true;
+  const std::vector<Object*>& children = o->children();
+  for (size_t i = 0; i < children.size(); ++i)
+    if (walkActive(children[i], visit)) return true;
+  return false;
 }
 
+template <class Visit>
+void walkAll(Object* o, Visit& visit) {
+  visit(*o);
+  const std::vector<Object*>& children = o->children();
+  for (size_t i = 0; i < children.size(); ++i) walkAll(children[i], visit);
+}
+}  // namespace
+
+template <class Visit>
+void Engine::walkActiveScenes(Visit& visit) const {
+  for (Scene* s : {active_.get(), survivors_.get()})
+    for (size_t i = 0; i < s->roots_.size(); ++i)
+      if (walkActive(s->roots_[i], visit)) return;
+}
+
+void Engine::forEachActiveUntil(const std::function<bool(Object&)>& fn) const { walkActiveScenes(fn); }
+
 void Engine::forEachActive(const std::function<void(Object&)>& fn) const {
-  forEachActiveUntil([&](Object& o) {
+  auto visit = [&](Object& o) {
     fn(o);
     return false;
-  });
+  };
+  walkActiveScenes(visit);
 }
 
 void Engine::forEachObject(const std::function<void(Object&)>& fn) const {
-  std::function<void(Object*)> walk = [&](Object* o) {
-    fn(*o);
-    for (size_t i = 0; i < o->children_.size(); ++i) walk(o->children_[i]);
-  };
   for (Scene* s : {active_.get(), survivors_.get()})
-    for (size_t i = 0; i < s->roots_.size(); ++i) walk(s->roots_[i]);
+    for (size_t i = 0; i < s->roots_.size(); ++i) walkAll(s->roots_[i], fn);
 }
 
 std::vector<Object*> Engine::objectsNamed(std::string_view name) const {
@@ -401,19 +435,22 @@ Object* Engine::find(std::string_view name) const {
 
 Object* Engine::findWithTag(std::string_view tag) const {
   Object* found = nullptr;
-  forEachActiveUntil([&](Object& o) {
+  auto visit = [&](Object& o) {
     if (o.tag_ != tag) return false;
     found = &o;
     return true;
-  });
+  };
+  walkActiveScenes(visit);
   return found;
 }
 
 std::vector<Object*> Engine::findAllWithTag(std::string_view tag) const {
   std::vector<Object*> out;
-  forEachActive([&](Object& o) {
+  auto visit = [&](Object& o) {
     if (o.tag_ == tag) out.push_back(&o);
-  });
+    return false;
+  };
+  walkActiveScenes(visit);
   return out;
 }
 

@@ -250,6 +250,10 @@ class Engine {
   // Activates what the outermost build made and returns its roots.
   std::vector<Object*> endConstruction();
   void forEachActiveUntil(const std::function<bool(Object&)>& fn) const;
+  template <class Visit>
+  void walkActiveScenes(Visit& visit) const;
+  std::vector<Ref<Object>> takeOrder();
+  void giveBack(std::vector<Ref<Object>>&& order);
   void runStarts();
   void runUpdates(uint8_t step);
   void runPhysics();
@@ -303,6 +307,8 @@ class Engine {
   std::vector<Component*> startQueue_;  // holes where a queued component was removed
   std::vector<Object*> destroyQueue_;
   std::vector<Object*> markStack_;
+  std::vector<Object*> walkStack_;               // the activation walks'
+  std::vector<std::vector<Ref<Object>>> orders_;  // their lists, for the next
   std::vector<Ref<Component>> componentDestroyQueue_;
   size_t deadInUpdateList_ = 0;
   NameIndex names_;

@@ -164,16 +164,13 @@ void ColliderModule::physicsStep(double) {
     Collider* c;
     WorldBox box;
   };
-  std::vector<Live> live;
+  // Without a zone no pair can touch: no box is needed.
   bool anyTrigger = false;
-  for (Collider* c : colliders_)
-    if (c && c->on()) {
-      live.push_back({c, {}});
-      anyTrigger = anyTrigger || c->isTrigger;
-    }
-  // Without a zone no pair can touch: the boxes are not needed.
-  if (!anyTrigger) live.clear();
-  for (Live& l : live) l.box = l.c->worldBox();
+  for (Collider* c : colliders_) anyTrigger = anyTrigger || (c && c->isTrigger && c->on());
+  std::vector<Live> live;
+  if (anyTrigger)
+    for (Collider* c : colliders_)
+      if (c && c->on()) live.push_back({c, c->worldBox()});
 
   std::vector<Pair> now;
   for (size_t i = 0; i < live.size(); ++i) {

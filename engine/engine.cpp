@@ -294,7 +294,8 @@ void flipSubtree(Object* root, Enters enters, Set set, std::vector<Object*>& sta
     if (!enters(o)) continue;
     set(o);
     order.emplace_back(o);
-    stack.insert(stack.end(), o->children().rbegin(), o->children().rend());
+    const std::vector<Object*>& children = o->children();
+    for (size_t k = children.size(); k > 0; --k) stack.push_back(children[k - 1]);
   }
 }
 }  // namespace
@@ -422,8 +423,9 @@ std::vector<Object*> Engine::objectsNamed(std::string_view name) const {
 
 // The candidates of the name, not a walk of the scenes: the first active one
 // in the order a walk would meet them.
-Object* Engine::find(std::string_view name) const {
-  const NameIndex::Named* named = names_.named(name);
+Object* Engine::find(std::string_view name) const { return firstActive(names_.named(name)); }
+
+Object* Engine::firstActive(const NameIndex::Named* named) const {
   if (!named) return nullptr;
   Object* found = nullptr;
   for (size_t i = 0; i < named->size(); ++i) {
@@ -433,7 +435,28 @@ Object* Engine::find(std::string_view name) const {
   return found;
 }
 
+void Engine::retag(Object* o, std::string tag) {
+  if (o->tag_ != Object::kUntagged) tags_.remove(o);
+  o->tag_ = std::move(tag);
+  if (o->tag_ != Object::kUntagged) tags_.add(o);
+}
+
+template <class Objects>
+std::vector<Object*> Engine::activeInWalkOrder(const Objects& objects) const {
+  std::vector<Object*> out;
+  for (size_t i = 0; i < objects.size(); ++i)
+    if (objects[i]->activeInHierarchy_) out.push_back(objects[i]);
+  std::sort(out.begin(), out.end(),
+            [&](Object* a, Object* b) { return a != b && foundBefore(*a, *b, active_.get()); });
+  return out;
+}
+
+std::vector<Object*> Engine::activeCopies() const { return activeInWalkOrder(names_.marked()); }
+
+// The objects of a tag from the index, as find does with names; the
+// untagged by a walk.
 Object* Engine::findWithTag(std::string_view tag) const {
+  if (tag != Object::kUntagged) return firstActive(tags_.named(tag));
   Object* found = nullptr;
   auto visit = [&](Object& o) {
     if (o.tag_ != tag) return false;
@@ -445,6 +468,10 @@ Object* Engine::findWithTag(std::string_view tag) const {
 }
 
 std::vector<Object*> Engine::findAllWithTag(std::string_view tag) const {
+  if (tag != Object::kUntagged) {
+    const NameIndex::Named* tagged = tags_.named(tag);
+    return tagged ? activeInWalkOrder(*tagged) : std::vector<Object*>();
+  }
   std::vector<Object*> out;
   auto visit = [&](Object& o) {
     if (o.tag_ == tag) out.push_back(&o);
@@ -570,7 +597,7 @@ Object* Engine::instantiateImpl(const std::string& path, const glm::vec3* pos, c
   }
   if (root) {
     for (auto& [k, fn] : t->values) fn(*root);
-    root->setName(t->name + "(Clone)");
+    root->setName(t->name + std::string(kCopyMark));
     if (parent) root->setParent(parent, false);
     if (pos) root->setPosition(*pos);
     if (rot) root->setRotation(*rot);

@@ -21,7 +21,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -82,11 +81,14 @@ struct AsyncLoad {
   int framesLeft = 0;
 };
 
+// What a template's copies have after its name.
+inline constexpr std::string_view kCopyMark = "(Clone)";
+
 // A registered object template. Builders make the tree with CreateObject and
 // return its root; run-time values set on the template apply to later copies.
 struct Template {
   std::string path;
-  std::string name;  // the copies are named name + "(Clone)"
+  std::string name;  // the copies are named name + kCopyMark
   std::function<Object*()> build;
   std::vector<std::pair<std::string, std::function<void(Object&)>>> values;
 };
@@ -132,6 +134,8 @@ class Engine {
   std::vector<Object*> findAllWithTag(std::string_view tag) const;
   // Every object of that name, active or not, in scene order.
   std::vector<Object*> objectsNamed(std::string_view name) const;
+  // The active objects whose names hold kCopyMark, in the order a walk of the scenes meets them.
+  std::vector<Object*> activeCopies() const;
   void forEachActive(const std::function<void(Object&)>& fn) const;
   void forEachObject(const std::function<void(Object&)>& fn) const;  // active or not
   template <class T>
@@ -204,7 +208,9 @@ class Engine {
   M* addModule(A&&... args) {
     auto m = std::make_unique<M>(std::forward<A>(args)...);
     M* raw = m.get();
-    modulesByType_[std::type_index(typeid(M))] = raw;
+    size_t id = moduleId<M>();
+    if (modulesById_.size() <= id) modulesById_.resize(id + 1, nullptr);
+    modulesById_[id] = raw;
     modules_.push_back(std::move(m));
     return raw;
   }
@@ -217,8 +223,8 @@ class Engine {
   }
   template <class M>
   M* module() const {
-    auto it = modulesByType_.find(std::type_index(typeid(M)));
-    return it == modulesByType_.end() ? nullptr : static_cast<M*>(it->second);
+    size_t id = moduleId<M>();
+    return id < modulesById_.size() ? static_cast<M*>(modulesById_[id]) : nullptr;
   }
 
   // Everything a touch ray can hit (3D touch colliders, 2D physics shapes).
@@ -250,6 +256,12 @@ class Engine {
   // Activates what the outermost build made and returns its roots.
   std::vector<Object*> endConstruction();
   void forEachActiveUntil(const std::function<bool(Object&)>& fn) const;
+  void retag(Object* o, std::string tag);
+  // The first active one of these objects in the order a walk of the scenes
+  // meets them; all the active ones in that order.
+  Object* firstActive(const NameIndex::Named* named) const;
+  template <class Objects>
+  std::vector<Object*> activeInWalkOrder(const Objects& objects) const;
   template <class Visit>
   void walkActiveScenes(Visit& visit) const;
   std::vector<Ref<Object>> takeOrder();
@@ -311,11 +323,20 @@ class Engine {
   std::vector<std::vector<Ref<Object>>> orders_;  // their lists, for the next
   std::vector<Ref<Component>> componentDestroyQueue_;
   size_t deadInUpdateList_ = 0;
-  NameIndex names_;
+  NameIndex names_{&Object::name_, &Object::nameSlot_, kCopyMark, &Object::copySlot_};
+  NameIndex tags_{&Object::tag_, &Object::tagSlot_};  // the objects that have a tag
 
   std::vector<std::unique_ptr<Module>> modules_;
   std::vector<TouchSource*> touchSources_;
-  std::unordered_map<std::type_index, Module*> modulesByType_;
+  // Each module type's number, given at its first use: the module of a type
+  // is found by place, without hashing the type's name.
+  template <class M>
+  static size_t moduleId() {
+    static const size_t id = moduleTypes_++;
+    return id;
+  }
+  static inline size_t moduleTypes_ = 0;
+  std::vector<Module*> modulesById_;
 };
 
 // ---- short forms for the game's code ----

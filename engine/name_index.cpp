@@ -8,22 +8,34 @@ namespace eng {
 
 // Place 0 is the inline first; place i > 0 is more_[i - 1].
 void NameIndex::add(Object* o) {
-  auto [it, fresh] = byName_.try_emplace(o->name_);
+  if (!mark_.empty() && (o->*key_).find(mark_) != std::string::npos) {
+    o->*markSlot_ = static_cast<uint32_t>(marked_.size());
+    marked_.push_back(o);
+  }
+  auto [it, fresh] = byName_.try_emplace(o->*key_);
   Named& n = it->second;
   if (fresh) {
     n.first_ = o;
-    o->nameSlot_ = 0;
+    o->*slot_ = 0;
   } else {
     n.more_.push_back(o);
-    o->nameSlot_ = static_cast<uint32_t>(n.more_.size());
+    o->*slot_ = static_cast<uint32_t>(n.more_.size());
   }
 }
 
 void NameIndex::remove(Object* o) {
-  auto it = byName_.find(o->name_);
+  if (markSlot_) {
+    uint32_t at = o->*markSlot_;
+    if (at < marked_.size() && marked_[at] == o) {
+      marked_[at] = marked_.back();
+      marked_[at]->*markSlot_ = at;
+      marked_.pop_back();
+    }
+  }
+  auto it = byName_.find(o->*key_);
   if (it == byName_.end()) return;
   Named& n = it->second;
-  uint32_t slot = o->nameSlot_;
+  uint32_t slot = o->*slot_;
   if (slot >= n.size() || n[slot] != o) return;
   if (n.more_.empty()) {
     byName_.erase(it);
@@ -33,12 +45,12 @@ void NameIndex::remove(Object* o) {
   n.more_.pop_back();
   if (last == o) return;
   (slot == 0 ? n.first_ : n.more_[slot - 1]) = last;
-  last->nameSlot_ = slot;
+  last->*slot_ = slot;
 }
 
-void NameIndex::rename(Object* o, std::string name) {
+void NameIndex::rename(Object* o, std::string key) {
   remove(o);
-  o->name_ = std::move(name);
+  o->*key_ = std::move(key);
   add(o);
 }
 

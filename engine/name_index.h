@@ -1,9 +1,10 @@
-// Every object of the loaded scenes by name, so that finding by name looks
-// at the few objects of that name instead of walking the scenes. Objects
-// join when made, move when renamed and leave when freed; the index holds
-// no order, so the finder puts the candidates in scene order itself.
+// Every object of the loaded scenes by name (or by tag), so that finding by
+// name looks at the few objects of that name instead of walking the scenes.
+// Objects join when made, move when renamed and leave when freed; the index
+// holds no order, so the finder puts the candidates in scene order itself.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,6 +17,14 @@ class Scene;
 
 class NameIndex {
  public:
+  // The key of each object and its place among the objects of that key.
+  using Key = std::string Object::*;
+  using Slot = uint32_t Object::*;
+  NameIndex(Key key, Slot slot) : key_(key), slot_(slot) {}
+  // Also keeps apart the objects whose key holds `mark`.
+  NameIndex(Key key, Slot slot, std::string_view mark, Slot markSlot)
+      : key_(key), slot_(slot), mark_(mark), markSlot_(markSlot) {}
+
   // The objects of one name: most names have one, kept without a list.
   class Named {
    public:
@@ -30,16 +39,23 @@ class NameIndex {
 
   void add(Object* o);
   void remove(Object* o);
-  void rename(Object* o, std::string name);
+  void rename(Object* o, std::string key);
   // The objects of that name, in no particular order; null when there are none.
   const Named* named(std::string_view name) const;
+  // The objects whose key holds the mark, in no particular order.
+  const std::vector<Object*>& marked() const { return marked_; }
 
  private:
   struct Hash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
+  Key key_;
+  Slot slot_;
+  std::string_view mark_;
+  Slot markSlot_ = nullptr;
   std::unordered_map<std::string, Named, Hash, std::equal_to<>> byName_;
+  std::vector<Object*> marked_;
 };
 
 // Whether `a` comes before `b` in the order of finding: the active scene

@@ -41,11 +41,18 @@ Object::~Object() {
   for (Object* c : children_) delete c;
   children_.clear();
   components_.clear();
-  if (Engine::exists()) E().names_.remove(this);
+  if (Engine::exists()) {
+    E().names_.remove(this);
+    if (tag_ != kUntagged) E().tags_.remove(this);
+  }
 }
 
 void Object::setName(std::string n) {
   if (n != name_) E().names_.rename(this, std::move(n));
+}
+
+void Object::setTag(std::string t) {
+  if (t != tag_) E().retag(this, std::move(t));
 }
 
 Scene* Object::scene() const {

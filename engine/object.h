@@ -28,8 +28,9 @@ class Object : public Trackable {
 
   const std::string& name() const { return name_; }
   void setName(std::string n);
+  static constexpr std::string_view kUntagged = "Untagged";
   const std::string& tag() const { return tag_; }
-  void setTag(std::string t) { tag_ = std::move(t); }
+  void setTag(std::string t);
   bool compareTag(std::string_view t) const { return tag_ == t; }
 
   bool activeSelf() const { return activeSelf_; }
@@ -139,7 +140,7 @@ class Object : public Trackable {
   void markWorldStale();
 
   std::string name_;
-  std::string tag_ = "Untagged";
+  std::string tag_{kUntagged};
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyMarked_ = false;
@@ -147,6 +148,8 @@ class Object : public Trackable {
   bool removed_ = false;   // its disable and destroy steps ran; freed at the end of the removal
   bool detach_ = false;    // a root of a removal, taken out of its parent's or scene's list
   uint32_t nameSlot_ = 0;  // its place among the objects of its name
+  uint32_t tagSlot_ = 0;   // and of its tag, when it has one
+  uint32_t copySlot_ = 0;  // and of the copies, when its name says it is one
   Scene* scene_ = nullptr;
   Object* parent_ = nullptr;
   std::vector<Object*> children_;

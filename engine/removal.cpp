@@ -96,7 +96,7 @@ void Engine::removeSteps(Object* root, std::vector<Object*>& all, std::vector<Ob
     o->removed_ = true;
     o->destroyMarked_ = true;
     all.push_back(o);
-    stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
+    for (size_t k = o->children_.size(); k > 0; --k) stack.push_back(o->children_[k - 1]);
   }
   for (Object* o : all) {
     o->activeInHierarchy_ = false;

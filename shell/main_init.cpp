@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr const char* kClone = "(Clone)";
 constexpr const char* kSprites = "scene_gun/Menu_Guns/";
 constexpr float kWideAspect = 1.55f;
 
@@ -145,7 +144,7 @@ void main_init::showWeapon() {
   if (!gun) throw eng::MissingReference("weapon template " + oruzja[static_cast<size_t>(izabrano_oruzje)]);
   go_GUN = gun;
   std::string name = gun->name();
-  if (size_t at = name.find(kClone); at != std::string::npos) name.erase(at, std::string(kClone).size());
+  if (size_t at = name.find(eng::kCopyMark); at != std::string::npos) name.erase(at, eng::kCopyMark.size());
   gun->setName(name);
   GunName = name;
   float s = gun->localScale().x;
@@ -185,11 +184,7 @@ void main_init::showWeapon() {
 }
 
 void main_init::destroyClones() {
-  std::vector<eng::Object*> clones;
-  eng::E().forEachActive([&](eng::Object& o) {
-    if (o.name().find(kClone) != std::string::npos) clones.push_back(&o);
-  });
-  for (eng::Object* o : clones) eng::Destroy(o);
+  for (eng::Object* o : eng::E().activeCopies()) eng::Destroy(o);
 }
 
 void main_init::layoutToolButtons() {

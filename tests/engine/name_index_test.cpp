@@ -75,4 +75,63 @@ TEST_F(Finding, AMarkedObjectIsFoundUntilTheFrameEndsAndSurvivorsComeAfterTheSce
   EXPECT_EQ(found(), "second");
 }
 
+// Tags are found as names are, and all of a tag come in scene order; a
+// retag, a deactivation or a removal shows at once.
+TEST_F(Finding, ByTagAllInSceneOrderAndEveryChangeSeenAtOnce) {
+  Object* spacer = rack("first rack").findChild("spacer");
+  for (Object* o : {&boltOf("second rack"), &boltOf("first rack"), spacer}) o->setTag("part");
+  Object* keeper = CreateObject("keeper");
+  keeper->setTag("part");
+  DontDestroyOnLoad(keeper);
+  auto parts = [](std::string_view tag = "part") {
+    std::string out;
+    for (Object* o : FindAllWithTag(tag)) out += o->name() + (o->parent() ? " in " + o->parent()->name() : "") + ", ";
+    return out;
+  };
+  EXPECT_EQ(parts(), "spacer in first rack, bolt in holder, bolt in second rack, keeper, ");
+  EXPECT_EQ(FindWithTag("part"), spacer);
+  spacer->setTag("Untagged");
+  EXPECT_EQ(parts(), "bolt in holder, bolt in second rack, keeper, ");
+  EXPECT_EQ(parts("Untagged"), "first rack, spacer in first rack, holder in first rack, second rack, ");
+  rack("first rack").findChild("holder")->SetActive(false);
+  EXPECT_EQ(FindWithTag("part")->parent()->name(), "second rack");
+  boltOf("second rack").setTag("bolt");
+  EXPECT_EQ(parts(), "keeper, ");
+  EXPECT_EQ(parts("bolt"), "bolt in second rack, ");
+  Destroy(keeper);
+  EXPECT_EQ(parts(), "keeper, ") << "until the frame ends";
+  d.frame();
+  EXPECT_EQ(parts(), "");
+  EXPECT_EQ(FindWithTag("part"), nullptr);
+  rack("first rack").findChild("holder")->SetActive(true);
+  EXPECT_EQ(parts(), "bolt in holder, ");
+}
+
+// A template's copies, and whatever else is named as one, are found by the
+// mark in their names as they are made, renamed, hidden and removed.
+TEST_F(Finding, CopiesAreTheActiveObjectsNamedAsCopiesInSceneOrder) {
+  d.engine().registerTemplate("Parts/Pin", [] { return CreateObject("pin"); });
+  Object* loose = Instantiate("Parts/Pin");
+  d.engine().instantiateUnder("Parts/Pin", &rack("first rack"));
+  auto copies = [] {
+    std::string out;
+    for (Object* o : E().activeCopies()) out += o->name() + (o->parent() ? " in " + o->parent()->name() : "") + ", ";
+    return out;
+  };
+  EXPECT_EQ(copies(), "pin(Clone) in first rack, pin(Clone), ");
+  loose->setName("pin");
+  EXPECT_EQ(copies(), "pin(Clone) in first rack, ");
+  Object& bolt = boltOf("second rack");
+  bolt.setName("bolt(Clone) 2");
+  EXPECT_EQ(copies(), "pin(Clone) in first rack, bolt(Clone) 2 in second rack, ");
+  rack("first rack").SetActive(false);
+  EXPECT_EQ(copies(), "bolt(Clone) 2 in second rack, ");
+  Destroy(&bolt);
+  EXPECT_EQ(copies(), "bolt(Clone) 2 in second rack, ") << "until the frame ends";
+  d.frame();
+  EXPECT_EQ(copies(), "");
+  rack("first rack").SetActive(true);
+  EXPECT_EQ(copies(), "pin(Clone) in first rack, ");
+}
+
 }  // namespace

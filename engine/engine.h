@@ -319,7 +319,7 @@ class Engine {
   std::vector<Component*> startQueue_;  // holes where a queued component was removed
   std::vector<Object*> destroyQueue_;
   std::vector<Object*> markStack_;
-  std::vector<Object*> walkStack_;               // the activation walks'
+  std::vector<Object*> walkStack_;                // the activation walks'
   std::vector<std::vector<Ref<Object>>> orders_;  // their lists, for the next
   std::vector<Ref<Component>> componentDestroyQueue_;
   size_t deadInUpdateList_ = 0;

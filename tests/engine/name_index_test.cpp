@@ -85,7 +85,8 @@ TEST_F(Finding, ByTagAllInSceneOrderAndEveryChangeSeenAtOnce) {
   DontDestroyOnLoad(keeper);
   auto parts = [](std::string_view tag = "part") {
     std::string out;
-    for (Object* o : FindAllWithTag(tag)) out += o->name() + (o->parent() ? " in " + o->parent()->name() : "") + ", ";
+    for (Object* o : FindAllWithTag(tag))
+      out += o->name() + (o->parent() ? " in " + o->parent()->name() : "") + ", ";
     return out;
   };
   EXPECT_EQ(parts(), "spacer in first rack, bolt in holder, bolt in second rack, keeper, ");
@@ -110,12 +111,13 @@ TEST_F(Finding, ByTagAllInSceneOrderAndEveryChangeSeenAtOnce) {
 // A template's copies, and whatever else is named as one, are found by the
 // mark in their names as they are made, renamed, hidden and removed.
 TEST_F(Finding, CopiesAreTheActiveObjectsNamedAsCopiesInSceneOrder) {
-  d.engine().registerTemplate("Parts/Pin", [] { return CreateObject("pin"); });
-  Object* loose = Instantiate("Parts/Pin");
-  d.engine().instantiateUnder("Parts/Pin", &rack("first rack"));
+  d.engine().registerTemplate("Parts/pin", [] { return CreateObject("pin"); });
+  Object* loose = Instantiate("Parts/pin");
+  d.engine().instantiateUnder("Parts/pin", &rack("first rack"));
   auto copies = [] {
     std::string out;
-    for (Object* o : E().activeCopies()) out += o->name() + (o->parent() ? " in " + o->parent()->name() : "") + ", ";
+    for (Object* o : E().activeCopies())
+      out += o->name() + (o->parent() ? " in " + o->parent()->name() : "") + ", ";
     return out;
   };
   EXPECT_EQ(copies(), "pin(Clone) in first rack, pin(Clone), ");

@@ -164,9 +164,19 @@ void ColliderModule::physicsStep(double) {
     Collider* c;
     WorldBox box;
   };
-  std::vector<Live> live;
+  // Without a zone on there are no pairs, and no box is needed.
+  bool anyZone = false;
   for (Collider* c : colliders_)
-    if (c && c->on()) live.push_back({c, c->worldBox()});
+    if (c && c->isTrigger && c->on()) {
+      anyZone = true;
+      break;
+    }
+  if (!anyZone && pairs_.empty()) return;
+
+  std::vector<Live> live;
+  if (anyZone)
+    for (Collider* c : colliders_)
+      if (c && c->on()) live.push_back({c, c->worldBox()});
 
   std::vector<Pair> now;
   for (size_t i = 0; i < live.size(); ++i) {

@@ -15,7 +15,7 @@ template <class H>
 bool handles(const Object& o) {
   for (size_t i = 0, n = o.componentCount(); i < n; ++i) {
     Component* c = o.componentAt(i);
-    if (!c->destroyMarked() && c->enabled() && dynamic_cast<H*>(c)) return true;
+    if (!c->destroyMarked() && c->enabled() && Object::mayBe<H>(*c) && dynamic_cast<H*>(c)) return true;
   }
   return false;
 }
@@ -32,7 +32,7 @@ template <class H, class F>
 void deliver(Object* o, F&& fn) {
   if (!o || !o->activeInHierarchy() || o->destroyMarked()) return;
   for (Component* c : o->GetComponents<Component>()) {
-    if (!c->enabled()) continue;
+    if (!c->enabled() || !Object::mayBe<H>(*c)) continue;
     if (H* h = dynamic_cast<H*>(c)) E().guarded("UI event", c, [&] { fn(*h); });
   }
 }

@@ -78,7 +78,8 @@ Object* topmost(Object* o, glm::vec2 p) {
   const auto& kids = o->children();
   if (!parts.scroll || !parts.rect || parts.rect->contains(p))
     for (size_t i = kids.size(); i-- > 0;)
-      if (Object* hit = topmost(kids[i], p)) return hit;
+      if (kids[i]->activeInHierarchy())
+        if (Object* hit = topmost(kids[i], p)) return hit;
   return parts.target && parts.rect && parts.rect->contains(p) ? o : nullptr;
 }
 
@@ -104,10 +105,13 @@ Object* UiModule::hitAt(glm::vec2 screen) const {
     while (up && !up->GetComponent<Canvas>()) up = up->parent();
     if (!up) order.push_back(c);
   }
-  std::stable_sort(order.begin(), order.end(), [](Canvas* a, Canvas* b) {
+  // A stable insertion sort: a few canvases, and no buffer to ask for.
+  auto drawnLater = [](Canvas* a, Canvas* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder > b->sortingOrder;
     return a->wakeOrder() > b->wakeOrder();
-  });
+  };
+  for (size_t i = 1; i < order.size(); ++i)
+    for (size_t j = i; j > 0 && drawnLater(order[j], order[j - 1]); --j) std::swap(order[j], order[j - 1]);
   for (Canvas* c : order)
     if (Object* hit = topmost(&c->gameObject(), screen)) return hit;
   return nullptr;

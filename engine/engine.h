@@ -21,7 +21,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -44,6 +43,17 @@ class Scheduler;
 
 // A piece of the engine that takes part in the frame (input, physics,
 // animation, audio, drawing...). Hooks run in the order modules were added.
+namespace detail {
+size_t nextModuleSlot();
+// A small number for each module type, its place in the engine's table of
+// modules: the lookup every frame makes is an index, not a hash of the type.
+template <class M>
+size_t moduleSlot() {
+  static const size_t slot = nextModuleSlot();
+  return slot;
+}
+}  // namespace detail
+
 class Module {
  public:
   virtual ~Module() = default;
@@ -204,7 +214,9 @@ class Engine {
   M* addModule(A&&... args) {
     auto m = std::make_unique<M>(std::forward<A>(args)...);
     M* raw = m.get();
-    modulesByType_[std::type_index(typeid(M))] = raw;
+    size_t slot = detail::moduleSlot<M>();
+    if (slot >= moduleBySlot_.size()) moduleBySlot_.resize(slot + 1, nullptr);
+    moduleBySlot_[slot] = raw;
     modules_.push_back(std::move(m));
     return raw;
   }
@@ -217,8 +229,8 @@ class Engine {
   }
   template <class M>
   M* module() const {
-    auto it = modulesByType_.find(std::type_index(typeid(M)));
-    return it == modulesByType_.end() ? nullptr : static_cast<M*>(it->second);
+    size_t slot = detail::moduleSlot<M>();
+    return slot < moduleBySlot_.size() ? static_cast<M*>(moduleBySlot_[slot]) : nullptr;
   }
 
   // Everything a touch ray can hit (3D touch colliders, 2D physics shapes).
@@ -309,7 +321,7 @@ class Engine {
 
   std::vector<std::unique_ptr<Module>> modules_;
   std::vector<TouchSource*> touchSources_;
-  std::unordered_map<std::type_index, Module*> modulesByType_;
+  std::vector<Module*> moduleBySlot_;  // by detail::moduleSlot
 };
 
 // ---- short forms for the game's code ----

@@ -13,16 +13,12 @@
 #include <ostream>
 #include <string>
 
+#include "app/window.h"
 #include "engine/audio_mixer.h"
 #include "engine/engine.h"
 #include "engine/sound_output.h"
 
 namespace app {
-
-struct WindowSound {
-  bool on = true;
-  eng::SoundOutput::Recipes recipes;
-};
 
 // Opens the window, loads the first scene and plays until the window is
 // closed or the game quits; the program's exit status.

@@ -9,10 +9,10 @@
 #include <optional>
 #include <sstream>
 
-#include "app/desktop.h"
 #include "app/options.h"
 #include "app/script.h"
 #include "app/script_runner.h"
+#include "app/window.h"
 #include "engine/store.h"
 
 namespace app {
@@ -148,7 +148,12 @@ int run(const std::vector<std::string>& args, const Game& game, std::ostream& ou
   int status = kExitOk;
   switch (o.mode) {
     case Mode::Window:
-      status = runWindow(*e, err, {.on = !o.mute, .recipes = game.sounds});
+      if (const WindowCalls* window = windowCalls(why)) {
+        status = window->runWindow(*e, err, {.on = !o.mute, .recipes = game.sounds});
+      } else {
+        err << "armsim: " << why << "\n";
+        status = kExitFailed;
+      }
       break;
     case Mode::Frames: {
       eng::Transcript log(*e);

@@ -4,7 +4,7 @@
 #include "app/scene_query.h"
 #include "app/script_fault.h"
 #include "app/script_runner.h"
-#include "draw/screenshot.h"
+#include "app/window.h"
 #include "engine/text_mesh.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
@@ -80,8 +80,10 @@ void ScriptRunner::dump() {
 
 void ScriptRunner::shot(const std::string& file) {
   std::string why;
-  std::optional<eng::Texture> picture = draw::capture(e_, &why);
-  if (!picture || !draw::savePng(file, *picture, &why)) throw ScriptFault{"shot: " + why};
+  const WindowCalls* drawing = windowCalls(why);
+  if (!drawing) throw ScriptFault{"shot: " + why};
+  std::optional<eng::Texture> picture = drawing->capture(e_, &why);
+  if (!picture || !drawing->savePng(file, *picture, &why)) throw ScriptFault{"shot: " + why};
 }
 
 void ScriptRunner::expectText(const std::string& object, const std::string& text) {

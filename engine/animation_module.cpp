@@ -8,13 +8,15 @@ void AnimationModule::remove(ClipDriver* d) { drivers_.remove(d); }
 
 void AnimationModule::afterLateUpdate() {
   // Events may add players; those wait for the next frame.
+  Engine& e = E();
   size_t n = drivers_.size();
   for (size_t i = 0; i < n; ++i) {
     ClipDriver* d = drivers_[i];
     if (!d) continue;
     Component& c = d->driverComponent();
-    if (!c.isActiveAndEnabled() || c.object()->destroyMarked()) continue;
-    E().guarded("animation", &c, [&] { d->evaluateFrame(); });
+    const Object* o = c.object();
+    if (!c.enabled() || !o || !o->activeInHierarchy() || o->destroyMarked()) continue;
+    e.guarded("animation", &c, [&] { d->evaluateFrame(); });
   }
 }
 

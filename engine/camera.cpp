@@ -23,6 +23,23 @@ Camera* Camera::main() {
   return nullptr;
 }
 
+const std::vector<Camera::Listener>& Camera::listeners() const {
+  const Object& o = gameObject();
+  size_t count = o.componentCount();
+  bool same = seen_.size() == count;
+  for (size_t i = 0; same && i < count; ++i) same = seen_[i].get() == o.componentAt(i);
+  if (same) return listeners_;
+  seen_.clear();
+  listeners_.clear();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = o.componentAt(i);
+    seen_.emplace_back(c);
+    if (!Object::mayBe<CameraListener>(*c)) continue;
+    if (auto* l = dynamic_cast<CameraListener*>(c)) listeners_.push_back({c, l});
+  }
+  return listeners_;
+}
+
 int Camera::pixelWidth() const { return std::max(1, E().screen().width); }
 int Camera::pixelHeight() const { return std::max(1, E().screen().height); }
 float Camera::aspect() const { return static_cast<float>(static_cast<double>(pixelWidth()) / pixelHeight()); }
@@ -118,11 +135,25 @@ void CameraModule::remove(Camera* c) {
 
 namespace {
 
+// The listeners as they are when the step begins; no list made for a few.
 void notify(Camera& cam, void (CameraListener::*step)(Camera&)) {
-  for (CameraListener* l : cam.gameObject().GetComponents<CameraListener>()) {
-    auto* c = dynamic_cast<Component*>(l);
-    if (!c || !c->enabled() || !c->started()) continue;
-    E().guarded("camera step", c, [&] { (l->*step)(cam); });
+  using Listener = Camera::Listener;
+  constexpr size_t kInPlace = 8;
+  Listener inPlace[kInPlace];
+  std::vector<Listener> more;
+  size_t n = 0;
+  for (const Camera::Listener& at : cam.listeners()) {
+    if (at.c->destroyMarked()) continue;
+    if (n < kInPlace)
+      inPlace[n] = at;
+    else
+      more.push_back(at);
+    ++n;
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const Listener& at = i < kInPlace ? inPlace[i] : more[i - kInPlace];
+    if (!at.c->enabled() || !at.c->started()) continue;
+    E().guarded("camera step", at.c, [&] { (at.l->*step)(cam); });
   }
 }
 

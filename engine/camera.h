@@ -78,8 +78,18 @@ class Camera : public Component {
 
   void Awake() override;
 
+  // The listeners on its object, in its order of components; found again
+  // only when that list changed.
+  struct Listener {
+    Component* c;
+    CameraListener* l;
+  };
+  const std::vector<Listener>& listeners() const;
+
  private:
   glm::vec3 viewportToView(glm::vec2 viewport, float distance) const;
+  mutable std::vector<Ref<Component>> seen_;  // the object's components when listeners_ was found
+  mutable std::vector<Listener> listeners_;
   std::optional<glm::mat4> projection_;
   std::optional<glm::mat4> worldToCamera_;
 };

@@ -84,7 +84,26 @@ const glm::mat4& BoxCollider::inverse(bool& ok) const {
   return inverse_;
 }
 
+// Whether the ray certainly passes the box by: it keeps out of a ball round
+// the box's centre that holds every corner, with room for rounding. Most
+// boxes a touch misses are passed over without inverting their placement.
+bool BoxCollider::certainlyMissed(const Ray& ray) const {
+  const glm::mat4& m = gameObject().localToWorld();
+  glm::vec3 c = glm::vec3(m * glm::vec4(center, 1.f));
+  float r = 0.5f * (std::abs(size.x) * glm::length(glm::vec3(m[0])) +
+                    std::abs(size.y) * glm::length(glm::vec3(m[1])) +
+                    std::abs(size.z) * glm::length(glm::vec3(m[2])));
+  float dd = glm::dot(ray.direction, ray.direction);
+  if (!(dd > 0.f) || !std::isfinite(dd) || !std::isfinite(r)) return false;
+  glm::vec3 to = c - ray.origin;
+  float t = std::max(glm::dot(to, ray.direction) / dd, 0.f);
+  glm::vec3 gap = to - t * ray.direction;
+  float room = r * 1.01f + 1e-4f * (1.f + glm::length(c) + glm::length(ray.origin));
+  return glm::dot(gap, gap) > room * room;  // false for anything not a number
+}
+
 bool BoxCollider::raycast(const Ray& ray, float& distance) const {
+  if (certainlyMissed(ray)) return false;
   bool ok = false;
   const glm::mat4& inv = inverse(ok);
   if (!ok) return false;
@@ -164,11 +183,17 @@ void ColliderModule::physicsStep(double) {
     Collider* c;
     WorldBox box;
   };
-  // Without a zone no pair can touch: no box is needed.
-  bool anyTrigger = false;
-  for (Collider* c : colliders_) anyTrigger = anyTrigger || (c && c->isTrigger && c->on());
+  // Without a zone on there are no pairs, and no box is needed.
+  bool anyZone = false;
+  for (Collider* c : colliders_)
+    if (c && c->isTrigger && c->on()) {
+      anyZone = true;
+      break;
+    }
+  if (!anyZone && pairs_.empty()) return;
+
   std::vector<Live> live;
-  if (anyTrigger)
+  if (anyZone)
     for (Collider* c : colliders_)
       if (c && c->on()) live.push_back({c, c->worldBox()});
 

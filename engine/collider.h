@@ -70,6 +70,7 @@ class BoxCollider : public Collider {
   WorldBox worldBox() const override;
 
  private:
+  bool certainlyMissed(const Ray& ray) const;
   const glm::mat4& inverse(bool& ok) const;
   mutable glm::mat4 inverse_{1.f};
   mutable uint64_t inverseVersion_ = ~0ull;

@@ -26,6 +26,12 @@ class Object;
 class Collider;
 class Collider2D;
 struct Collision2D;
+class CameraListener;
+class HoverHandler;
+class PressHandler;
+class ClickHandler;
+class DragHandler;
+class Canvas;
 
 enum StepBits : uint8_t {
   kStepUpdate = 1,
@@ -45,6 +51,10 @@ class Component : public Trackable {
   Component() = default;
   ~Component() override;
   UiRole uiRole() const { return uiRole_; }
+  // Which of the engine's interfaces looked for every frame its class has
+  // (see detail::kindMask): a component without the bit is passed over
+  // without a type check.
+  uint8_t kinds() const { return kinds_; }
 
   Object& gameObject() const { return *object_; }
   Object* object() const { return object_; }
@@ -128,6 +138,7 @@ class Component : public Trackable {
   bool startQueued_ = false;
   bool destroyMarked_ = false;
   uint8_t steps_ = 0;
+  uint8_t kinds_ = 0;
   UiRole uiRole_ = UiRole::None;
   uint64_t seq_ = 0;
   static constexpr size_t kNoSlot = static_cast<size_t>(-1);
@@ -147,6 +158,40 @@ constexpr uint8_t stepMask() {
   if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>)
     m |= kStepFixedUpdate;
   if constexpr (!std::is_same_v<decltype(&T::OnGUI), decltype(&Component::OnGUI)>) m |= kStepGUI;
+  return m;
+}
+
+enum KindBits : uint8_t {
+  kKindCameraListener = 1,
+  kKindHover = 2,
+  kKindPress = 4,
+  kKindClick = 8,
+  kKindDrag = 16,
+  kKindCanvas = 32,
+};
+
+// The bit of a type looked up by GetComponent; 0 for a type without one.
+template <class T>
+constexpr uint8_t kindBit() {
+  using U = std::remove_cv_t<T>;
+  if constexpr (std::is_same_v<U, CameraListener>) return kKindCameraListener;
+  if constexpr (std::is_same_v<U, HoverHandler>) return kKindHover;
+  if constexpr (std::is_same_v<U, PressHandler>) return kKindPress;
+  if constexpr (std::is_same_v<U, ClickHandler>) return kKindClick;
+  if constexpr (std::is_same_v<U, DragHandler>) return kKindDrag;
+  if constexpr (std::is_same_v<U, Canvas>) return kKindCanvas;
+  return 0;
+}
+
+template <class T>
+constexpr uint8_t kindMask() {
+  uint8_t m = 0;
+  if constexpr (std::is_base_of_v<CameraListener, T>) m |= kKindCameraListener;
+  if constexpr (std::is_base_of_v<HoverHandler, T>) m |= kKindHover;
+  if constexpr (std::is_base_of_v<PressHandler, T>) m |= kKindPress;
+  if constexpr (std::is_base_of_v<ClickHandler, T>) m |= kKindClick;
+  if constexpr (std::is_base_of_v<DragHandler, T>) m |= kKindDrag;
+  if constexpr (std::is_base_of_v<Canvas, T>) m |= kKindCanvas;
   return m;
 }
 }  // namespace detail

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "engine/op_checks.h"
@@ -12,6 +13,11 @@ namespace {
 Engine* g_current = nullptr;
 constexpr int kMaxPhysicsStepsPerFrame = 8;
 }  // namespace
+
+size_t detail::nextModuleSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
 
 Engine& Engine::current() {
   if (!g_current) throw std::logic_error("no engine");

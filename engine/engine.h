@@ -43,6 +43,17 @@ class Scheduler;
 
 // A piece of the engine that takes part in the frame (input, physics,
 // animation, audio, drawing...). Hooks run in the order modules were added.
+namespace detail {
+size_t nextModuleSlot();
+// A small number for each module type, its place in the engine's table of
+// modules: the lookup every frame makes is an index, not a hash of the type.
+template <class M>
+size_t moduleSlot() {
+  static const size_t slot = nextModuleSlot();
+  return slot;
+}
+}  // namespace detail
+
 class Module {
  public:
   virtual ~Module() = default;
@@ -208,9 +219,9 @@ class Engine {
   M* addModule(A&&... args) {
     auto m = std::make_unique<M>(std::forward<A>(args)...);
     M* raw = m.get();
-    size_t id = moduleId<M>();
-    if (modulesById_.size() <= id) modulesById_.resize(id + 1, nullptr);
-    modulesById_[id] = raw;
+    size_t slot = detail::moduleSlot<M>();
+    if (slot >= moduleBySlot_.size()) moduleBySlot_.resize(slot + 1, nullptr);
+    moduleBySlot_[slot] = raw;
     modules_.push_back(std::move(m));
     return raw;
   }
@@ -223,8 +234,8 @@ class Engine {
   }
   template <class M>
   M* module() const {
-    size_t id = moduleId<M>();
-    return id < modulesById_.size() ? static_cast<M*>(modulesById_[id]) : nullptr;
+    size_t slot = detail::moduleSlot<M>();
+    return slot < moduleBySlot_.size() ? static_cast<M*>(moduleBySlot_[slot]) : nullptr;
   }
 
   // Everything a touch ray can hit (3D touch colliders, 2D physics shapes).
@@ -328,15 +339,7 @@ class Engine {
 
   std::vector<std::unique_ptr<Module>> modules_;
   std::vector<TouchSource*> touchSources_;
-  // Each module type's number, given at its first use: the module of a type
-  // is found by place, without hashing the type's name.
-  template <class M>
-  static size_t moduleId() {
-    static const size_t id = moduleTypes_++;
-    return id;
-  }
-  static inline size_t moduleTypes_ = 0;
-  std::vector<Module*> modulesById_;
+  std::vector<Module*> moduleBySlot_;  // by detail::moduleSlot
 };
 
 // ---- short forms for the game's code ----

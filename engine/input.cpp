@@ -91,7 +91,18 @@ void InputModule::frameBegin() {
   pendingAxes_.clear();
   accel_ = pendingAccel_;
   typed_.clear();
+  if (!queue_.empty()) applyQueue();
 
+  for (auto& r : records_) {
+    r.p.delta = r.p.phase == PointerPhase::Began ? glm::vec2(0.f) : r.p.position - r.previous;
+    if (r.p.phase == PointerPhase::Stationary && r.p.delta != glm::vec2(0.f)) r.p.phase = PointerPhase::Moved;
+  }
+  if (const Record* r = find(primaryId_)) lastPrimaryPos_ = r->p.position;
+}
+
+// The events that can be applied this frame; the rest wait, each pointer's
+// and key's in their order.
+void InputModule::applyQueue() {
   std::deque<Event> waiting;
   std::unordered_set<int> waitingPointers;
   std::unordered_set<std::string> waitingKeys;
@@ -111,12 +122,6 @@ void InputModule::frameBegin() {
     }
   }
   queue_.swap(waiting);
-
-  for (auto& r : records_) {
-    r.p.delta = r.p.phase == PointerPhase::Began ? glm::vec2(0.f) : r.p.position - r.previous;
-    if (r.p.phase == PointerPhase::Stationary && r.p.delta != glm::vec2(0.f)) r.p.phase = PointerPhase::Moved;
-  }
-  if (const Record* r = find(primaryId_)) lastPrimaryPos_ = r->p.position;
 }
 
 bool InputModule::apply(const Event& e) {

@@ -109,6 +109,7 @@ class InputModule : public Module {
     glm::vec2 previous{0.f};
     bool changed = false;  // went down or up this frame
   };
+  void applyQueue();
   bool apply(const Event& e);  // false: it waits for the next frame
   bool applyPointer(const Event& e);
   bool applyKey(const Event& e);

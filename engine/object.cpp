@@ -261,10 +261,11 @@ void Object::translate(const glm::vec3& d, bool world) {
 
 // ---- components ----
 
-void Object::attach(std::unique_ptr<Component> c, uint8_t steps) {
+void Object::attach(std::unique_ptr<Component> c, uint8_t steps, uint8_t kinds) {
   Component* raw = c.get();
   raw->object_ = this;
   raw->steps_ = steps;
+  raw->kinds_ = kinds;
   components_.push_back(std::move(c));
   E().onAttach(raw);
 }

@@ -90,21 +90,29 @@ class Object : public Trackable {
   T* AddComponent(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
-    attach(std::move(c), detail::stepMask<T>());
+    attach(std::move(c), detail::stepMask<T>(), detail::kindMask<T>());
     return raw;
   }
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyMarked_) return t;
+      if (mayBe<T>(*c))
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyMarked_) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyMarked_) out.push_back(t);
+      if (mayBe<T>(*c))
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyMarked_) out.push_back(t);
     return out;
+  }
+  // Whether the component can be a T: false only when it certainly is not.
+  template <class T>
+  static bool mayBe(const Component& c) {
+    constexpr uint8_t bit = detail::kindBit<T>();
+    return bit == 0 || (c.kinds_ & bit) != 0;
   }
   // This object first, then its descendants depth first.
   template <class T>
@@ -134,7 +142,7 @@ class Object : public Trackable {
 
  private:
   Object() = default;
-  void attach(std::unique_ptr<Component> c, uint8_t steps);
+  void attach(std::unique_ptr<Component> c, uint8_t steps, uint8_t kinds);
   [[noreturn]] void throwMissing(const char* type) const;
   void markDirty();
   void markWorldStale();

@@ -15,7 +15,7 @@ template <class H>
 bool handles(const Object& o) {
   for (size_t i = 0, n = o.componentCount(); i < n; ++i) {
     Component* c = o.componentAt(i);
-    if (!c->destroyMarked() && c->enabled() && dynamic_cast<H*>(c)) return true;
+    if (!c->destroyMarked() && c->enabled() && Object::mayBe<H>(*c) && dynamic_cast<H*>(c)) return true;
   }
   return false;
 }
@@ -32,7 +32,7 @@ template <class H, class F>
 void deliver(Object* o, F&& fn) {
   if (!o || !o->activeInHierarchy() || o->destroyMarked()) return;
   for (Component* c : o->GetComponents<Component>()) {
-    if (!c->enabled()) continue;
+    if (!c->enabled() || !Object::mayBe<H>(*c)) continue;
     if (H* h = dynamic_cast<H*>(c)) E().guarded("UI event", c, [&] { fn(*h); });
   }
 }
@@ -78,7 +78,8 @@ Object* topmost(Object* o, glm::vec2 p) {
   const auto& kids = o->children();
   if (!parts.scroll || !parts.rect || parts.rect->contains(p))
     for (size_t i = kids.size(); i-- > 0;)
-      if (Object* hit = topmost(kids[i], p)) return hit;
+      if (kids[i]->activeInHierarchy())
+        if (Object* hit = topmost(kids[i], p)) return hit;
   return parts.target && parts.rect && parts.rect->contains(p) ? o : nullptr;
 }
 
@@ -104,10 +105,13 @@ Object* UiModule::hitAt(glm::vec2 screen) const {
     while (up && !up->GetComponent<Canvas>()) up = up->parent();
     if (!up) order.push_back(c);
   }
-  std::stable_sort(order.begin(), order.end(), [](Canvas* a, Canvas* b) {
+  // A stable insertion sort: a few canvases, and no buffer to ask for.
+  auto drawnLater = [](Canvas* a, Canvas* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder > b->sortingOrder;
     return a->wakeOrder() > b->wakeOrder();
-  });
+  };
+  for (size_t i = 1; i < order.size(); ++i)
+    for (size_t j = i; j > 0 && drawnLater(order[j], order[j - 1]); --j) std::swap(order[j], order[j - 1]);
   for (Canvas* c : order)
     if (Object* hit = topmost(&c->gameObject(), screen)) return hit;
   return nullptr;

@@ -1,7 +1,5 @@
 #include "engine/web.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <condition_variable>
@@ -11,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/curl_library.h"
 #include "engine/files.h"
 #include "engine/png_codec.h"
 
@@ -65,27 +64,40 @@ struct WebJob {
   std::shared_ptr<Texture> picture;
 };
 
-// A thread that runs every transfer at once on one curl multi handle.
+// A thread that runs every transfer at once on one curl multi handle, made
+// with the first http(s) transfer; until then it waits for local files.
 class WebWorker {
  public:
-  WebWorker() : multi_(curl_multi_init()), thread_([this] { run(); }) {}
+  WebWorker() : thread_([this] { run(); }) {}
   ~WebWorker() {
     {
       std::lock_guard lock(m_);
       stop_ = true;
+      if (multi_) curl_->multi_wakeup(multi_);
     }
-    curl_multi_wakeup(multi_);
+    wake_.notify_all();
     thread_.join();
-    curl_multi_cleanup(multi_);
+    if (multi_) curl_->multi_cleanup(multi_);
   }
 
+  // The multi handle for transfers over the network, made at the first; false
+  // when it cannot be.
+  bool useNetwork(const CurlLibrary& curl) {
+    std::lock_guard lock(m_);
+    if (!multi_) {
+      multi_ = curl.multi_init();
+      curl_ = &curl;
+    }
+    return multi_ != nullptr;
+  }
   void submit(std::unique_ptr<WebJob> job) {
     {
       std::lock_guard lock(m_);
       ++inTransfer_;
       incoming_.push_back(std::move(job));
+      if (multi_) curl_->multi_wakeup(multi_);
     }
-    curl_multi_wakeup(multi_);
+    wake_.notify_one();
   }
   // A job that needs no transfer: its result waits for the next frame like any other.
   void finishNow(std::unique_ptr<WebJob> job) {
@@ -118,8 +130,10 @@ class WebWorker {
   }
 
   CURL* begin(WebJob& j) {
-    CURL* e = curl_easy_init();
+    const CurlLibrary& c = *curl_;
+    CURL* e = c.easy_init();
     if (!e) return nullptr;
+    auto curl_easy_setopt = c.easy_setopt;
     curl_easy_setopt(e, CURLOPT_URL, j.target.curlUrl.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");  // never from the web into a local file
@@ -135,10 +149,10 @@ class WebWorker {
     return e;
   }
 
-  static void complete(WebJob& j, CURL* e, CURLcode code) {
+  void complete(WebJob& j, CURL* e, CURLcode code) {
     if (code == CURLE_OK) {
       long status = 0;
-      curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+      curl_->easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
       j.status = static_cast<int>(status);
       if (status < 200 || status > 299) j.error = "HTTP error " + std::to_string(status);
     } else {
@@ -148,7 +162,7 @@ class WebWorker {
       } else if (code == CURLE_OPERATION_TIMEDOUT) {
         j.error = "timed out after " + seconds(j.timeout) + " s";
       } else {
-        j.error = curl_easy_strerror(code);
+        j.error = curl_->easy_strerror(code);
         if (j.curlError[0]) j.error += std::string(": ") + j.curlError;
       }
     }
@@ -177,12 +191,15 @@ class WebWorker {
 
   void run() {
     std::map<CURL*, std::unique_ptr<WebJob>> active;
+    CURLM* multi = nullptr;  // set before the first http(s) job comes in
     for (;;) {
       std::vector<std::unique_ptr<WebJob>> fresh;
       {
-        std::lock_guard lock(m_);
+        std::unique_lock lock(m_);
+        if (!multi_) wake_.wait(lock, [this] { return stop_ || !incoming_.empty(); });
         if (stop_) break;
         fresh.swap(incoming_);
+        multi = multi_;
       }
       for (auto& j : fresh) {
         if (!j->target.localPath.empty()) {
@@ -196,28 +213,29 @@ class WebWorker {
           done(std::move(j));
           continue;
         }
-        curl_multi_add_handle(multi_, e);
+        curl_->multi_add_handle(multi, e);
         active[e] = std::move(j);
       }
+      if (!multi) continue;
       int running = 0;
-      curl_multi_perform(multi_, &running);
+      curl_->multi_perform(multi, &running);
       int left = 0;
-      while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+      while (CURLMsg* msg = curl_->multi_info_read(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         auto it = active.find(msg->easy_handle);
         if (it == active.end()) continue;
         CURLcode code = msg->data.result;
         complete(*it->second, it->first, code);
-        curl_multi_remove_handle(multi_, it->first);
-        curl_easy_cleanup(it->first);
+        curl_->multi_remove_handle(multi, it->first);
+        curl_->easy_cleanup(it->first);
         done(std::move(it->second));
         active.erase(it);
       }
-      curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+      curl_->multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
     for (auto& [e, j] : active) {
-      curl_multi_remove_handle(multi_, e);
-      curl_easy_cleanup(e);
+      curl_->multi_remove_handle(multi, e);
+      curl_->easy_cleanup(e);
     }
   }
 
@@ -230,8 +248,10 @@ class WebWorker {
     settled_.notify_all();
   }
 
-  CURLM* multi_;
+  const CurlLibrary* curl_ = nullptr;
+  CURLM* multi_ = nullptr;
   std::mutex m_;
+  std::condition_variable wake_;     // a job came in, or the worker is to stop (before multi_)
   std::condition_variable settled_;  // a transfer finished
   bool stop_ = false;
   size_t inTransfer_ = 0;
@@ -249,11 +269,7 @@ void WebWait::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
   detail::waitUntil(detail::ctlOf(h), [r = request] { return r->done(); });
 }
 
-Web::Web() {
-  static std::once_flag curlReady;
-  std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  worker_ = std::make_unique<WebWorker>();
-}
+Web::Web() : worker_(std::make_unique<WebWorker>()) {}
 
 Web::~Web() = default;
 
@@ -268,6 +284,10 @@ WebRequestPtr Web::get(const std::string& url, WebRequest::Kind kind) {
   job->timeout = timeout_;
   job->cap = maxBytes_;
   waiting_[job->id] = r;
+  if (job->target.error.empty() && !job->target.curlUrl.empty()) {
+    const CurlLibrary* curl = curlLibrary(job->target.error);
+    if (curl && !worker_->useNetwork(*curl)) job->target.error = "cannot start a transfer";
+  }
   if (!job->target.error.empty()) {
     job->error = job->target.error;
     worker_->finishNow(std::move(job));

@@ -1,6 +1,7 @@
 // The range's pictures, drawn here as pixels (the target's rings, the shot
 // holes, the three backgrounds), and its sounds by name and length.
 #include <cmath>
+#include <optional>
 
 #include "content/range/range_parts.h"
 #include "engine/audio.h"
@@ -202,6 +203,14 @@ Art makeArt() {
   });
   a.arcade = makeArcadeArt();
   return a;
+}
+
+ArtSource drawnOnFirstUse() {
+  auto art = std::make_shared<std::optional<Art>>();
+  return [art]() -> const Art& {
+    if (!*art) art->emplace(makeArt());
+    return **art;
+  };
 }
 
 void registerRangeSounds(eng::Engine& e) {

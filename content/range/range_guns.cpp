@@ -259,16 +259,16 @@ std::vector<Card> registerGuns(eng::Engine& e) {
   return cards;
 }
 
-void registerRoundTemplates(eng::Engine& e, const Art& art) {
-  e.registerTemplate(kBulletMark, [mark = art.marks.front()] {
+void registerRoundTemplates(eng::Engine& e, const ArtSource& art) {
+  e.registerTemplate(kBulletMark, [art] {
     eng::Object* o = eng::CreateObject("BulletMark");
-    o->AddComponent<eng::SpriteRenderer>(mark);
+    o->AddComponent<eng::SpriteRenderer>(art().marks.front());
     return o;
   });
   // A destroyed arcade target's burst, with its sound.
-  e.registerTemplate(kHitEffect, [burst = art.arcade.burst] {
+  e.registerTemplate(kHitEffect, [art] {
     eng::Object* o = eng::CreateObject("HitEffect");
-    o->AddComponent<eng::SpriteRenderer>(burst)->setSortingOrder(kGunOrder - 1);
+    o->AddComponent<eng::SpriteRenderer>(art().arcade.burst)->setSortingOrder(kGunOrder - 1);
     auto* sparks = o->AddComponent<eng::ParticleSystem>();
     sparks->setStartSize(0.04f);
     sparks->setPlayOnAwake(true);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ struct Art {
   ArcadeArt arcade;
 };
 Art makeArt();
+// The pictures, drawn the first time they are asked for (by the range's
+// scene or a template of its rounds), not at the game's start.
+using ArtSource = std::function<const Art&()>;
+ArtSource drawnOnFirstUse();
 void registerRangeSounds(eng::Engine& e);
 
 // One weapon card of the picker and its range gun.
@@ -44,7 +49,7 @@ inline constexpr const char* kBulletMark = "Range/BulletMark";
 inline constexpr const char* kPistolShell = "Range/PistolShell";
 inline constexpr const char* kRifleShell = "Range/RifleShell";
 inline constexpr const char* kHitEffect = "Range/HitEffect";
-void registerRoundTemplates(eng::Engine& e, const Art& art);
+void registerRoundTemplates(eng::Engine& e, const ArtSource& art);
 
 // The built-in copy of the level file.
 const char* builtInLevelFile();

@@ -33,10 +33,10 @@ void buildRange(const range_scene::Art& art, const std::vector<range_scene::Card
 
 void registerRange(eng::Engine& e) {
   range_scene::registerRangeSounds(e);
-  auto art = std::make_shared<const range_scene::Art>(range_scene::makeArt());
+  range_scene::ArtSource art = range_scene::drawnOnFirstUse();
   auto cards = range_scene::registerGuns(e);
-  range_scene::registerRoundTemplates(e, *art);
-  e.registerScene(kRangeScene, "5.Precision", [art, cards] { buildRange(*art, cards); });
+  range_scene::registerRoundTemplates(e, art);
+  e.registerScene(kRangeScene, "5.Precision", [art, cards] { buildRange(art(), cards); });
 }
 
 }  // namespace content

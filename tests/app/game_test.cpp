@@ -1,5 +1,6 @@
 // The built program on the game itself: every example script runs to its
-// end, and the first shot's screenshot shows something.
+// end, and the first shot's screenshot shows something; without its window
+// module a shot fails.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -124,6 +125,29 @@ TEST_F(TheGame, TheTemplateOptionShowsThatWeaponInTheGunView) {
   ASSERT_NE(holder, std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("\n      " + name + " (", holder), r.out.find('\n', holder)) << r.out;
 #endif
+}
+
+// The built program opens its window module beside itself for the window
+// and for screenshots; a copy of it without one still runs, and a shot
+// fails with what is missing.
+TEST(TheBuiltProgram, WithoutItsWindowModuleAShotFailsNamingTheModule) {
+  const fs::path alone = fs::path(ARMSIM_PROGRAM).parent_path() / ("alone-" + std::to_string(::getpid()));
+  fs::create_directories(alone);
+  std::error_code ec;
+  fs::create_hard_link(ARMSIM_PROGRAM, alone / "armsim", ec);
+  if (ec) fs::copy_file(ARMSIM_PROGRAM, alone / "armsim");
+  std::ofstream(alone / "shot.txt") << "frames 1\nshot picture.png\n";
+  std::string command = "cd " + shellQuoted(alone.string()) +
+                        " && ./armsim --script shot.txt --data-dir data > out.txt 2> err.txt";
+  int raw = std::system(command.c_str());
+  const std::string err = slurp(alone / "err.txt");
+  const bool pictureWritten = fs::exists(alone / "picture.png");
+  fs::remove_all(alone);
+  EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1) << err;
+  EXPECT_NE(err.find("shot: cannot open the window module " + (alone / "armsim_window.so").string() + ": "),
+            std::string::npos)
+      << err;
+  EXPECT_FALSE(pictureWritten);
 }
 
 TEST(TheGameWiring, TheTemplateOptionPutsTheChosenWeaponInRowZero) {

@@ -122,6 +122,27 @@ TEST(Camera, EachEnabledCameraRendersInDepthOrderWithItsObjectsStepsAroundThePai
   EXPECT_FALSE(Camera::invertCulling());
 }
 
+TEST(Camera, ItsRenderingStepsFollowTheListenersAddedAndDestroyedOnItsObject) {
+  auto d = kit::emptyScene();
+  kit::start(d);
+  Object* o = CreateObject("cam");
+  o->AddComponent<Camera>();
+  d.frame();
+  EXPECT_EQ(take(), V{});
+  Steps* first = o->AddComponent<Steps>();
+  d.frame();
+  EXPECT_EQ(take(), (V{"cam:cull", "cam:render", "cam:after"}));
+  o->AddComponent<Steps>();
+  d.frame();
+  EXPECT_EQ(take(), (V{"cam:cull", "cam:cull", "cam:render", "cam:render", "cam:after", "cam:after"}));
+  Destroy(first);
+  d.frame();
+  EXPECT_EQ(take(), (V{"cam:cull", "cam:render", "cam:after"}));
+  o->AddComponent<Steps>();
+  d.frame();
+  EXPECT_EQ(take(), (V{"cam:cull", "cam:cull", "cam:render", "cam:render", "cam:after", "cam:after"}));
+}
+
 // The mirrored view: the projection flipped left-right before each culling.
 struct Mirror : Component, CameraListener {
   ENG_COMPONENT(Mirror)

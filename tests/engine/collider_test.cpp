@@ -116,6 +116,52 @@ TEST(BoxCollider, TheNearestTouchableBoxTakesTheRay) {
   EXPECT_FLOAT_EQ(h.distance, 14.5f);  // to its near face
 }
 
+// The box in its own space, worked out here the long way: whether the ray
+// meets it at all.
+bool meetsInItsOwnSpace(const Object& o, const BoxCollider& b, const Ray& r) {
+  glm::mat4 inv = glm::inverse(o.localToWorld());
+  glm::vec3 p = glm::vec3(inv * glm::vec4(r.origin, 1.f)), d = glm::mat3(inv) * r.direction;
+  glm::vec3 lo = b.center - b.size * 0.5f, hi = b.center + b.size * 0.5f;
+  float tmin = -1e30f, tmax = 1e30f;
+  for (int k = 0; k < 3; ++k) {
+    if (std::abs(d[k]) < 1e-12f) {
+      if (p[k] < lo[k] || p[k] > hi[k]) return false;
+      continue;
+    }
+    float t1 = (lo[k] - p[k]) / d[k], t2 = (hi[k] - p[k]) / d[k];
+    tmin = std::max(tmin, std::min(t1, t2));
+    tmax = std::min(tmax, std::max(t1, t2));
+  }
+  return tmin <= tmax && tmax >= 0.f;
+}
+
+TEST(BoxCollider, ATurnedUnevenlyScaledBoxIsHitByEveryRayThatMeetsItAndByNoOther) {
+  auto d = kit::emptyScene();
+  kit::start(d);
+  Object* holder = CreateObject("holder");
+  holder->setLocalPosition({1.f, -0.5f, 2.f});
+  holder->setLocalEulerAngles({20, 35, 50});
+  holder->setLocalScale({2.f, 0.5f, 1.5f});
+  Object* box = kit::part("box", {0.3f, 0.1f, -0.2f}, {1.f, 3.f, 0.2f});
+  box->setParent(holder, false);
+  box->setLocalEulerAngles({0, 0, -23});
+  auto* collider = box->GetComponent<BoxCollider>();
+  collider->center = {0.2f, -0.1f, 0.05f};
+  int hits = 0, misses = 0;
+  for (int i = -40; i <= 40; ++i)
+    for (int j = -40; j <= 40; ++j)
+      for (const glm::vec3& dir : {glm::vec3(0, 0, 1), glm::normalize(glm::vec3(0.3f, -0.2f, 1.f))}) {
+        Ray r{{0.1f * static_cast<float>(i), 0.1f * static_cast<float>(j), -10.f}, dir};
+        bool meets = meetsInItsOwnSpace(*box, *collider, r);
+        (meets ? hits : misses) += 1;
+        EXPECT_EQ(hitBy(r) == box, meets) << i << ", " << j;
+      }
+  EXPECT_GT(hits, 50);
+  EXPECT_GT(misses, 50);
+  Ray behind{{2.f, 0.f, 30.f}, {0.f, 0.f, 1.f}};
+  EXPECT_EQ(hitBy(behind), nullptr);
+}
+
 // Follows the finger at the depth where it was picked up.
 struct Dragged : Component {
   ENG_COMPONENT(Dragged)

@@ -273,7 +273,6 @@ std::optional<SqliteStore::Problem> SqliteStore::open() {
     all[key] = std::move(value);
   }
   if (rc != SQLITE_DONE) return failure(rc);
-  onDisk_ = all;
   load(std::move(all));
   return std::nullopt;
 }
@@ -301,7 +300,6 @@ bool SqliteStore::setAside(std::string& why) {
 
 bool SqliteStore::persist(const std::map<std::string, StoredValue>& all) {
   if (!db_) return false;  // said when the store opened
-  if (all == onDisk_) return true;
   auto fail = [&](const char* what) {
     Log::error(std::string("Saving settings failed (") + what + "): " + sqlite3_errmsg(db_));
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -326,7 +324,6 @@ bool SqliteStore::persist(const std::map<std::string, StoredValue>& all) {
     if (sqlite3_step(st) != SQLITE_DONE) return fail("write");
   }
   if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("commit");
-  onDisk_ = all;
   return true;
 }
 

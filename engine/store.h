@@ -102,9 +102,6 @@ class SqliteStore : public KeyValueStore {
   void close();
   std::string path_;
   ::sqlite3* db_ = nullptr;
-  // What the file holds: a save of the same values writes nothing (and so
-  // waits for no disk).
-  std::map<std::string, StoredValue> onDisk_;
 };
 
 // The player's data folder: $XDG_DATA_HOME/armsim or ~/.local/share/armsim.

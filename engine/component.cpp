@@ -67,10 +67,9 @@ void Component::StopRoutine(std::string_view name) {
     if (c->name == id) E().scheduler().stop(c.get());
 }
 
-void Component::StopAllRoutines() {
+void Component::stopEveryRoutine() {
   // All are marked first: one that awaits another of them is not resumed by
   // that one's end to run on while the object goes.
-  if (routines_.empty()) return;
   std::vector<CtlPtr> all(routines_);
   for (auto& c : all) c->stopped = true;
   for (auto& c : all) E().scheduler().stop(c.get());

@@ -105,7 +105,9 @@ class Component : public Trackable {
   RoutineHandle StartRoutine(std::string_view name);
   void StopRoutine(const RoutineHandle& h);
   void StopRoutine(std::string_view name);
-  void StopAllRoutines();
+  void StopAllRoutines() {
+    if (!routines_.empty()) stopEveryRoutine();
+  }
   size_t runningRoutines() const;
 
   // Calls delayed by name, in scaled game time. They keep running while the
@@ -130,6 +132,7 @@ class Component : public Trackable {
   friend class Scheduler;
 
  private:
+  void stopEveryRoutine();
   Object* object_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -218,6 +218,7 @@ Object* Engine::createObject(std::string name, Object* parent) {
   names_.add(o);
   if (parent) {
     o->parent_ = parent;
+    if (parent->children_.empty()) parent->children_.reserve(Object::kFirstRoom);
     parent->children_.push_back(o);
   } else {
     o->scene_ = building_ ? building_ : active_.get();

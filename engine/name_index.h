@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,7 +55,10 @@ class NameIndex {
   Slot slot_;
   std::string_view mark_;
   Slot markSlot_ = nullptr;
-  std::unordered_map<std::string, Named, Hash, std::equal_to<>> byName_;
+  // Objects come and go by the dozen with each weapon shown: the map's
+  // entries are taken from and given back to a pool of their own.
+  std::pmr::unsynchronized_pool_resource pool_;
+  std::pmr::unordered_map<std::string, Named, Hash, std::equal_to<>> byName_{&pool_};
   std::vector<Object*> marked_;
 };
 

@@ -266,6 +266,7 @@ void Object::attach(std::unique_ptr<Component> c, uint8_t steps, uint8_t kinds) 
   raw->object_ = this;
   raw->steps_ = steps;
   raw->kinds_ = kinds;
+  if (components_.empty()) components_.reserve(kFirstRoom);
   components_.push_back(std::move(c));
   E().onAttach(raw);
 }

@@ -160,6 +160,9 @@ class Object : public Trackable {
   uint32_t copySlot_ = 0;  // and of the copies, when its name says it is one
   Scene* scene_ = nullptr;
   Object* parent_ = nullptr;
+  // Most objects have a few components and children: their lists are
+  // made with room for this many, not grown one by one.
+  static constexpr size_t kFirstRoom = 4;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/spare_blocks.h"
+
 namespace eng {
 
 class MissingReference : public std::runtime_error {
@@ -20,6 +22,9 @@ class MissingReference : public std::runtime_error {
 struct Anchor {
   int refs = 0;
   bool alive = true;
+
+  static void* operator new(size_t size) { return spare::take(size); }
+  static void operator delete(void* p, size_t size) noexcept { spare::give(p, size); }
 };
 
 // Base of everything a Ref may point at.
@@ -29,6 +34,13 @@ class Trackable {
   Trackable(const Trackable&) = delete;
   Trackable& operator=(const Trackable&) = delete;
   virtual ~Trackable() { releaseAnchor(); }
+
+  // Objects and components are made and freed by the dozen: their memory
+  // is kept for the next ones (see spare_blocks.h).
+  static void* operator new(size_t size) { return spare::take(size); }
+  static void operator delete(void* p, size_t size) noexcept { spare::give(p, size); }
+  static void* operator new(size_t size, std::align_val_t a) { return ::operator new(size, a); }
+  static void operator delete(void* p, std::align_val_t a) noexcept { ::operator delete(p, a); }
 
   Anchor* anchor() const {
     if (!anchor_) anchor_ = new Anchor();

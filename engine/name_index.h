@@ -5,11 +5,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/spare_blocks.h"
 
 namespace eng {
 
@@ -56,9 +57,9 @@ class NameIndex {
   std::string_view mark_;
   Slot markSlot_ = nullptr;
   // Objects come and go by the dozen with each weapon shown: the map's
-  // entries are taken from and given back to a pool of their own.
-  std::pmr::unsynchronized_pool_resource pool_;
-  std::pmr::unordered_map<std::string, Named, Hash, std::equal_to<>> byName_{&pool_};
+  // entries reuse the memory of the ones gone.
+  using Entry = std::pair<const std::string, Named>;
+  std::unordered_map<std::string, Named, Hash, std::equal_to<>, spare::Allocator<Entry>> byName_;
   std::vector<Object*> marked_;
 };
 

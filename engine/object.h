@@ -12,6 +12,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/component.h"
+#include "engine/component_cast.h"
 #include "engine/ref.h"
 
 namespace eng {
@@ -97,7 +98,7 @@ class Object : public Trackable {
   T* GetComponent() const {
     for (auto& c : components_)
       if (mayBe<T>(*c))
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyMarked_) return t;
+        if (auto* t = detail::componentAs<T>(c.get()); t && !c->destroyMarked_) return t;
     return nullptr;
   }
   template <class T>
@@ -105,7 +106,7 @@ class Object : public Trackable {
     std::vector<T*> out;
     for (auto& c : components_)
       if (mayBe<T>(*c))
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyMarked_) out.push_back(t);
+        if (auto* t = detail::componentAs<T>(c.get()); t && !c->destroyMarked_) out.push_back(t);
     return out;
   }
   // Whether the component can be a T: false only when it certainly is not.

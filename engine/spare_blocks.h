@@ -62,4 +62,20 @@ inline void give(void* p, size_t size) noexcept {
   ::operator delete(p);
 }
 
+// For the engine's own containers whose entries come and go often.
+template <class T>
+struct Allocator {
+  static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  using value_type = T;
+  Allocator() = default;
+  template <class U>
+  Allocator(const Allocator<U>&) {}
+  T* allocate(size_t n) { return static_cast<T*>(take(n * sizeof(T))); }
+  void deallocate(T* p, size_t n) noexcept { give(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const Allocator<U>&) const {
+    return true;
+  }
+};
+
 }  // namespace eng::spare

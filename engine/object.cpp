@@ -209,8 +209,10 @@ void Object::setLocalScale(const glm::vec3& s) {
 
 const glm::mat4& Object::localToWorld() const {
   if (dirty_) {
-    glm::mat4 local = glm::translate(glm::mat4(1.f), localPos_) * glm::mat4_cast(localRot_) *
-                      glm::scale(glm::mat4(1.f), localScale_);
+    // Translation, rotation and scale written straight in, not multiplied.
+    glm::mat3 r = glm::mat3_cast(localRot_);
+    glm::mat4 local(glm::vec4(r[0] * localScale_.x, 0.f), glm::vec4(r[1] * localScale_.y, 0.f),
+                    glm::vec4(r[2] * localScale_.z, 0.f), glm::vec4(localPos_, 1.f));
     world_ = parent_ ? parent_->localToWorld() * local : local;
     dirty_ = false;
   }

@@ -108,6 +108,25 @@ class Object : public Trackable {
         if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyMarked_) out.push_back(t);
     return out;
   }
+  // Calls fn for each component GetComponents<T> would list, as they are
+  // when the call begins, without a list on the heap for a few.
+  template <class T, class F>
+  void forEachComponent(F&& fn) const {
+    constexpr size_t kInPlace = 16;
+    T* inPlace[kInPlace];
+    std::vector<T*> more;
+    size_t n = 0;
+    for (auto& c : components_)
+      if (mayBe<T>(*c))
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyMarked_) {
+          if (n < kInPlace)
+            inPlace[n] = t;
+          else
+            more.push_back(t);
+          ++n;
+        }
+    for (size_t i = 0; i < n; ++i) fn(i < kInPlace ? inPlace[i] : more[i - kInPlace]);
+  }
   // Whether the component can be a T: false only when it certainly is not.
   template <class T>
   static bool mayBe(const Component& c) {

@@ -31,10 +31,10 @@ Object* receiver(Object* hit) {
 template <class H, class F>
 void deliver(Object* o, F&& fn) {
   if (!o || !o->activeInHierarchy() || o->destroyMarked()) return;
-  for (Component* c : o->GetComponents<Component>()) {
-    if (!c->enabled() || !Object::mayBe<H>(*c)) continue;
+  o->forEachComponent<Component>([&](Component* c) {
+    if (!c->enabled() || !Object::mayBe<H>(*c)) return;
     if (H* h = dynamic_cast<H*>(c)) E().guarded("UI event", c, [&] { fn(*h); });
-  }
+  });
 }
 
 // What the hit test needs of an object. It runs for every object under a
@@ -98,6 +98,8 @@ void UiModule::remove(Canvas* c) {
 
 Object* UiModule::hitAt(glm::vec2 screen) const {
   std::vector<Canvas*> order;
+  order.swap(order_);  // a hit test inside one makes its own list
+  order.clear();
   for (Canvas* c : canvases_) {
     if (!c->isActiveAndEnabled() || c->gameObject().destroyMarked()) continue;
     // A canvas inside another one draws as part of it.
@@ -112,9 +114,10 @@ Object* UiModule::hitAt(glm::vec2 screen) const {
   };
   for (size_t i = 1; i < order.size(); ++i)
     for (size_t j = i; j > 0 && drawnLater(order[j], order[j - 1]); --j) std::swap(order[j], order[j - 1]);
-  for (Canvas* c : order)
-    if (Object* hit = topmost(&c->gameObject(), screen)) return hit;
-  return nullptr;
+  Object* hit = nullptr;
+  for (size_t i = 0; i < order.size() && !hit; ++i) hit = topmost(&order[i]->gameObject(), screen);
+  order_.swap(order);
+  return hit;
 }
 
 void UiModule::layoutAll() {
@@ -182,7 +185,8 @@ void UiModule::edit(const InputModule& in) {
 }
 
 void UiModule::dispatch(const InputModule& in) {
-  for (const Pointer* p : in.pointers()) {
+  for (size_t i = 0; i < in.pointerCount(); ++i) {
+    const Pointer* p = &in.pointerAt(i);
     Track& t = tracks_[p->id];
     PointerEvent e{p->id, p->position, p->pressPosition, p->delta};
     Object* hit = hitAt(p->position);

@@ -104,6 +104,7 @@ class UiModule : public Module {
   void edit(const InputModule& in);
 
   std::vector<Canvas*> canvases_;
+  mutable std::vector<Canvas*> order_;  // hitAt's, kept between frames for its room
   std::map<int, Track> tracks_;  // by pointer id
   Ref<InputField> editing_;
   uint64_t nextWake_ = 1;

@@ -165,6 +165,7 @@ class Object : public Trackable {
   [[noreturn]] void throwMissing(const char* type) const;
   void markDirty();
   void markWorldStale();
+  friend class UiModule;
 
   std::string name_;
   std::string tag_{kUntagged};
@@ -187,6 +188,7 @@ class Object : public Trackable {
   glm::vec3 localScale_{1.f};
   mutable glm::mat4 world_{1.f};
   mutable bool dirty_ = true;
+  mutable bool uiTested_ = false;  // the UI's hit test read its placement: a move is a UI change
   uint64_t version_ = 0;
 };
 

@@ -135,14 +135,15 @@ Object* UiModule::hitAt(glm::vec2 screen, bool reuse) const {
   if (!reuse) {
     std::vector<Seen> seen;
     for (size_t i = 0; i < order.size() && !hit; ++i) hit = topmost(&order[i]->gameObject(), screen, seen);
-  } else if (last_.valid && last_.at == screen && last_.changes == Component::uiChanges() && last_.order == order &&
-             stillSeen()) {
+  } else if (last_.valid && last_.at == screen && last_.changes == Component::uiChanges() &&
+             last_.order == order && stillSeen()) {
     hit = last_.hit;
   } else {
     last_.valid = false;
     last_.seen.clear();
     uint64_t changes = Component::uiChanges();
-    for (size_t i = 0; i < order.size() && !hit; ++i) hit = topmost(&order[i]->gameObject(), screen, last_.seen);
+    for (size_t i = 0; i < order.size() && !hit; ++i)
+      hit = topmost(&order[i]->gameObject(), screen, last_.seen);
     last_.at = screen;
     last_.changes = changes;
     last_.order.assign(order.begin(), order.end());

@@ -213,20 +213,44 @@ TEST(UiHits, AKeptAnswerIsAFreshOneAfterEveryKindOfChange) {
       {"an image no longer a target", [](Scene& s) { s.a->GetComponent<Image>()->raycastTarget = false; }},
       {"a canvas put behind", [](Scene& s) { s.front->GetComponent<Canvas>()->sortingOrder = -1; }},
       {"a canvas disabled", [](Scene& s) { s.front->GetComponent<Canvas>()->setEnabled(false); }},
-      {"an element moved", [](Scene& s) { s.a->RequireComponent<RectTransform>().setAnchoredPosition({150, 0}); }},
-      {"a panel moved", [](Scene& s) { s.panel->setLocalPosition(s.panel->localPosition() + glm::vec3(-120, 40, 0)); }},
-      {"a panel turned", [](Scene& s) { s.panel->setLocalEulerAngles({0, 0, 90}); }},
-      {"a panel scaled", [](Scene& s) { s.panel->setLocalScale({0.25f, 0.25f, 1}); }},
-      {"the canvas moved", [](Scene& s) { s.root->setLocalPosition(s.root->localPosition() + glm::vec3(90, 0, 0)); }},
-      {"an element resized", [](Scene& s) { s.b->RequireComponent<RectTransform>().setSize({20, 20}); }},
-      {"an element's pivot moved", [](Scene& s) { s.b->RequireComponent<RectTransform>().setPivot({0, 0}); }},
+      {"an element moved",
+       [](Scene& s) {
+         s.a->RequireComponent<RectTransform>().setAnchoredPosition({150, 0});
+       }},
+      {"a panel moved",
+       [](Scene& s) { s.panel->setLocalPosition(s.panel->localPosition() + glm::vec3(-120, 40, 0)); }},
+      {"a panel turned",
+       [](Scene& s) {
+         s.panel->setLocalEulerAngles({0, 0, 90});
+       }},
+      {"a panel scaled",
+       [](Scene& s) {
+         s.panel->setLocalScale({0.25f, 0.25f, 1});
+       }},
+      {"the canvas moved",
+       [](Scene& s) { s.root->setLocalPosition(s.root->localPosition() + glm::vec3(90, 0, 0)); }},
+      {"an element resized",
+       [](Scene& s) {
+         s.b->RequireComponent<RectTransform>().setSize({20, 20});
+       }},
+      {"an element's pivot moved",
+       [](Scene& s) {
+         s.b->RequireComponent<RectTransform>().setPivot({0, 0});
+       }},
       {"an element's anchors moved",
-       [](Scene& s) { s.a->RequireComponent<RectTransform>().setAnchors({0, 0}, {0, 0}); }},
+       [](Scene& s) {
+         s.a->RequireComponent<RectTransform>().setAnchors({0, 0}, {0, 0});
+       }},
       {"an element moved to another parent", [](Scene& s) { s.b->setParent(s.view, false); }},
       {"an element put first", [](Scene& s) { s.b->setSiblingIndex(0); }},
-      {"an element made", [](Scene& s) { kit::element("new", s.root, {0, 0}, {500, 300}); }},
+      {"an element made",
+       [](Scene& s) {
+         kit::element("new", s.root, {0, 0}, {500, 300});
+       }},
       {"a scroll view's page moved",
-       [](Scene& s) { s.page->RequireComponent<RectTransform>().setAnchoredPosition({-300, 0}); }},
+       [](Scene& s) {
+         s.page->RequireComponent<RectTransform>().setAnchoredPosition({-300, 0});
+       }},
       {"the scroll view taken off", [](Scene& s) { Destroy(s.view->GetComponent<ScrollRect>()); }},
   };
   std::vector<glm::vec2> points;
@@ -260,7 +284,8 @@ TEST(UiHits, AKeptAnswerIsAFreshOneAfterEveryKindOfChange) {
       c.change(s);
       EXPECT_EQ(name(ui.hitAt(p)), name(ui.freshHitAt(p))) << c.what << " at " << p.x << ", " << p.y;
       d.frame();
-      EXPECT_EQ(name(ui.hitAt(p)), name(ui.freshHitAt(p))) << c.what << ", a frame on, at " << p.x << ", " << p.y;
+      EXPECT_EQ(name(ui.hitAt(p)), name(ui.freshHitAt(p)))
+          << c.what << ", a frame on, at " << p.x << ", " << p.y;
       moved = moved || name(ui.freshHitAt(p)) != was;
     }
     EXPECT_TRUE(moved) << c.what << " changed no answer";

@@ -160,9 +160,12 @@ void notify(Camera& cam, void (CameraListener::*step)(Camera&)) {
 }  // namespace
 
 void CameraModule::draw() {
-  std::vector<Ref<Camera>> order(cameras_.begin(), cameras_.end());
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
+  std::vector<Ref<Camera>> order;
+  order.swap(order_);  // a draw inside a draw makes its own list
+  order.assign(cameras_.begin(), cameras_.end());
+  // A stable insertion sort by depth: a few cameras, and no buffer to ask for.
+  for (size_t i = 1; i < order.size(); ++i)
+    for (size_t j = i; j > 0 && order[j]->depth < order[j - 1]->depth; --j) std::swap(order[j], order[j - 1]);
   for (auto& ref : order) {
     Camera* cam = ref.get();
     if (!cam || !cam->isActiveAndEnabled() || cam->gameObject().destroyMarked()) continue;
@@ -173,6 +176,8 @@ void CameraModule::draw() {
       E().guarded("camera painter", cam, [&] { painters_[i](*cam); });
     if (ref) notify(*cam, &CameraListener::OnPostRender);
   }
+  order.clear();
+  order_.swap(order);
 }
 
 }  // namespace eng

@@ -109,6 +109,7 @@ class CameraModule : public Module {
  private:
   std::vector<Camera*> cameras_;
   std::vector<std::function<void(Camera&)>> painters_;
+  std::vector<Ref<Camera>> order_;  // kept between frames for its room
 };
 
 }  // namespace eng

@@ -165,10 +165,10 @@ using TriggerStep = void (Component::*)(Collider&);
 
 // The enabled components of `self`'s object hear about `other`.
 void tell(Collider& self, Collider& other, TriggerStep step) {
-  for (Component* c : self.gameObject().GetComponents<Component>()) {
-    if (!c->enabled()) continue;
+  self.gameObject().forEachComponent<Component>([&](Component* c) {
+    if (!c->enabled()) return;
     E().guarded("trigger contact", c, [&] { (c->*step)(other); });
-  }
+  });
 }
 
 void tellBoth(const Ref<Collider>& a, const Ref<Collider>& b, TriggerStep step) {

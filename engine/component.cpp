@@ -8,6 +8,7 @@
 namespace eng {
 
 Component::~Component() {
+  if (uiRole_ != UiRole::None) noteUiChange();
   for (auto& c : std::vector<CtlPtr>(routines_)) E().scheduler().stop(c.get());
   for (InvokeRec* r : invokes_) {
     r->owner = nullptr;
@@ -32,6 +33,7 @@ const OpUses& Component::uses() const {
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (uiRole_ != UiRole::None) noteUiChange();
   E().componentEnabledChanged(this);
 }
 

@@ -51,6 +51,12 @@ class Component : public Trackable {
   Component() = default;
   ~Component() override;
   UiRole uiRole() const { return uiRole_; }
+  // A count of the changes that can alter what the UI's hit test finds and
+  // that nothing else tells it of: a UI part added, enabled, disabled or
+  // freed, an object shown, hidden or moved in the tree, the placement of a
+  // tested object. The hit test reuses its answer while it stays the same.
+  static void noteUiChange() { ++uiChanges_; }
+  static uint64_t uiChanges() { return uiChanges_; }
   // Which of the engine's interfaces looked for every frame its class has
   // (see detail::kindMask): a component without the bit is passed over
   // without a type check.
@@ -143,6 +149,7 @@ class Component : public Trackable {
   uint8_t steps_ = 0;
   uint8_t kinds_ = 0;
   UiRole uiRole_ = UiRole::None;
+  static inline uint64_t uiChanges_ = 0;
   uint64_t seq_ = 0;
   static constexpr size_t kNoSlot = static_cast<size_t>(-1);
   size_t updateSlot_ = kNoSlot;  // its place in the engine's per-frame list

@@ -19,10 +19,12 @@ bool GuiModule::clickedBy(const GuiRect& r) const {
   auto* in = E().module<InputModule>();
   if (!in) return false;
   float h = static_cast<float>(E().screen().height);
-  for (const Pointer* p : in->touches())
-    if (p->phase == PointerPhase::Ended && r.contains(p->position.x, h - p->position.y) &&
-        r.contains(p->pressPosition.x, h - p->pressPosition.y))
+  for (size_t i = 0; i < in->pointerCount(); ++i) {
+    const Pointer& p = in->pointerAt(i);  // only a touch ends
+    if (p.phase == PointerPhase::Ended && r.contains(p.position.x, h - p.position.y) &&
+        r.contains(p.pressPosition.x, h - p.pressPosition.y))
       return true;
+  }
   return false;
 }
 

@@ -12,15 +12,21 @@ namespace eng {
 
 namespace {
 
+// Key names are matched in lower case (ASCII letters only, as the C locale
+// the game runs in lowers them).
 std::string keyName(std::string_view name) {
   std::string k(name);
-  for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : k)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return k;
 }
 
 bool finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 InputModule* input() { return Engine::exists() ? E().module<InputModule>() : nullptr; }
+
+// Held or released this frame: what touches() lists.
+bool isTouch(const Pointer& p) { return p.held() || p.ended(); }
 
 bool isFire1(std::string_view button) { return button == "Fire1"; }
 
@@ -196,7 +202,7 @@ void InputModule::pointerPhase() {
 std::vector<const Pointer*> InputModule::touches() const {
   std::vector<const Pointer*> out;
   for (auto& r : records_)
-    if (r.p.held() || r.p.ended()) out.push_back(&r.p);
+    if (isTouch(r.p)) out.push_back(&r.p);
   return out;
 }
 
@@ -225,14 +231,17 @@ bool InputModule::primaryUp() const {
 }
 
 bool InputModule::keyHeld(std::string_view name) const {
+  if (keys_.empty()) return false;
   auto it = keys_.find(keyName(name));
   return it != keys_.end() && it->second.held;
 }
 bool InputModule::keyWentDown(std::string_view name) const {
+  if (keys_.empty()) return false;
   auto it = keys_.find(keyName(name));
   return it != keys_.end() && it->second.down;
 }
 bool InputModule::keyWentUp(std::string_view name) const {
+  if (keys_.empty()) return false;
   auto it = keys_.find(keyName(name));
   return it != keys_.end() && it->second.up;
 }
@@ -265,13 +274,15 @@ glm::vec2 Input::pointerPosition() {
 }
 int Input::touchCount() {
   auto* in = input();
-  return in ? static_cast<int>(in->touches().size()) : 0;
+  int n = 0;
+  for (size_t k = 0; in && k < in->pointerCount(); ++k) n += isTouch(in->pointerAt(k));
+  return n;
 }
 Pointer Input::touch(int i) {
   auto* in = input();
-  if (!in) return {};
-  auto t = in->touches();
-  return i >= 0 && i < static_cast<int>(t.size()) ? *t[static_cast<size_t>(i)] : Pointer{};
+  for (size_t k = 0; in && k < in->pointerCount(); ++k)
+    if (isTouch(in->pointerAt(k)) && i-- == 0) return in->pointerAt(k);
+  return {};
 }
 bool Input::keyHeld(std::string_view k) {
   auto* in = input();

@@ -74,6 +74,9 @@ class InputModule : public Module {
   std::vector<const Pointer*> touches() const;
   // Every pointer with a position this frame, hovering ones included.
   std::vector<const Pointer*> pointers() const;
+  // The same one at a time, with no list made.
+  size_t pointerCount() const { return records_.size(); }
+  const Pointer& pointerAt(size_t i) const { return records_[i].p; }
   const Pointer* primary() const;  // the primary pointer's record this frame, if any
   bool primaryHeld() const;
   bool primaryDown() const;

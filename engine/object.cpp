@@ -70,6 +70,7 @@ Object* Object::root() {
 void Object::SetActive(bool on) {
   if (activeSelf_ == on) return;
   activeSelf_ = on;
+  Component::noteUiChange();
   if (underConstruction_) return;
   bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
   if (on && parentActive)
@@ -90,6 +91,7 @@ void Object::setParent(Object* p, bool keepWorld) {
     Log::error("Cannot make '" + name_ + "' a child of its own descendant");
     return;
   }
+  Component::noteUiChange();
   glm::vec3 wpos = position();
   glm::quat wrot = rotation();
   glm::vec3 wscale = lossyScale();
@@ -162,6 +164,7 @@ int Object::siblingIndex() const {
 void Object::setSiblingIndex(int i) {
   std::vector<Object*>* list = parent_ ? &parent_->children_ : (scene_ ? &E().sceneRoots(scene_) : nullptr);
   if (!list) return;
+  Component::noteUiChange();
   list->erase(std::find(list->begin(), list->end(), this));
   i = std::clamp(i, 0, static_cast<int>(list->size()));
   list->insert(list->begin() + i, this);
@@ -182,6 +185,9 @@ void Object::markDirty() {
 }
 
 void Object::markWorldStale() {
+  // Every object the hit test read the placement of was fresh then, and so
+  // were its parents: a move reaches it here.
+  if (uiTested_) Component::noteUiChange();
   // A stale node's descendants are all stale too.
   if (dirty_) return;
   dirty_ = true;
@@ -209,8 +215,10 @@ void Object::setLocalScale(const glm::vec3& s) {
 
 const glm::mat4& Object::localToWorld() const {
   if (dirty_) {
-    glm::mat4 local = glm::translate(glm::mat4(1.f), localPos_) * glm::mat4_cast(localRot_) *
-                      glm::scale(glm::mat4(1.f), localScale_);
+    // Translation, rotation and scale written straight in, not multiplied.
+    glm::mat3 r = glm::mat3_cast(localRot_);
+    glm::mat4 local(glm::vec4(r[0] * localScale_.x, 0.f), glm::vec4(r[1] * localScale_.y, 0.f),
+                    glm::vec4(r[2] * localScale_.z, 0.f), glm::vec4(localPos_, 1.f));
     world_ = parent_ ? parent_->localToWorld() * local : local;
     dirty_ = false;
   }
@@ -268,6 +276,7 @@ void Object::attach(std::unique_ptr<Component> c, uint8_t steps, uint8_t kinds) 
   raw->kinds_ = kinds;
   if (components_.empty()) components_.reserve(kFirstRoom);
   components_.push_back(std::move(c));
+  if (raw->uiRole() != Component::UiRole::None) Component::noteUiChange();
   E().onAttach(raw);
 }
 

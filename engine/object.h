@@ -109,6 +109,25 @@ class Object : public Trackable {
         if (auto* t = detail::componentAs<T>(c.get()); t && !c->destroyMarked_) out.push_back(t);
     return out;
   }
+  // Calls fn for each component GetComponents<T> would list, as they are
+  // when the call begins, without a list on the heap for a few.
+  template <class T, class F>
+  void forEachComponent(F&& fn) const {
+    constexpr size_t kInPlace = 16;
+    T* inPlace[kInPlace];
+    std::vector<T*> more;
+    size_t n = 0;
+    for (auto& c : components_)
+      if (mayBe<T>(*c))
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyMarked_) {
+          if (n < kInPlace)
+            inPlace[n] = t;
+          else
+            more.push_back(t);
+          ++n;
+        }
+    for (size_t i = 0; i < n; ++i) fn(i < kInPlace ? inPlace[i] : more[i - kInPlace]);
+  }
   // Whether the component can be a T: false only when it certainly is not.
   template <class T>
   static bool mayBe(const Component& c) {
@@ -147,6 +166,7 @@ class Object : public Trackable {
   [[noreturn]] void throwMissing(const char* type) const;
   void markDirty();
   void markWorldStale();
+  friend class UiModule;
 
   std::string name_;
   std::string tag_{kUntagged};
@@ -172,6 +192,7 @@ class Object : public Trackable {
   glm::vec3 localScale_{1.f};
   mutable glm::mat4 world_{1.f};
   mutable bool dirty_ = true;
+  mutable bool uiTested_ = false;  // the UI's hit test read its placement: a move is a UI change
   uint64_t version_ = 0;
 };
 

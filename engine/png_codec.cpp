@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <memory>
+
 namespace eng {
 
 namespace {
@@ -61,13 +63,13 @@ std::vector<uint8_t> encodePng(const Texture& picture, PngEncoding how) {
   png.image.format = PNG_FORMAT_RGBA;
   if (how == PngEncoding::Fast) png.image.flags |= PNG_IMAGE_FLAG_FAST;
   // Room for the worst case, so that the picture is encoded once (asking
-  // libpng for the size first is a whole encoding of its own).
+  // libpng for the size first is a whole encoding of its own). The room is
+  // not cleared: only the part written is touched, then copied out.
   png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png.image);
-  std::vector<uint8_t> out(size);
-  if (!png_image_write_to_memory(&png.image, out.data(), &size, 0, picture.rgba.data(), 0, nullptr))
+  std::unique_ptr<uint8_t[]> room(new uint8_t[size]);
+  if (!png_image_write_to_memory(&png.image, room.get(), &size, 0, picture.rgba.data(), 0, nullptr))
     return {};
-  out.resize(size);
-  return out;
+  return std::vector<uint8_t>(room.get(), room.get() + size);
 }
 
 std::shared_ptr<Sprite> makePictureSprite(std::shared_ptr<Texture> picture) {

@@ -57,10 +57,10 @@ Object* touchedAt(glm::vec2 screen) {
 
 void sendTouch(Object* o, OpId op) {
   if (!o || !o->activeInHierarchy() || o->destroyMarked()) return;
-  for (Component* c : o->GetComponents<Component>()) {
-    if (!c->enabled()) continue;
+  o->forEachComponent<Component>([&](Component* c) {
+    if (!c->enabled()) return;
     if (const OpEntry* e = c->ops().find(op)) E().guarded("touch", c, [&] { E().callEntry(*c, *e, Arg{}); });
-  }
+  });
 }
 
 void TouchRouter::moveOver(Object* hit) {

@@ -31,10 +31,10 @@ Object* receiver(Object* hit) {
 template <class H, class F>
 void deliver(Object* o, F&& fn) {
   if (!o || !o->activeInHierarchy() || o->destroyMarked()) return;
-  for (Component* c : o->GetComponents<Component>()) {
-    if (!c->enabled() || !Object::mayBe<H>(*c)) continue;
+  o->forEachComponent<Component>([&](Component* c) {
+    if (!c->enabled() || !Object::mayBe<H>(*c)) return;
     if (H* h = dynamic_cast<H*>(c)) E().guarded("UI event", c, [&] { fn(*h); });
-  }
+  });
 }
 
 // What the hit test needs of an object. It runs for every object under a
@@ -46,17 +46,26 @@ struct UiParts {
   bool scroll = false;  // a scroll view
 };
 
-UiParts uiParts(const Object& o) {
+}  // namespace
+
+// Last drawn first: children from the last one, each before its parent. A
+// scroll view's content is hit only inside the view, where it is drawn.
+// Every UI part read goes into `seen`, and every object whose placement is
+// read is marked, so that the answer can be kept while they stay the same.
+Object* UiModule::topmost(Object* o, glm::vec2 p, std::vector<Seen>& seen) {
+  if (!o->activeInHierarchy()) return nullptr;
   UiParts parts;
-  for (size_t i = 0, n = o.componentCount(); i < n; ++i) {
-    const Component* c = o.componentAt(i);
+  for (size_t i = 0, n = o->componentCount(); i < n; ++i) {
+    const Component* c = o->componentAt(i);
+    if (c->uiRole() == Component::UiRole::None) continue;
+    bool graphic = c->uiRole() == Component::UiRole::Graphic;
+    bool target = graphic && static_cast<const Graphic*>(c)->raycastTarget;
+    seen.push_back({c, c->destroyMarked(), c->enabled(), target});
     if (c->destroyMarked()) continue;
     switch (c->uiRole()) {
-      case Component::UiRole::Graphic: {
-        const auto* g = static_cast<const Graphic*>(c);
-        parts.target = parts.target || (g->enabled() && g->raycastTarget);
+      case Component::UiRole::Graphic:
+        parts.target = parts.target || (c->enabled() && target);
         break;
-      }
       case Component::UiRole::Rect:
         if (!parts.rect) parts.rect = static_cast<const RectTransform*>(c);
         break;
@@ -67,37 +76,47 @@ UiParts uiParts(const Object& o) {
         break;
     }
   }
-  return parts;
-}
-
-// Last drawn first: children from the last one, each before its parent. A
-// scroll view's content is hit only inside the view, where it is drawn.
-Object* topmost(Object* o, glm::vec2 p) {
-  if (!o->activeInHierarchy()) return nullptr;
-  UiParts parts = uiParts(*o);
+  auto inside = [&] {
+    o->uiTested_ = true;
+    return parts.rect->contains(p);
+  };
   const auto& kids = o->children();
-  if (!parts.scroll || !parts.rect || parts.rect->contains(p))
+  if (!parts.scroll || !parts.rect || inside())
     for (size_t i = kids.size(); i-- > 0;)
       if (kids[i]->activeInHierarchy())
-        if (Object* hit = topmost(kids[i], p)) return hit;
-  return parts.target && parts.rect && parts.rect->contains(p) ? o : nullptr;
+        if (Object* hit = topmost(kids[i], p, seen)) return hit;
+  return parts.target && parts.rect && inside() ? o : nullptr;
 }
 
-}  // namespace
+bool UiModule::stillSeen() const {
+  for (const Seen& s : last_.seen) {
+    const Component* c = s.part;
+    bool target = c->uiRole() == Component::UiRole::Graphic && static_cast<const Graphic*>(c)->raycastTarget;
+    if (!(s == Seen{c, c->destroyMarked(), c->enabled(), target})) return false;
+  }
+  return true;
+}
 
 UiModule::UiModule() { E().need<InputModule>(); }
 
 uint64_t UiModule::add(Canvas* c) {
+  Component::noteUiChange();
   canvases_.push_back(c);
   return nextWake_++;
 }
 
 void UiModule::remove(Canvas* c) {
+  Component::noteUiChange();
   canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), c), canvases_.end());
 }
 
-Object* UiModule::hitAt(glm::vec2 screen) const {
+Object* UiModule::hitAt(glm::vec2 screen) const { return hitAt(screen, true); }
+Object* UiModule::freshHitAt(glm::vec2 screen) const { return hitAt(screen, false); }
+
+Object* UiModule::hitAt(glm::vec2 screen, bool reuse) const {
   std::vector<Canvas*> order;
+  order.swap(order_);  // a hit test inside one makes its own list
+  order.clear();
   for (Canvas* c : canvases_) {
     if (!c->isActiveAndEnabled() || c->gameObject().destroyMarked()) continue;
     // A canvas inside another one draws as part of it.
@@ -112,12 +131,31 @@ Object* UiModule::hitAt(glm::vec2 screen) const {
   };
   for (size_t i = 1; i < order.size(); ++i)
     for (size_t j = i; j > 0 && drawnLater(order[j], order[j - 1]); --j) std::swap(order[j], order[j - 1]);
-  for (Canvas* c : order)
-    if (Object* hit = topmost(&c->gameObject(), screen)) return hit;
-  return nullptr;
+  Object* hit = nullptr;
+  if (!reuse) {
+    std::vector<Seen> seen;
+    for (size_t i = 0; i < order.size() && !hit; ++i) hit = topmost(&order[i]->gameObject(), screen, seen);
+  } else if (last_.valid && last_.at == screen && last_.changes == Component::uiChanges() &&
+             last_.order == order && stillSeen()) {
+    hit = last_.hit;
+  } else {
+    last_.valid = false;
+    last_.seen.clear();
+    uint64_t changes = Component::uiChanges();
+    for (size_t i = 0; i < order.size() && !hit; ++i)
+      hit = topmost(&order[i]->gameObject(), screen, last_.seen);
+    last_.at = screen;
+    last_.changes = changes;
+    last_.order.assign(order.begin(), order.end());
+    last_.hit = hit;
+    last_.valid = true;
+  }
+  order_.swap(order);
+  return hit;
 }
 
 void UiModule::layoutAll() {
+  Component::noteUiChange();
   laidOutWidth_ = E().screen().width;
   laidOutHeight_ = E().screen().height;
   for (Canvas* c : std::vector<Canvas*>(canvases_)) c->fitScreen();
@@ -182,7 +220,8 @@ void UiModule::edit(const InputModule& in) {
 }
 
 void UiModule::dispatch(const InputModule& in) {
-  for (const Pointer* p : in.pointers()) {
+  for (size_t i = 0; i < in.pointerCount(); ++i) {
+    const Pointer* p = &in.pointerAt(i);
     Track& t = tracks_[p->id];
     PointerEvent e{p->id, p->position, p->pressPosition, p->delta};
     Object* hit = hitAt(p->position);

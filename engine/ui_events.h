@@ -80,6 +80,8 @@ class UiModule : public Module {
   void remove(Canvas* c);
   // The topmost raycast target under a screen point; null for none.
   Object* hitAt(glm::vec2 screen) const;
+  // The same found again from the objects, not from the last answer kept.
+  Object* freshHitAt(glm::vec2 screen) const;
   // Places every canvas again (after a change of screen size).
   void layoutAll();
   void dispatch(const InputModule& in);
@@ -99,11 +101,32 @@ class UiModule : public Module {
     Ref<Object> hover, press, click, drag;
     bool dragging = false;
   };
+  // A UI part the last hit test read, as it was then.
+  struct Seen {
+    const Component* part;
+    bool destroyMarked, enabled, raycastTarget;
+    bool operator==(const Seen&) const = default;
+  };
+  // The last hit test's answer, reused for the same point while nothing it
+  // read has changed.
+  struct LastHit {
+    bool valid = false;
+    glm::vec2 at{0.f};
+    uint64_t changes = 0;
+    std::vector<Canvas*> order;
+    std::vector<Seen> seen;
+    Object* hit = nullptr;
+  };
+  Object* hitAt(glm::vec2 screen, bool reuse) const;
+  static Object* topmost(Object* o, glm::vec2 p, std::vector<Seen>& seen);
+  bool stillSeen() const;
   void hover(Track& t, Object* hit, const PointerEvent& e);
   void dragStep(Track& t, const PointerEvent& e);
   void edit(const InputModule& in);
 
   std::vector<Canvas*> canvases_;
+  mutable std::vector<Canvas*> order_;  // hitAt's, kept between frames for its room
+  mutable LastHit last_;
   std::map<int, Track> tracks_;  // by pointer id
   Ref<InputField> editing_;
   uint64_t nextWake_ = 1;

@@ -12,10 +12,20 @@ using namespace eng;
 
 namespace {
 
+// A folder of this test's own, taken away when the test's process ends.
+struct TempFolder {
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("armsim-store-" + std::to_string(::getpid()));
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
 std::string tempDb(const char* name) {
-  auto dir = std::filesystem::temp_directory_path() / ("armsim-store-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  return (dir / name).string();
+  static TempFolder folder;
+  std::filesystem::create_directories(folder.dir);
+  return (folder.dir / name).string();
 }
 
 TEST(Store, TypedReadsWithDefaultsAndAnotherTypeGivesTheDefault) {

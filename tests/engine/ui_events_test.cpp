@@ -191,3 +191,118 @@ TEST_F(Ui, TheUiDoesNotTakeTheTouchFromTheColliderUnderIt) {
 }
 
 }  // namespace
+
+// The hit test keeps its last answer while the finger stays put and nothing
+// under the canvases changes; after every kind of change a player can make
+// happen it answers as a hit test made afresh.
+TEST(UiHits, AKeptAnswerIsAFreshOneAfterEveryKindOfChange) {
+  struct Scene {
+    Object *root, *panel, *a, *b, *plain, *view, *page, *front, *cover;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Scene&)> change;
+  };
+  std::vector<Case> cases = {
+      {"a panel hidden", [](Scene& s) { s.panel->SetActive(false); }},
+      {"a hidden element shown", [](Scene& s) { s.cover->SetActive(true); }},
+      {"an image taken off", [](Scene& s) { Destroy(s.a->GetComponent<Image>()); }},
+      {"an element taken away", [](Scene& s) { Destroy(s.a); }},
+      {"an image put on", [](Scene& s) { s.plain->AddComponent<Image>(); }},
+      {"an image disabled", [](Scene& s) { s.b->GetComponent<Image>()->setEnabled(false); }},
+      {"an image no longer a target", [](Scene& s) { s.a->GetComponent<Image>()->raycastTarget = false; }},
+      {"a canvas put behind", [](Scene& s) { s.front->GetComponent<Canvas>()->sortingOrder = -1; }},
+      {"a canvas disabled", [](Scene& s) { s.front->GetComponent<Canvas>()->setEnabled(false); }},
+      {"an element moved",
+       [](Scene& s) {
+         s.a->RequireComponent<RectTransform>().setAnchoredPosition({150, 0});
+       }},
+      {"a panel moved",
+       [](Scene& s) { s.panel->setLocalPosition(s.panel->localPosition() + glm::vec3(-120, 40, 0)); }},
+      {"a panel turned",
+       [](Scene& s) {
+         s.panel->setLocalEulerAngles({0, 0, 90});
+       }},
+      {"a panel scaled",
+       [](Scene& s) {
+         s.panel->setLocalScale({0.25f, 0.25f, 1});
+       }},
+      {"the canvas moved",
+       [](Scene& s) { s.root->setLocalPosition(s.root->localPosition() + glm::vec3(90, 0, 0)); }},
+      {"an element resized",
+       [](Scene& s) {
+         s.b->RequireComponent<RectTransform>().setSize({20, 20});
+       }},
+      {"an element's pivot moved",
+       [](Scene& s) {
+         s.b->RequireComponent<RectTransform>().setPivot({0, 0});
+       }},
+      {"an element's anchors moved",
+       [](Scene& s) {
+         s.a->RequireComponent<RectTransform>().setAnchors({0, 0}, {0, 0});
+       }},
+      {"an element moved to another parent", [](Scene& s) { s.b->setParent(s.view, false); }},
+      {"an element put first", [](Scene& s) { s.b->setSiblingIndex(0); }},
+      {"an element made",
+       [](Scene& s) {
+         kit::element("new", s.root, {0, 0}, {500, 300});
+       }},
+      {"a scroll view's page moved",
+       [](Scene& s) {
+         s.page->RequireComponent<RectTransform>().setAnchoredPosition({-300, 0});
+       }},
+      {"the scroll view taken off", [](Scene& s) { Destroy(s.view->GetComponent<ScrollRect>()); }},
+  };
+  std::vector<glm::vec2> points;
+  for (float x = 50; x < 800; x += 50)
+    for (float y = 50; y < 500; y += 50) points.push_back({x, y});
+  auto name = [](Object* o) { return o ? o->name() : std::string("nothing"); };
+  for (const Case& c : cases) {
+    bool moved = false;
+    for (glm::vec2 p : points) {
+      auto d = kit::emptyScene();
+      kit::start(d);
+      Scene s;
+      s.root = kit::canvas();
+      s.panel = kit::element("panel", s.root, {-100, 0}, {300, 200});
+      s.a = kit::element("a", s.panel, {-50, 0}, {100, 100});
+      s.b = kit::element("b", s.panel, {20, 20}, {120, 80});
+      s.plain = CreateObject("plain", s.root);
+      s.plain->AddComponent<RectTransform>()->setSize({200, 400});
+      s.view = kit::element("view", s.root, {250, 0}, {100, 100});
+      s.view->AddComponent<ScrollRect>();
+      s.page = kit::element("page", s.view, {100, 0}, {300, 100});
+      s.front = kit::canvas("front canvas", 3);
+      kit::element("badge", s.front, {-200, 50}, {80, 80});
+      s.cover = kit::element("cover", s.root, {0, -100}, {400, 100});
+      s.cover->SetActive(false);
+      d.frame();
+      UiModule& ui = d.engine().need<UiModule>();
+      Object* before = ui.hitAt(p);
+      ASSERT_EQ(ui.hitAt(p), before);
+      std::string was = name(before);
+      c.change(s);
+      EXPECT_EQ(name(ui.hitAt(p)), name(ui.freshHitAt(p))) << c.what << " at " << p.x << ", " << p.y;
+      d.frame();
+      EXPECT_EQ(name(ui.hitAt(p)), name(ui.freshHitAt(p)))
+          << c.what << ", a frame on, at " << p.x << ", " << p.y;
+      moved = moved || name(ui.freshHitAt(p)) != was;
+    }
+    EXPECT_TRUE(moved) << c.what << " changed no answer";
+  }
+}
+
+TEST(UiHits, AKeptAnswerFollowsTheScreensSize) {
+  auto d = kit::emptyScene();
+  kit::start(d);
+  Object* root = kit::canvas();
+  kit::element("corner", root, {300, 150}, {200, 200});
+  d.frame();
+  UiModule& ui = d.engine().need<UiModule>();
+  glm::vec2 p{610, 310};
+  ASSERT_EQ(ui.hitAt(p)->name(), "corner");
+  d.setScreen(1000, 700);
+  d.frame();
+  EXPECT_EQ(ui.hitAt(p), ui.freshHitAt(p));
+  EXPECT_EQ(ui.hitAt(p), nullptr);
+}

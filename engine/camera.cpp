@@ -103,7 +103,18 @@ glm::vec3 Camera::viewportToScreenPoint(const glm::vec3& v) const {
 }
 
 Ray Camera::viewportPointToRay(glm::vec2 viewport) const {
-  glm::mat4 inv = glm::inverse(projectionMatrix() * worldToCameraMatrix());
+  glm::mat4 projection = projectionMatrix();
+  uint64_t placement = gameObject().transformVersion();
+  RayBasis& basis = rayBasis_;
+  if (!basis.valid || basis.placement != placement || basis.projection != projection ||
+      basis.worldToCamera != worldToCamera_) {
+    basis.inverse = glm::inverse(projection * worldToCameraMatrix());
+    basis.placement = placement;
+    basis.projection = projection;
+    basis.worldToCamera = worldToCamera_;
+    basis.valid = true;
+  }
+  const glm::mat4& inv = basis.inverse;
   glm::vec2 ndc = viewport * 2.f - 1.f;
   glm::vec4 a = inv * glm::vec4(ndc, -1.f, 1.f);
   glm::vec4 b = inv * glm::vec4(ndc, 1.f, 1.f);

@@ -92,6 +92,16 @@ class Camera : public Component {
   mutable std::vector<Listener> listeners_;
   std::optional<glm::mat4> projection_;
   std::optional<glm::mat4> worldToCamera_;
+  // The inverse of the last view and projection a ray was cast through, with
+  // what it was worked out from: a touch held on a still view reuses it.
+  struct RayBasis {
+    bool valid = false;
+    uint64_t placement = 0;  // the object's transform version
+    glm::mat4 projection{1.f};
+    std::optional<glm::mat4> worldToCamera;
+    glm::mat4 inverse{1.f};
+  };
+  mutable RayBasis rayBasis_;
 };
 
 // Keeps the cameras and runs their renderings in the draw phase.

@@ -210,6 +210,8 @@ class Engine {
   RandomSource& random() { return random_; }
   Screen& screen() { return screen_; }
   bool editor() const { return editor_; }
+  // Components marked for destruction and not yet removed.
+  bool componentsAwaitRemoval() const { return !componentDestroyQueue_.empty(); }
   void setEditor(bool on) { editor_ = on; }
   const std::string& dataDir() const { return dataDir_; }
   void setDataDir(std::string d) { dataDir_ = std::move(d); }

@@ -50,22 +50,23 @@ struct UiParts {
 
 // Last drawn first: children from the last one, each before its parent. A
 // scroll view's content is hit only inside the view, where it is drawn.
-// Every UI part read goes into `seen`, and every object whose placement is
-// read is marked, so that the answer can be kept while they stay the same.
+// Every graphic read goes into `seen` (its target flag is a plain field), and
+// every object whose placement is read is marked, so that the answer can be
+// kept while they stay the same.
 Object* UiModule::topmost(Object* o, glm::vec2 p, std::vector<Seen>& seen) {
   if (!o->activeInHierarchy()) return nullptr;
   UiParts parts;
   for (size_t i = 0, n = o->componentCount(); i < n; ++i) {
     const Component* c = o->componentAt(i);
     if (c->uiRole() == Component::UiRole::None) continue;
-    bool graphic = c->uiRole() == Component::UiRole::Graphic;
-    bool target = graphic && static_cast<const Graphic*>(c)->raycastTarget;
-    seen.push_back({c, c->destroyMarked(), c->enabled(), target});
     if (c->destroyMarked()) continue;
     switch (c->uiRole()) {
-      case Component::UiRole::Graphic:
-        parts.target = parts.target || (c->enabled() && target);
+      case Component::UiRole::Graphic: {
+        const auto* g = static_cast<const Graphic*>(c);
+        seen.push_back({g, g->raycastTarget});
+        parts.target = parts.target || (g->enabled() && g->raycastTarget);
         break;
+      }
       case Component::UiRole::Rect:
         if (!parts.rect) parts.rect = static_cast<const RectTransform*>(c);
         break;
@@ -88,12 +89,13 @@ Object* UiModule::topmost(Object* o, glm::vec2 p, std::vector<Seen>& seen) {
   return parts.target && parts.rect && inside() ? o : nullptr;
 }
 
+// Whether what the last hit test read is still so: a component marked for
+// destruction counts as gone at once, though it is freed (and counted as a
+// change) only at the end of the frame.
 bool UiModule::stillSeen() const {
-  for (const Seen& s : last_.seen) {
-    const Component* c = s.part;
-    bool target = c->uiRole() == Component::UiRole::Graphic && static_cast<const Graphic*>(c)->raycastTarget;
-    if (!(s == Seen{c, c->destroyMarked(), c->enabled(), target})) return false;
-  }
+  if (E().componentsAwaitRemoval()) return false;
+  for (const Seen& s : last_.seen)
+    if (s.graphic->raycastTarget != s.raycastTarget) return false;
   return true;
 }
 

@@ -32,6 +32,7 @@
 namespace eng {
 
 class Canvas;
+class Graphic;
 class InputField;
 class InputModule;
 struct Pointer;
@@ -101,11 +102,10 @@ class UiModule : public Module {
     Ref<Object> hover, press, click, drag;
     bool dragging = false;
   };
-  // A UI part the last hit test read, as it was then.
+  // A graphic the last hit test read, as it was then.
   struct Seen {
-    const Component* part;
-    bool destroyMarked, enabled, raycastTarget;
-    bool operator==(const Seen&) const = default;
+    const Graphic* graphic;
+    bool raycastTarget;
   };
   // The last hit test's answer, reused for the same point while nothing it
   // read has changed.

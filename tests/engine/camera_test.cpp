@@ -173,3 +173,61 @@ TEST(Camera, InTheMirroredViewATouchAtTheLeftHitsThePartDrawnAtTheLeft) {
 }
 
 }  // namespace
+
+// A touch held on a still view reuses the view's inverse; after every change
+// to the view the ray is the one worked out afresh from the same matrices.
+TEST(Camera, AHeldTouchsRayFollowsEveryChangeOfTheView) {
+  struct Case {
+    const char* what;
+    std::function<void(Camera&, TestDriver&)> change;
+  };
+  std::vector<Case> cases = {
+      {"moved",
+       [](Camera& c, TestDriver&) {
+         c.gameObject().setLocalPosition({1, 2, -8});
+       }},
+      {"turned",
+       [](Camera& c, TestDriver&) {
+         c.gameObject().setLocalEulerAngles({10, 20, 0});
+       }},
+      {"its parent moved",
+       [](Camera& c, TestDriver&) {
+         Object* rig = CreateObject("rig");
+         c.gameObject().setParent(rig);
+         rig->setLocalPosition({3, 0, 0});
+       }},
+      {"zoomed", [](Camera& c, TestDriver&) { c.orthographicSize = 2.f; }},
+      {"made perspective", [](Camera& c, TestDriver&) { c.orthographic = false; }},
+      {"its field of view widened",
+       [](Camera& c, TestDriver&) {
+         c.orthographic = false;
+         c.fieldOfView = 90.f;
+       }},
+      {"its near plane moved", [](Camera& c, TestDriver&) { c.nearClip = 2.f; }},
+      {"the screen resized", [](Camera&, TestDriver& d) { d.setScreen(500, 800); }},
+      {"a projection set",
+       [](Camera& c, TestDriver&) { c.setProjectionMatrix(glm::ortho(-2.f, 2.f, -1.f, 1.f, 0.1f, 50.f)); }},
+      {"a view set",
+       [](Camera& c, TestDriver&) {
+         c.setWorldToCameraMatrix(glm::translate(glm::mat4(1.f), glm::vec3(1, 1, -5)));
+       }},
+  };
+  for (const Case& k : cases) {
+    auto d = kit::emptyScene();
+    kit::start(d);
+    Camera* cam = kit::mainCamera(5.f);
+    glm::vec2 at{600, 100};
+    Ray before = cam->screenPointToRay(at);
+    cam->screenPointToRay(at);
+    k.change(*cam, d);
+    Ray now = cam->screenPointToRay(at);
+    Camera* fresh = CreateObject("fresh")->AddComponent<Camera>();
+    fresh->setProjectionMatrix(cam->projectionMatrix());
+    fresh->setWorldToCameraMatrix(cam->worldToCameraMatrix());
+    Ray expected = fresh->screenPointToRay(at);
+    EXPECT_EQ(now.origin, expected.origin) << k.what;
+    EXPECT_EQ(now.direction, expected.direction) << k.what;
+    EXPECT_FALSE(now.origin == before.origin && now.direction == before.direction)
+        << k.what << " changed nothing";
+  }
+}

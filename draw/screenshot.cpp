@@ -26,35 +26,32 @@ bool fail(std::string* error, const std::string& why) {
 
 std::optional<eng::Texture> capture(eng::Engine& e, std::string* error) {
   int w = e.screen().width, h = e.screen().height;
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-      w > 0 && h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr,
-      SDL_FreeSurface);
-  if (!surface) {
-    fail(error, "no " + std::to_string(w) + " x " + std::to_string(h) + " picture: " + SDL_GetError());
-    return std::nullopt;
-  }
-  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
-      SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
-  if (!renderer) {
-    fail(error, std::string("no software renderer: ") + SDL_GetError());
-    return std::nullopt;
-  }
+  eng::Texture picture;
+  picture.width = w;
+  picture.height = h;
+  if (w > 0 && h > 0) picture.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
   {
+    // The renderer draws straight into the picture's own pixels.
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        w > 0 && h > 0
+            ? SDL_CreateRGBSurfaceWithFormatFrom(picture.rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32)
+            : nullptr,
+        SDL_FreeSurface);
+    if (!surface) {
+      fail(error, "no " + std::to_string(w) + " x " + std::to_string(h) + " picture: " + SDL_GetError());
+      return std::nullopt;
+    }
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
+        SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
+    if (!renderer) {
+      fail(error, std::string("no software renderer: ") + SDL_GetError());
+      return std::nullopt;
+    }
     Painter painter(renderer.get());
     painter.paint(e);
     SDL_RenderPresent(renderer.get());
   }
-  eng::Texture picture;
-  picture.width = w;
-  picture.height = h;
-  picture.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-  const auto* rows = static_cast<const uint8_t*>(surface->pixels);
-  for (int y = 0; y < h; ++y) {
-    const uint8_t* row = rows + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch);
-    uint8_t* out = picture.rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 4;
-    std::memcpy(out, row, static_cast<size_t>(w) * 4);
-    for (int x = 0; x < w; ++x) out[x * 4 + 3] = 255;  // a screen has no holes
-  }
+  for (size_t i = 3; i < picture.rgba.size(); i += 4) picture.rgba[i] = 255;  // a screen has no holes
   return picture;
 }
 

@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/short_lists.h"
+
 namespace eng {
 
 Camera::~Camera() {
@@ -148,21 +150,11 @@ namespace {
 
 // The listeners as they are when the step begins; no list made for a few.
 void notify(Camera& cam, void (CameraListener::*step)(Camera&)) {
-  using Listener = Camera::Listener;
-  constexpr size_t kInPlace = 8;
-  Listener inPlace[kInPlace];
-  std::vector<Listener> more;
-  size_t n = 0;
-  for (const Camera::Listener& at : cam.listeners()) {
-    if (at.c->destroyMarked()) continue;
-    if (n < kInPlace)
-      inPlace[n] = at;
-    else
-      more.push_back(at);
-    ++n;
-  }
-  for (size_t i = 0; i < n; ++i) {
-    const Listener& at = i < kInPlace ? inPlace[i] : more[i - kInPlace];
+  ShortList<Camera::Listener, 8> listeners;
+  for (const Camera::Listener& at : cam.listeners())
+    if (!at.c->destroyMarked()) listeners.push_back(at);
+  for (size_t i = 0; i < listeners.size(); ++i) {
+    const Camera::Listener& at = listeners[i];
     if (!at.c->enabled() || !at.c->started()) continue;
     E().guarded("camera step", at.c, [&] { (at.l->*step)(cam); });
   }
@@ -174,9 +166,7 @@ void CameraModule::draw() {
   std::vector<Ref<Camera>> order;
   order.swap(order_);  // a draw inside a draw makes its own list
   order.assign(cameras_.begin(), cameras_.end());
-  // A stable insertion sort by depth: a few cameras, and no buffer to ask for.
-  for (size_t i = 1; i < order.size(); ++i)
-    for (size_t j = i; j > 0 && order[j]->depth < order[j - 1]->depth; --j) std::swap(order[j], order[j - 1]);
+  sortFew(order, [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
   for (auto& ref : order) {
     Camera* cam = ref.get();
     if (!cam || !cam->isActiveAndEnabled() || cam->gameObject().destroyMarked()) continue;

@@ -14,6 +14,7 @@
 #include "engine/component.h"
 #include "engine/component_cast.h"
 #include "engine/ref.h"
+#include "engine/short_lists.h"
 
 namespace eng {
 
@@ -113,20 +114,11 @@ class Object : public Trackable {
   // when the call begins, without a list on the heap for a few.
   template <class T, class F>
   void forEachComponent(F&& fn) const {
-    constexpr size_t kInPlace = 16;
-    T* inPlace[kInPlace];
-    std::vector<T*> more;
-    size_t n = 0;
+    ShortList<T*, 16> found;
     for (auto& c : components_)
       if (mayBe<T>(*c))
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyMarked_) {
-          if (n < kInPlace)
-            inPlace[n] = t;
-          else
-            more.push_back(t);
-          ++n;
-        }
-    for (size_t i = 0; i < n; ++i) fn(i < kInPlace ? inPlace[i] : more[i - kInPlace]);
+        if (auto* t = detail::componentAs<T>(c.get()); t && !c->destroyMarked_) found.push_back(t);
+    for (size_t i = 0; i < found.size(); ++i) fn(found[i]);
   }
   // Whether the component can be a T: false only when it certainly is not.
   template <class T>

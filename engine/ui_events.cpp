@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input.h"
+#include "engine/short_lists.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect.h"
@@ -126,13 +127,10 @@ Object* UiModule::hitAt(glm::vec2 screen, bool reuse) const {
     while (up && !up->GetComponent<Canvas>()) up = up->parent();
     if (!up) order.push_back(c);
   }
-  // A stable insertion sort: a few canvases, and no buffer to ask for.
-  auto drawnLater = [](Canvas* a, Canvas* b) {
+  sortFew(order, [](Canvas* a, Canvas* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder > b->sortingOrder;
     return a->wakeOrder() > b->wakeOrder();
-  };
-  for (size_t i = 1; i < order.size(); ++i)
-    for (size_t j = i; j > 0 && drawnLater(order[j], order[j - 1]); --j) std::swap(order[j], order[j - 1]);
+  });
   Object* hit = nullptr;
   if (!reuse) {
     std::vector<Seen> seen;

@@ -31,6 +31,7 @@ AnimationState* Animation::state(std::string_view name) {
 }
 
 void Animation::rewind(AnimationState& s) {
+  if (s.enabled_) --playing_;
   s.enabled_ = false;
   s.cursor_.restartAt(0);
 }
@@ -46,6 +47,7 @@ AnimationState* Animation::start(std::string_view name, PlayKind kind) {
     if (other.get() != s && other->enabled_) rewind(*other);
   if (!s->enabled_) {
     s->enabled_ = true;
+    ++playing_;
     s->cursor_.restartAt(s->time());
   }
   ++generation_;
@@ -81,11 +83,7 @@ void Animation::stop(std::string_view name) {
   }
 }
 
-bool Animation::isPlaying() const {
-  for (auto& s : states_)
-    if (s->enabled_) return true;
-  return false;
-}
+bool Animation::isPlaying() const { return playing_ > 0; }
 
 bool Animation::isPlaying(std::string_view name) const {
   for (auto& s : states_)
@@ -94,6 +92,7 @@ bool Animation::isPlaying(std::string_view name) const {
 }
 
 void Animation::evaluateFrame() {
+  if (playing_ == 0) return;
   double dt = E().clock().deltaTime;
   for (size_t i = 0; i < states_.size(); ++i) {
     AnimationState& s = *states_[i];

@@ -73,13 +73,14 @@ class Animation : public Component, public ClipDriver {
 
  private:
   AnimationState* start(std::string_view name, PlayKind kind);
-  static void rewind(AnimationState& s);
+  void rewind(AnimationState& s);
 
   AnimationModule* module_;
   std::vector<std::unique_ptr<AnimationState>> states_;
   std::vector<const ClipEvent*> passed_;
   std::set<std::string, std::less<>> missing_;
   uint64_t generation_ = 0;  // bumped by every play and stop
+  size_t playing_ = 0;       // states enabled
 };
 
 }  // namespace eng

@@ -13,7 +13,7 @@ void AnimationModule::afterLateUpdate() {
   for (size_t i = 0; i < n; ++i) {
     ClipDriver* d = drivers_[i];
     if (!d) continue;
-    Component& c = d->driverComponent();
+    Component& c = *d->component_;
     const Object* o = c.object();
     if (!c.enabled() || !o || !o->activeInHierarchy() || o->destroyMarked()) continue;
     e.guarded("animation", &c, [&] { d->evaluateFrame(); });

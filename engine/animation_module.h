@@ -21,7 +21,8 @@ class ClipDriver {
 
  private:
   friend class AnimationModule;
-  size_t driverSlot_ = 0;  // its place in the module's list
+  size_t driverSlot_ = 0;           // its place in the module's list
+  Component* component_ = nullptr;  // driverComponent(), kept when it joins
 };
 
 enum class PlayKind : uint8_t { Play, CrossFade, Stop, State };
@@ -40,7 +41,10 @@ class AnimationModule : public Module {
   static constexpr size_t kRecordLimit = 10000;  // the oldest calls are dropped beyond this
 
   void afterLateUpdate() override;
-  void add(ClipDriver* d) { drivers_.add(d); }
+  void add(ClipDriver* d) {
+    d->component_ = &d->driverComponent();
+    drivers_.add(d);
+  }
   void remove(ClipDriver* d);
 
   void note(const Component& player, std::string name, PlayKind kind, double normalizedTime, float speed);

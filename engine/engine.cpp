@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cassert>
 
 #include "engine/op_checks.h"
@@ -9,8 +10,9 @@
 
 namespace eng {
 
+Engine* Engine::current_ = nullptr;
+
 namespace {
-Engine* g_current = nullptr;
 constexpr int kMaxPhysicsStepsPerFrame = 8;
 }  // namespace
 
@@ -19,11 +21,7 @@ size_t detail::nextModuleSlot() {
   return next++;
 }
 
-Engine& Engine::current() {
-  if (!g_current) throw std::logic_error("no engine");
-  return *g_current;
-}
-bool Engine::exists() { return g_current != nullptr; }
+void Engine::noEngine() { throw std::logic_error("no engine"); }
 
 Engine::Engine(std::unique_ptr<Host> host, std::unique_ptr<KeyValueStore> store, uint64_t seed)
     : scheduler_(std::make_unique<Scheduler>()),
@@ -31,7 +29,7 @@ Engine::Engine(std::unique_ptr<Host> host, std::unique_ptr<KeyValueStore> store,
       host_(std::move(host)),
       store_(std::move(store)),
       random_(seed) {
-  g_current = this;
+  current_ = this;
   active_ = std::make_unique<Scene>();
   survivors_ = std::make_unique<Scene>();
   survivors_->name_ = "DontDestroyOnLoad";
@@ -46,7 +44,7 @@ Engine::~Engine() {
   phase_ = -1;
   modules_.clear();
   scheduler_.reset();
-  g_current = nullptr;
+  current_ = nullptr;
 }
 
 void Engine::logFailure(const char* where, const Component* c, std::exception_ptr e) {
@@ -165,11 +163,34 @@ void Engine::runStarts() {
   }
 }
 
+void Engine::placeSteps() {
+  for (auto& places : stepPlaces_) places.clear();
+  for (size_t i = 0; i < updateList_.size(); ++i)
+    if (const Component* c = updateList_[i])
+      for (size_t k = 0; k < stepPlaces_.size(); ++k)
+        if (c->steps_ & (1u << k)) stepPlaces_[k].push_back(i);
+  stepPlacesLayout_ = updateListLayout_;
+}
+
+// One pass over the per-frame list in its order, visiting only the places
+// of this step. A step that grows or compacts the list has the places made
+// again, and the pass goes on after the last place it visited.
 void Engine::runUpdates(uint8_t step) {
-  auto& list = updateList_;
-  for (size_t i = 0; i < list.size(); ++i) {
-    Component* c = list[i];
-    if (!c || !(c->steps_ & step) || !c->started_ || !c->enabled_ || c->destroyMarked_) continue;
+  const std::vector<size_t>& places = stepPlaces_[static_cast<size_t>(std::countr_zero(step))];
+  size_t next = 0;  // the first place not yet visited
+  size_t j = 0;
+  uint64_t layout = ~0ull;
+  for (;;) {
+    if (layout != updateListLayout_) {
+      if (stepPlacesLayout_ != updateListLayout_) placeSteps();
+      layout = updateListLayout_;
+      j = static_cast<size_t>(std::lower_bound(places.begin(), places.end(), next) - places.begin());
+    }
+    if (j >= places.size()) break;
+    size_t i = places[j++];
+    next = i + 1;
+    Component* c = updateList_[i];
+    if (!c || !c->started_ || !c->enabled_ || c->destroyMarked_) continue;
     Object* o = c->object_;
     if (!o->activeInHierarchy_ || o->destroyMarked_) continue;
     switch (step) {
@@ -267,6 +288,7 @@ void Engine::awakeAndEnable(Component* c) {
     if (c->steps_) {
       c->updateSlot_ = updateList_.size();
       updateList_.push_back(c);
+      ++updateListLayout_;
     }
     guarded("Awake", c, [&] { c->Awake(); });
   }

@@ -16,6 +16,7 @@
 //   (11) a pending scene load
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -121,8 +122,11 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& current();
-  static bool exists();
+  static Engine& current() {
+    if (!current_) noEngine();
+    return *current_;
+  }
+  static bool exists() { return current_ != nullptr; }
 
   // ---- the frame ----
   void step(double realDt);
@@ -280,7 +284,9 @@ class Engine {
   std::vector<Ref<Object>> takeOrder();
   void giveBack(std::vector<Ref<Object>>&& order);
   void runStarts();
+  [[noreturn]] static void noEngine();
   void runUpdates(uint8_t step);
+  void placeSteps();
   void runPhysics();
   void deliverHostAnswers();
   void removeMarked();
@@ -301,6 +307,7 @@ class Engine {
     std::function<void()> build;
   };
 
+  static Engine* current_;
   Clock clock_;
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<OpChecks> opChecks_;
@@ -336,6 +343,12 @@ class Engine {
   std::vector<std::vector<Ref<Object>>> orders_;  // their lists, for the next
   std::vector<Ref<Component>> componentDestroyQueue_;
   size_t deadInUpdateList_ = 0;
+  // Where in updateList_ the components of each step are, by the step's
+  // bit (update, late update, fixed update, GUI), so that a pass looks
+  // only at its own; made again after the list grows or is compacted.
+  std::array<std::vector<size_t>, 4> stepPlaces_;
+  uint64_t updateListLayout_ = 0;  // bumped when updateList_ grows or is compacted
+  uint64_t stepPlacesLayout_ = ~0ull;
   NameIndex names_{&Object::name_, &Object::nameSlot_, kCopyMark, &Object::copySlot_};
   NameIndex tags_{&Object::tag_, &Object::tagSlot_};  // the objects that have a tag
 

@@ -217,9 +217,19 @@ const glm::mat4& Object::localToWorld() const {
   if (dirty_) {
     // Translation, rotation and scale written straight in, not multiplied.
     glm::mat3 r = glm::mat3_cast(localRot_);
-    glm::mat4 local(glm::vec4(r[0] * localScale_.x, 0.f), glm::vec4(r[1] * localScale_.y, 0.f),
-                    glm::vec4(r[2] * localScale_.z, 0.f), glm::vec4(localPos_, 1.f));
-    world_ = parent_ ? parent_->localToWorld() * local : local;
+    glm::vec3 x = r[0] * localScale_.x, y = r[1] * localScale_.y, z = r[2] * localScale_.z;
+    if (parent_) {
+      // The parent's matrix times this one, column by column, in the same
+      // order of sums as a full product; this one's last row is 0, 0, 0, 1.
+      const glm::mat4& p = parent_->localToWorld();
+      glm::vec4 none = p[3] * 0.f;
+      world_[0] = p[0] * x.x + p[1] * x.y + p[2] * x.z + none;
+      world_[1] = p[0] * y.x + p[1] * y.y + p[2] * y.z + none;
+      world_[2] = p[0] * z.x + p[1] * z.y + p[2] * z.z + none;
+      world_[3] = p[0] * localPos_.x + p[1] * localPos_.y + p[2] * localPos_.z + p[3];
+    } else {
+      world_ = glm::mat4(glm::vec4(x, 0.f), glm::vec4(y, 0.f), glm::vec4(z, 0.f), glm::vec4(localPos_, 1.f));
+    }
     dirty_ = false;
   }
   return world_;

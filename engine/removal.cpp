@@ -52,6 +52,7 @@ void Engine::compactUpdateList() {
   updateList_.erase(std::remove(updateList_.begin(), updateList_.end(), nullptr), updateList_.end());
   for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = i;
   deadInUpdateList_ = 0;
+  ++updateListLayout_;
 }
 
 void Engine::removeMarked() {

@@ -102,7 +102,9 @@ void _toolScript_ButtonsReflection::OnPointerUp(const eng::PointerEvent&) {
 void _toolScript_ButtonsReflection::Update() {
   if (!isInside || !eng::Input::buttonHeld("Fire1")) return;
   updateSoundSpeed();
-  if (name() == "btn_gun_meny_1") send(TouchHandler::kHold, eng::Receiver::Required);
+  static const eng::OpId hold = eng::opId(TouchHandler::kHold);  // sent every held frame
+  if (button && name() == "btn_gun_meny_1")
+    eng::E().sendMessage(button.get(), hold, {}, eng::Receiver::Required);
 }
 
 // ---- main_panel_gun_menu ----

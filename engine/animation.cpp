@@ -94,9 +94,12 @@ bool Animation::isPlaying(std::string_view name) const {
 void Animation::evaluateFrame() {
   if (playing_ == 0) return;
   double dt = E().clock().deltaTime;
-  for (size_t i = 0; i < states_.size(); ++i) {
+  // Only a play or a stop, which ends this walk, enables or disables other states.
+  size_t left = playing_;
+  for (size_t i = 0; i < states_.size() && left > 0; ++i) {
     AnimationState& s = *states_[i];
     if (!s.enabled_) continue;
+    --left;
     auto clip = s.cursor_.clip();  // kept alive while its events run
     if (s.cursor_.step(gameObject(), dt * s.speed_, s.wrap_, passed_)) rewind(s);
     uint64_t gen = generation_;

@@ -193,15 +193,17 @@ constexpr uint8_t kindBit() {
   return 0;
 }
 
+// The bits of the interfaces a T can be used as (public bases only), so
+// that a bit answers the type test on its own.
 template <class T>
 constexpr uint8_t kindMask() {
   uint8_t m = 0;
-  if constexpr (std::is_base_of_v<CameraListener, T>) m |= kKindCameraListener;
-  if constexpr (std::is_base_of_v<HoverHandler, T>) m |= kKindHover;
-  if constexpr (std::is_base_of_v<PressHandler, T>) m |= kKindPress;
-  if constexpr (std::is_base_of_v<ClickHandler, T>) m |= kKindClick;
-  if constexpr (std::is_base_of_v<DragHandler, T>) m |= kKindDrag;
-  if constexpr (std::is_base_of_v<Canvas, T>) m |= kKindCanvas;
+  if constexpr (std::is_convertible_v<T*, CameraListener*>) m |= kKindCameraListener;
+  if constexpr (std::is_convertible_v<T*, HoverHandler*>) m |= kKindHover;
+  if constexpr (std::is_convertible_v<T*, PressHandler*>) m |= kKindPress;
+  if constexpr (std::is_convertible_v<T*, ClickHandler*>) m |= kKindClick;
+  if constexpr (std::is_convertible_v<T*, DragHandler*>) m |= kKindDrag;
+  if constexpr (std::is_convertible_v<T*, Canvas*>) m |= kKindCanvas;
   return m;
 }
 }  // namespace detail

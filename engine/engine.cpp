@@ -42,6 +42,7 @@ Engine::~Engine() {
     while (!s->roots_.empty()) removeTrees({s->roots_.rbegin(), s->roots_.rend()});
   }
   phase_ = -1;
+  for (auto& hooked : hooked_) hooked.clear();
   modules_.clear();
   scheduler_.reset();
   current_ = nullptr;
@@ -72,8 +73,9 @@ void Engine::step(double realDt) {
   clock_.time += clock_.deltaTime;
 
   phase_ = 0;
-  for (size_t mi = 0; mi < modules_.size(); ++mi)
-    guarded("frame begin", nullptr, [&] { modules_[mi]->frameBegin(); });
+  const auto& begins = hooked_[kFrameBegin];
+  for (size_t mi = 0; mi < begins.size(); ++mi)
+    guarded("frame begin", nullptr, [&] { begins[mi]->frameBegin(); });
   host_->tick(clock_.realtime);
 
   phase_ = 1;
@@ -86,8 +88,9 @@ void Engine::step(double realDt) {
   runStarts();
 
   phase_ = 4;
-  for (size_t mi = 0; mi < modules_.size(); ++mi)
-    guarded("pointer", nullptr, [&] { modules_[mi]->pointerPhase(); });
+  const auto& pointers = hooked_[kPointerPhase];
+  for (size_t mi = 0; mi < pointers.size(); ++mi)
+    guarded("pointer", nullptr, [&] { pointers[mi]->pointerPhase(); });
 
   phase_ = 5;
   runUpdates(kStepUpdate);
@@ -97,11 +100,13 @@ void Engine::step(double realDt) {
 
   phase_ = 7;
   runUpdates(kStepLateUpdate);
-  for (size_t mi = 0; mi < modules_.size(); ++mi)
-    guarded("after late update", nullptr, [&] { modules_[mi]->afterLateUpdate(); });
+  const auto& lates = hooked_[kAfterLateUpdate];
+  for (size_t mi = 0; mi < lates.size(); ++mi)
+    guarded("after late update", nullptr, [&] { lates[mi]->afterLateUpdate(); });
 
   phase_ = 8;
-  for (size_t mi = 0; mi < modules_.size(); ++mi) guarded("draw", nullptr, [&] { modules_[mi]->draw(); });
+  const auto& draws = hooked_[kDraw];
+  for (size_t mi = 0; mi < draws.size(); ++mi) guarded("draw", nullptr, [&] { draws[mi]->draw(); });
   runUpdates(kStepGUI);
 
   phase_ = 9;
@@ -117,8 +122,8 @@ void Engine::step(double realDt) {
     pendingLoad_ = -1;
     performSceneLoad(idx);
   }
-  for (size_t mi = 0; mi < modules_.size(); ++mi)
-    guarded("frame end", nullptr, [&] { modules_[mi]->frameEnd(); });
+  const auto& ends = hooked_[kFrameEnd];
+  for (size_t mi = 0; mi < ends.size(); ++mi) guarded("frame end", nullptr, [&] { ends[mi]->frameEnd(); });
   phase_ = -1;
 }
 
@@ -130,8 +135,9 @@ void Engine::runPhysics() {
   while (fixed > 0 && accumulator + 1e-9 >= fixed && steps < kMaxPhysicsStepsPerFrame) {
     clock_.inFixedStep = true;
     runUpdates(kStepFixedUpdate);
-    for (size_t mi = 0; mi < modules_.size(); ++mi)
-      guarded("physics", nullptr, [&] { modules_[mi]->physicsStep(fixed); });
+    const auto& physics = hooked_[kPhysicsStep];
+    for (size_t mi = 0; mi < physics.size(); ++mi)
+      guarded("physics", nullptr, [&] { physics[mi]->physicsStep(fixed); });
     clock_.inFixedStep = false;
     accumulator -= fixed;
     ++steps;

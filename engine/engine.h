@@ -229,6 +229,7 @@ class Engine {
     if (slot >= moduleBySlot_.size()) moduleBySlot_.resize(slot + 1, nullptr);
     moduleBySlot_[slot] = raw;
     modules_.push_back(std::move(m));
+    listHooks<M>(raw);
     return raw;
   }
   // The module of that type, made on first use; components that need one
@@ -285,6 +286,23 @@ class Engine {
   void giveBack(std::vector<Ref<Object>>&& order);
   void runStarts();
   [[noreturn]] static void noEngine();
+  // The modules with a frame step of their own, for each step, in the order
+  // they were made: the frame calls only those.
+  enum Hook { kFrameBegin, kPhysicsStep, kPointerPhase, kAfterLateUpdate, kDraw, kFrameEnd, kHooks };
+  template <class M>
+  void listHooks(Module* m) {
+    if constexpr (!std::is_same_v<decltype(&M::frameBegin), decltype(&Module::frameBegin)>)
+      hooked_[kFrameBegin].push_back(m);
+    if constexpr (!std::is_same_v<decltype(&M::physicsStep), decltype(&Module::physicsStep)>)
+      hooked_[kPhysicsStep].push_back(m);
+    if constexpr (!std::is_same_v<decltype(&M::pointerPhase), decltype(&Module::pointerPhase)>)
+      hooked_[kPointerPhase].push_back(m);
+    if constexpr (!std::is_same_v<decltype(&M::afterLateUpdate), decltype(&Module::afterLateUpdate)>)
+      hooked_[kAfterLateUpdate].push_back(m);
+    if constexpr (!std::is_same_v<decltype(&M::draw), decltype(&Module::draw)>) hooked_[kDraw].push_back(m);
+    if constexpr (!std::is_same_v<decltype(&M::frameEnd), decltype(&Module::frameEnd)>)
+      hooked_[kFrameEnd].push_back(m);
+  }
   void runUpdates(uint8_t step);
   void placeSteps();
   void runPhysics();
@@ -353,6 +371,7 @@ class Engine {
   NameIndex tags_{&Object::tag_, &Object::tagSlot_};  // the objects that have a tag
 
   std::vector<std::unique_ptr<Module>> modules_;
+  std::array<std::vector<Module*>, kHooks> hooked_;
   std::vector<TouchSource*> touchSources_;
   std::vector<Module*> moduleBySlot_;  // by detail::moduleSlot
 };

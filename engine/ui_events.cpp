@@ -12,11 +12,21 @@ namespace eng {
 
 namespace {
 
+// Whether c is an H; a handler's kind bit says so without a type check.
+template <class H>
+bool isA(const Component& c) {
+  constexpr uint8_t bit = detail::kindBit<H>();
+  if constexpr (bit != 0)
+    return (c.kinds() & bit) != 0;
+  else
+    return dynamic_cast<const H*>(&c) != nullptr;
+}
+
 template <class H>
 bool handles(const Object& o) {
   for (size_t i = 0, n = o.componentCount(); i < n; ++i) {
     Component* c = o.componentAt(i);
-    if (!c->destroyMarked() && c->enabled() && Object::mayBe<H>(*c) && dynamic_cast<H*>(c)) return true;
+    if (!c->destroyMarked() && c->enabled() && isA<H>(*c)) return true;
   }
   return false;
 }

@@ -169,4 +169,50 @@ TEST(Lifecycle, DestroyingAComponentKeepsItsObject) {
   EXPECT_NE(d.find("host"), nullptr);
 }
 
+// Each step's pass goes through the per-frame components in the order they
+// woke, each once, while a step adds one and another is destroyed.
+TEST(Lifecycle, EachStepRunsInWakeOrderWhileStepsAddAndDestroyComponents) {
+  struct Stepper : Component {
+    ENG_COMPONENT(Stepper)
+   public:
+    explicit Stepper(std::string l = "s") : label(std::move(l)) {}
+    std::string label;
+    bool addsOne = false;
+    Component* destroys = nullptr;
+    void Update() override {
+      testlog::journal().push_back(label + ":update");
+      if (addsOne) gameObject().AddComponent<Stepper>(label + "+");
+      addsOne = false;
+      if (destroys) Destroy(destroys);
+      destroys = nullptr;
+    }
+    void LateUpdate() override { testlog::journal().push_back(label + ":late"); }
+  };
+  struct LateOnly : Component {
+    ENG_COMPONENT(LateOnly)
+   public:
+    void LateUpdate() override { testlog::journal().push_back("m:late"); }
+  };
+  TestDriver d([](Engine& e) {
+    e.registerScene(0, "s", [] {
+      CreateObject("A")->AddComponent<Stepper>("a")->addsOne = true;
+      CreateObject("M")->AddComponent<LateOnly>();
+      CreateObject("B")->AddComponent<Stepper>("b");
+      CreateObject("C")->AddComponent<Stepper>("c");
+    });
+  });
+  d.load(0);
+  take();
+  d.frame();  // "a+" wakes at once and starts at the next frame
+  EXPECT_EQ(take(), (std::vector<std::string>{"a:update", "b:update", "c:update", "a:late", "m:late",
+                                              "b:late", "c:late"}));
+  d.find("B")->GetComponent<Stepper>()->destroys = d.find("C")->GetComponent<Stepper>();
+  d.frame();  // "c" is passed over from its destruction on
+  EXPECT_EQ(take(), (std::vector<std::string>{"a:update", "b:update", "a+:update", "a:late", "m:late",
+                                              "b:late", "a+:late"}));
+  d.frame();
+  EXPECT_EQ(take(), (std::vector<std::string>{"a:update", "b:update", "a+:update", "a:late", "m:late",
+                                              "b:late", "a+:late"}));
+}
+
 }  // namespace

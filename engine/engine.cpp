@@ -153,7 +153,9 @@ void Engine::deliverHostAnswers() {
 }
 
 void Engine::runStarts() {
+  // The list of this frame's starts keeps its room for the next frame's.
   std::vector<Component*> due;
+  due.swap(startsDue_);
   due.swap(startQueue_);
   for (Component* c : due) {
     if (!c) continue;  // removed while queued
@@ -163,6 +165,8 @@ void Engine::runStarts() {
     c->started_ = true;
     guarded("Start", c, [&] { c->Start(); });
   }
+  due.clear();
+  startsDue_.swap(due);
 }
 
 void Engine::runUpdates(uint8_t step) {
@@ -268,11 +272,11 @@ void Engine::awakeAndEnable(Component* c) {
       c->updateSlot_ = updateList_.size();
       updateList_.push_back(c);
     }
-    guarded("Awake", c, [&] { c->Awake(); });
+    if (c->hooks_ & kHookAwake) guarded("Awake", c, [&] { c->Awake(); });
   }
   if (c->enabled_ && !c->live_ && o->activeInHierarchy_ && !c->destroyMarked_ && !o->destroyMarked_) {
     c->live_ = true;
-    guarded("OnEnable", c, [&] { c->OnEnable(); });
+    if (c->hooks_ & kHookOnEnable) guarded("OnEnable", c, [&] { c->OnEnable(); });
     if (!c->started_ && !c->startQueued_ && c->live_) {
       c->startQueued_ = true;
       c->startSlot_ = startQueue_.size();
@@ -284,7 +288,7 @@ void Engine::awakeAndEnable(Component* c) {
 void Engine::disableComponent(Component* c) {
   if (!c->live_) return;
   c->live_ = false;
-  guarded("OnDisable", c, [&] { c->OnDisable(); });
+  if (c->hooks_ & kHookOnDisable) guarded("OnDisable", c, [&] { c->OnDisable(); });
 }
 
 namespace {

@@ -63,8 +63,6 @@ class Module {
   virtual void afterLateUpdate() {}
   virtual void draw() {}
   virtual void frameEnd() {}
-  // An object is about to be freed (its components already ran OnDestroy).
-  virtual void objectRemoved(Object&) {}
   // A scene was built and its objects activated.
   virtual void sceneLoaded() {}
 };
@@ -287,6 +285,8 @@ class Engine {
   // Runs the removal steps of these trees in order, then frees them.
   void removeTrees(const std::vector<Object*>& roots);
   void removeSteps(Object* root, std::vector<Object*>& all, std::vector<Object*>& stack);
+  std::vector<Object*> takeList();
+  void giveList(std::vector<Object*>&& list);
   void unlist(Component* c);
   void compactUpdateList();
   void performSceneLoad(int index);
@@ -330,10 +330,12 @@ class Engine {
   uint64_t nextSeq_ = 1;
   std::vector<Component*> updateList_;  // in activation order; holes until the end of the frame
   std::vector<Component*> startQueue_;  // holes where a queued component was removed
+  std::vector<Component*> startsDue_;   // an empty list with room, for the next start queue
   std::vector<Object*> destroyQueue_;
   std::vector<Object*> markStack_;
   std::vector<Object*> walkStack_;                // the activation walks'
   std::vector<std::vector<Ref<Object>>> orders_;  // their lists, for the next
+  std::vector<std::vector<Object*>> spareLists_;  // the removals' lists, for the next
   std::vector<Ref<Component>> componentDestroyQueue_;
   size_t deadInUpdateList_ = 0;
   NameIndex names_{&Object::name_, &Object::nameSlot_, kCopyMark, &Object::copySlot_};

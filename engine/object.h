@@ -15,6 +15,7 @@
 #include "engine/component_cast.h"
 #include "engine/ref.h"
 #include "engine/short_lists.h"
+#include "engine/spare_blocks.h"
 
 namespace eng {
 
@@ -92,7 +93,7 @@ class Object : public Trackable {
   T* AddComponent(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
-    attach(std::move(c), detail::stepMask<T>(), detail::kindMask<T>());
+    attach(std::move(c), detail::stepMask<T>(), detail::kindMask<T>(), detail::Hooks::mask<T>());
     return raw;
   }
   template <class T>
@@ -154,7 +155,7 @@ class Object : public Trackable {
 
  private:
   Object() = default;
-  void attach(std::unique_ptr<Component> c, uint8_t steps, uint8_t kinds);
+  void attach(std::unique_ptr<Component> c, uint8_t steps, uint8_t kinds, uint8_t hooks);
   [[noreturn]] void throwMissing(const char* type) const;
   void markDirty();
   void markWorldStale();
@@ -177,7 +178,8 @@ class Object : public Trackable {
   // made with room for this many, not grown one by one.
   static constexpr size_t kFirstRoom = 4;
   std::vector<Object*> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  // Made and freed with each object: its memory is kept for the next (spare_blocks.h).
+  std::vector<std::unique_ptr<Component>, spare::Allocator<std::unique_ptr<Component>>> components_;
 
   glm::vec3 localPos_{0.f};
   glm::quat localRot_{1.f, 0.f, 0.f, 0.f};

@@ -338,8 +338,8 @@ class Engine {
   std::vector<std::vector<Object*>> spareLists_;  // the removals' lists, for the next
   std::vector<Ref<Component>> componentDestroyQueue_;
   size_t deadInUpdateList_ = 0;
-  NameIndex names_{&Object::name_, &Object::nameSlot_, kCopyMark, &Object::copySlot_};
-  NameIndex tags_{&Object::tag_, &Object::tagSlot_};  // the objects that have a tag
+  NameIndex names_{&Object::name_, &Object::nameSlot_, &Object::nameEntry_, kCopyMark, &Object::copySlot_};
+  NameIndex tags_{&Object::tag_, &Object::tagSlot_, &Object::tagEntry_};  // the objects that have a tag
 
   std::vector<std::unique_ptr<Module>> modules_;
   std::vector<TouchSource*> touchSources_;

@@ -20,6 +20,7 @@
 namespace eng {
 
 class Scene;
+class NamedObjects;
 
 // Rotations from Euler angles in degrees, applied about z, then x, then y.
 glm::quat quatFromEuler(const glm::vec3& degrees);
@@ -167,11 +168,13 @@ class Object : public Trackable {
   bool activeInHierarchy_ = false;
   bool destroyMarked_ = false;
   bool underConstruction_ = false;
-  bool removed_ = false;   // its disable and destroy steps ran; freed at the end of the removal
-  bool detach_ = false;    // a root of a removal, taken out of its parent's or scene's list
-  uint32_t nameSlot_ = 0;  // its place among the objects of its name
-  uint32_t tagSlot_ = 0;   // and of its tag, when it has one
-  uint32_t copySlot_ = 0;  // and of the copies, when its name says it is one
+  bool removed_ = false;               // its disable and destroy steps ran; freed at the end of the removal
+  bool detach_ = false;                // a root of a removal, taken out of its parent's or scene's list
+  uint32_t nameSlot_ = 0;              // its place among the objects of its name
+  uint32_t tagSlot_ = 0;               // and of its tag, when it has one
+  uint32_t copySlot_ = 0;              // and of the copies, when its name says it is one
+  NamedObjects* nameEntry_ = nullptr;  // the index's entry of its name
+  NamedObjects* tagEntry_ = nullptr;   // and of its tag
   Scene* scene_ = nullptr;
   Object* parent_ = nullptr;
   // Most objects have a few components and children: their lists are

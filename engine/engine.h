@@ -275,8 +275,7 @@ class Engine {
   std::vector<Object*> activeInWalkOrder(const Objects& objects) const;
   template <class Visit>
   void walkActiveScenes(Visit& visit) const;
-  std::vector<Ref<Object>> takeOrder();
-  void giveBack(std::vector<Ref<Object>>&& order);
+  void endWalk();
   void runStarts();
   void runUpdates(uint8_t step);
   void runPhysics();
@@ -291,6 +290,7 @@ class Engine {
   void compactUpdateList();
   void performSceneLoad(int index);
   void stepAsyncLoads();
+  void runStep(const char* where, Component* c, void (Component::*hook)());
   void awakeAndEnable(Component* c);
   void disableComponent(Component* c);
   Object* instantiateImpl(const std::string& path, const glm::vec3* pos, const glm::quat* rot,
@@ -334,7 +334,8 @@ class Engine {
   std::vector<Object*> destroyQueue_;
   std::vector<Object*> markStack_;
   std::vector<Object*> walkStack_;                // the activation walks'
-  std::vector<std::vector<Ref<Object>>> orders_;  // their lists, for the next
+  int walks_ = 0;                                 // activation walks under way
+  std::vector<Object*> unfreed_;                  // removed during a walk, freed at its end
   std::vector<std::vector<Object*>> spareLists_;  // the removals' lists, for the next
   std::vector<Ref<Component>> componentDestroyQueue_;
   size_t deadInUpdateList_ = 0;

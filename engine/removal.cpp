@@ -114,6 +114,7 @@ void Engine::removeSteps(Object* root, std::vector<Object*>& all, std::vector<Ob
       u->releaseAnchor();
     }
     o->releaseAnchor();
+    o->gone_ = true;
   }
 }
 
@@ -138,7 +139,21 @@ void Engine::removeTrees(const std::vector<Object*>& roots) {
                 list->end());
   for (Object* root : taken) {
     root->parent_ = nullptr;
-    delete root;
+    if (walks_ == 0) {
+      delete root;
+      continue;
+    }
+    // An activation walk still holds pointers to it: it is freed when the
+    // walk ends, the finders forget it now.
+    stack.assign(1, root);
+    while (!stack.empty()) {
+      Object* o = stack.back();
+      stack.pop_back();
+      names_.remove(o);
+      if (o->tag_ != Object::kUntagged) tags_.remove(o);
+      stack.insert(stack.end(), o->children_.begin(), o->children_.end());
+    }
+    unfreed_.push_back(root);
   }
   giveList(std::move(taken));
   giveList(std::move(all));

@@ -42,6 +42,19 @@ enum StepBits : uint8_t {
 
 struct InvokeRec;
 
+// The lifecycle steps a class overrides (see detail::Hooks): the engine calls
+// no empty step of the base for a component without the bit.
+enum HookBits : uint8_t {
+  kHookAwake = 1,
+  kHookOnEnable = 2,
+  kHookOnDisable = 4,
+  kHookOnDestroy = 8,
+};
+
+namespace detail {
+struct Hooks;
+}
+
 class Component : public Trackable {
  public:
   // The kinds the UI's hit test looks for on every object under a canvas
@@ -61,6 +74,8 @@ class Component : public Trackable {
   // (see detail::kindMask): a component without the bit is passed over
   // without a type check.
   uint8_t kinds() const { return kinds_; }
+  // Which of the lifecycle steps its class overrides (HookBits).
+  uint8_t hooks() const { return hooks_; }
 
   Object& gameObject() const { return *object_; }
   Object* object() const { return object_; }
@@ -148,6 +163,7 @@ class Component : public Trackable {
   bool destroyMarked_ = false;
   uint8_t steps_ = 0;
   uint8_t kinds_ = 0;
+  uint8_t hooks_ = kHookAwake | kHookOnEnable | kHookOnDisable | kHookOnDestroy;
   UiRole uiRole_ = UiRole::None;
   static inline uint64_t uiChanges_ = 0;
   uint64_t seq_ = 0;
@@ -170,6 +186,22 @@ constexpr uint8_t stepMask() {
   if constexpr (!std::is_same_v<decltype(&T::OnGUI), decltype(&Component::OnGUI)>) m |= kStepGUI;
   return m;
 }
+
+// Friend of every class that declares itself with ENG_COMPONENT, so that it
+// sees the steps a class overrides whatever their access.
+struct Hooks {
+  template <class T>
+  static constexpr uint8_t mask() {
+    uint8_t m = 0;
+    if constexpr (!std::is_same_v<decltype(&T::Awake), decltype(&Component::Awake)>) m |= kHookAwake;
+    if constexpr (!std::is_same_v<decltype(&T::OnEnable), decltype(&Component::OnEnable)>) m |= kHookOnEnable;
+    if constexpr (!std::is_same_v<decltype(&T::OnDisable), decltype(&Component::OnDisable)>)
+      m |= kHookOnDisable;
+    if constexpr (!std::is_same_v<decltype(&T::OnDestroy), decltype(&Component::OnDestroy)>)
+      m |= kHookOnDestroy;
+    return m;
+  }
+};
 
 enum KindBits : uint8_t {
   kKindCameraListener = 1,
@@ -211,6 +243,8 @@ constexpr uint8_t kindMask() {
 }  // namespace eng
 
 #define ENG_COMPONENT(T)                               \
+  friend struct ::eng::detail::Hooks;                  \
+                                                       \
  public:                                               \
   static const char* StaticTypeName() { return #T; }   \
   const char* typeName() const override { return #T; } \

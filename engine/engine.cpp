@@ -157,7 +157,9 @@ void Engine::deliverHostAnswers() {
 }
 
 void Engine::runStarts() {
+  // The list of this frame's starts keeps its room for the next frame's.
   std::vector<Component*> due;
+  due.swap(startsDue_);
   due.swap(startQueue_);
   for (Component* c : due) {
     if (!c) continue;  // removed while queued
@@ -167,6 +169,8 @@ void Engine::runStarts() {
     c->started_ = true;
     guarded("Start", c, [&] { c->Start(); });
   }
+  due.clear();
+  startsDue_.swap(due);
 }
 
 void Engine::placeSteps() {
@@ -286,6 +290,12 @@ void Engine::onAttach(Component* c) {
   if (!o->underConstruction_ && o->activeInHierarchy_) awakeAndEnable(c);
 }
 
+// Out of line, so that the walks that pass many components without a step
+// stay small.
+[[gnu::noinline]] void Engine::runStep(const char* where, Component* c, void (Component::*hook)()) {
+  guarded(where, c, [&] { (c->*hook)(); });
+}
+
 void Engine::awakeAndEnable(Component* c) {
   Object* o = c->object_;
   if (!c->awoken_) {
@@ -296,11 +306,11 @@ void Engine::awakeAndEnable(Component* c) {
       updateList_.push_back(c);
       ++updateListLayout_;
     }
-    guarded("Awake", c, [&] { c->Awake(); });
+    if (c->hooks_ & kHookAwake) runStep("Awake", c, &Component::Awake);
   }
   if (c->enabled_ && !c->live_ && o->activeInHierarchy_ && !c->destroyMarked_ && !o->destroyMarked_) {
     c->live_ = true;
-    guarded("OnEnable", c, [&] { c->OnEnable(); });
+    if (c->hooks_ & kHookOnEnable) runStep("OnEnable", c, &Component::OnEnable);
     if (!c->started_ && !c->startQueued_ && c->live_) {
       c->startQueued_ = true;
       c->startSlot_ = startQueue_.size();
@@ -312,7 +322,7 @@ void Engine::awakeAndEnable(Component* c) {
 void Engine::disableComponent(Component* c) {
   if (!c->live_) return;
   c->live_ = false;
-  guarded("OnDisable", c, [&] { c->OnDisable(); });
+  if (c->hooks_ & kHookOnDisable) runStep("OnDisable", c, &Component::OnDisable);
 }
 
 namespace {
@@ -321,65 +331,65 @@ namespace {
 // No step runs during the walk, so one stack serves every walk.
 template <class Enters, class Set>
 void flipSubtree(Object* root, Enters enters, Set set, std::vector<Object*>& stack,
-                 std::vector<Ref<Object>>& order) {
+                 std::vector<Object*>& order) {
   stack.assign(1, root);
   while (!stack.empty()) {
     Object* o = stack.back();
     stack.pop_back();
     if (!enters(o)) continue;
     set(o);
-    order.emplace_back(o);
+    order.push_back(o);
     const std::vector<Object*>& children = o->children();
     for (size_t k = children.size(); k > 0; --k) stack.push_back(children[k - 1]);
   }
 }
 }  // namespace
 
-// Steps of one activation may start another: each takes its own list, kept
-// for the next one.
-std::vector<Ref<Object>> Engine::takeOrder() {
-  if (orders_.empty()) return {};
-  std::vector<Ref<Object>> order = std::move(orders_.back());
-  orders_.pop_back();
-  return order;
-}
-
-void Engine::giveBack(std::vector<Ref<Object>>&& order) {
-  order.clear();
-  orders_.push_back(std::move(order));
+// The walks hold plain pointers: an object removed by a step of a walk is
+// passed by (its handles read empty) and freed when the outermost walk ends.
+// Steps of one activation may start another: each takes its own list.
+void Engine::endWalk() {
+  if (--walks_ > 0 || unfreed_.empty()) return;
+  std::vector<Object*> unfreed;
+  unfreed.swap(unfreed_);
+  for (Object* o : unfreed) delete o;
 }
 
 void Engine::activateTree(Object* root) {
-  std::vector<Ref<Object>> order = takeOrder();
+  ++walks_;
+  std::vector<Object*> order = takeList();
   flipSubtree(
       root, [](Object* o) { return o->activeSelf_ && !o->underConstruction_; },
       [](Object* o) { o->activeInHierarchy_ = true; }, walkStack_, order);
-  for (auto& r : order) {
-    Object* o = r.get();
-    for (size_t i = 0; o && i < o->components_.size(); ++i) {
+  for (Object* o : order) {
+    if (o->gone_) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
       if (!o->activeInHierarchy_) break;  // a step switched it off again
       Component* c = o->components_[i].get();
       if (!c->destroyMarked_) awakeAndEnable(c);
     }
   }
-  giveBack(std::move(order));
+  giveList(std::move(order));
+  endWalk();
 }
 
 void Engine::deactivateTree(Object* root) {
-  std::vector<Ref<Object>> order = takeOrder();
+  ++walks_;
+  std::vector<Object*> order = takeList();
   flipSubtree(
       root, [](Object* o) { return o->activeInHierarchy_; }, [](Object* o) { o->activeInHierarchy_ = false; },
       walkStack_, order);
-  for (auto& r : order) {
-    Object* o = r.get();
-    for (size_t i = 0; o && i < o->components_.size(); ++i) {
+  for (Object* o : order) {
+    if (o->gone_) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
       if (o->activeInHierarchy_) break;  // a step switched it on again
       Component* c = o->components_[i].get();
       disableComponent(c);
       c->StopAllRoutines();
     }
   }
-  giveBack(std::move(order));
+  giveList(std::move(order));
+  endWalk();
 }
 
 void Engine::componentEnabledChanged(Component* c) {

@@ -64,8 +64,6 @@ class Module {
   virtual void afterLateUpdate() {}
   virtual void draw() {}
   virtual void frameEnd() {}
-  // An object is about to be freed (its components already ran OnDestroy).
-  virtual void objectRemoved(Object&) {}
   // A scene was built and its objects activated.
   virtual void sceneLoaded() {}
 };
@@ -282,8 +280,7 @@ class Engine {
   std::vector<Object*> activeInWalkOrder(const Objects& objects) const;
   template <class Visit>
   void walkActiveScenes(Visit& visit) const;
-  std::vector<Ref<Object>> takeOrder();
-  void giveBack(std::vector<Ref<Object>>&& order);
+  void endWalk();
   void runStarts();
   [[noreturn]] static void noEngine();
   // The modules with a frame step of their own, for each step, in the order
@@ -311,10 +308,13 @@ class Engine {
   // Runs the removal steps of these trees in order, then frees them.
   void removeTrees(const std::vector<Object*>& roots);
   void removeSteps(Object* root, std::vector<Object*>& all, std::vector<Object*>& stack);
+  std::vector<Object*> takeList();
+  void giveList(std::vector<Object*>&& list);
   void unlist(Component* c);
   void compactUpdateList();
   void performSceneLoad(int index);
   void stepAsyncLoads();
+  void runStep(const char* where, Component* c, void (Component::*hook)());
   void awakeAndEnable(Component* c);
   void disableComponent(Component* c);
   Object* instantiateImpl(const std::string& path, const glm::vec3* pos, const glm::quat* rot,
@@ -355,10 +355,13 @@ class Engine {
   uint64_t nextSeq_ = 1;
   std::vector<Component*> updateList_;  // in activation order; holes until the end of the frame
   std::vector<Component*> startQueue_;  // holes where a queued component was removed
+  std::vector<Component*> startsDue_;   // an empty list with room, for the next start queue
   std::vector<Object*> destroyQueue_;
   std::vector<Object*> markStack_;
   std::vector<Object*> walkStack_;                // the activation walks'
-  std::vector<std::vector<Ref<Object>>> orders_;  // their lists, for the next
+  int walks_ = 0;                                 // activation walks under way
+  std::vector<Object*> unfreed_;                  // removed during a walk, freed at its end
+  std::vector<std::vector<Object*>> spareLists_;  // the removals' lists, for the next
   std::vector<Ref<Component>> componentDestroyQueue_;
   size_t deadInUpdateList_ = 0;
   // Where in updateList_ the components of each step are, by the step's
@@ -367,8 +370,8 @@ class Engine {
   std::array<std::vector<size_t>, 4> stepPlaces_;
   uint64_t updateListLayout_ = 0;  // bumped when updateList_ grows or is compacted
   uint64_t stepPlacesLayout_ = ~0ull;
-  NameIndex names_{&Object::name_, &Object::nameSlot_, kCopyMark, &Object::copySlot_};
-  NameIndex tags_{&Object::tag_, &Object::tagSlot_};  // the objects that have a tag
+  NameIndex names_{&Object::name_, &Object::nameSlot_, &Object::nameEntry_, kCopyMark, &Object::copySlot_};
+  NameIndex tags_{&Object::tag_, &Object::tagSlot_, &Object::tagEntry_};  // the objects that have a tag
 
   std::vector<std::unique_ptr<Module>> modules_;
   std::array<std::vector<Module*>, kHooks> hooked_;

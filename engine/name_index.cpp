@@ -14,13 +14,15 @@ void NameIndex::add(Object* o) {
   }
   auto [it, fresh] = byName_.try_emplace(o->*key_);
   Named& n = it->second;
-  if (fresh) {
+  if (!n.first_) {
+    if (!fresh) --empty_;
     n.first_ = o;
     o->*slot_ = 0;
   } else {
     n.more_.push_back(o);
     o->*slot_ = static_cast<uint32_t>(n.more_.size());
   }
+  o->*entry_ = &n;
 }
 
 void NameIndex::remove(Object* o) {
@@ -32,20 +34,30 @@ void NameIndex::remove(Object* o) {
       marked_.pop_back();
     }
   }
-  auto it = byName_.find(o->*key_);
-  if (it == byName_.end()) return;
-  Named& n = it->second;
+  Named* n = o->*entry_;
+  if (!n) return;
+  o->*entry_ = nullptr;
   uint32_t slot = o->*slot_;
-  if (slot >= n.size() || n[slot] != o) return;
-  if (n.more_.empty()) {
-    byName_.erase(it);
+  if (slot >= n->size() || (*n)[slot] != o) return;
+  if (n->more_.empty()) {
+    n->first_ = nullptr;
+    keepEmpty();
     return;
   }
-  Object* last = n.more_.back();
-  n.more_.pop_back();
+  Object* last = n->more_.back();
+  n->more_.pop_back();
   if (last == o) return;
-  (slot == 0 ? n.first_ : n.more_[slot - 1]) = last;
+  (slot == 0 ? n->first_ : n->more_[slot - 1]) = last;
   last->*slot_ = slot;
+}
+
+// Empty entries are dropped once they are most of the index, so that names
+// that never come back cost no more than the removals that emptied them.
+void NameIndex::keepEmpty() {
+  constexpr size_t kFewEmpty = 256;
+  if (++empty_ <= kFewEmpty || empty_ * 2 <= byName_.size()) return;
+  std::erase_if(byName_, [](const Entry& e) { return !e.second.first_; });
+  empty_ = 0;
 }
 
 void NameIndex::rename(Object* o, std::string key) {
@@ -56,7 +68,7 @@ void NameIndex::rename(Object* o, std::string key) {
 
 const NameIndex::Named* NameIndex::named(std::string_view name) const {
   auto it = byName_.find(name);
-  return it == byName_.end() ? nullptr : &it->second;
+  return it == byName_.end() || !it->second.first_ ? nullptr : &it->second;
 }
 
 namespace {

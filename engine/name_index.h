@@ -17,27 +17,32 @@ namespace eng {
 class Object;
 class Scene;
 
+// The objects of one name: most names have one, kept without a list. Each
+// object keeps the entry of its name, so that leaving the index finds it
+// without hashing the name again; an entry left empty is kept for the next
+// object of that name (a weapon's parts come back with each show).
+class NamedObjects {
+ public:
+  size_t size() const { return first_ ? 1 + more_.size() : 0; }
+  Object* operator[](size_t i) const { return i == 0 ? first_ : more_[i - 1]; }
+
+ private:
+  friend class NameIndex;
+  Object* first_ = nullptr;
+  std::vector<Object*> more_;
+};
+
 class NameIndex {
  public:
+  using Named = NamedObjects;
   // The key of each object and its place among the objects of that key.
   using Key = std::string Object::*;
   using Slot = uint32_t Object::*;
-  NameIndex(Key key, Slot slot) : key_(key), slot_(slot) {}
+  using EntryOf = Named* Object::*;
+  NameIndex(Key key, Slot slot, EntryOf entry) : key_(key), slot_(slot), entry_(entry) {}
   // Also keeps apart the objects whose key holds `mark`.
-  NameIndex(Key key, Slot slot, std::string_view mark, Slot markSlot)
-      : key_(key), slot_(slot), mark_(mark), markSlot_(markSlot) {}
-
-  // The objects of one name: most names have one, kept without a list.
-  class Named {
-   public:
-    size_t size() const { return 1 + more_.size(); }
-    Object* operator[](size_t i) const { return i == 0 ? first_ : more_[i - 1]; }
-
-   private:
-    friend class NameIndex;
-    Object* first_ = nullptr;
-    std::vector<Object*> more_;
-  };
+  NameIndex(Key key, Slot slot, EntryOf entry, std::string_view mark, Slot markSlot)
+      : key_(key), slot_(slot), entry_(entry), mark_(mark), markSlot_(markSlot) {}
 
   void add(Object* o);
   void remove(Object* o);
@@ -52,8 +57,10 @@ class NameIndex {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
+  void keepEmpty();
   Key key_;
   Slot slot_;
+  EntryOf entry_;
   std::string_view mark_;
   Slot markSlot_ = nullptr;
   // Objects come and go by the dozen with each weapon shown: the map's
@@ -61,6 +68,7 @@ class NameIndex {
   using Entry = std::pair<const std::string, Named>;
   std::unordered_map<std::string, Named, Hash, std::equal_to<>, spare::Allocator<Entry>> byName_;
   std::vector<Object*> marked_;
+  size_t empty_ = 0;  // entries kept with no object
 };
 
 // Whether `a` comes before `b` in the order of finding: the active scene

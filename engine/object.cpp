@@ -279,11 +279,12 @@ void Object::translate(const glm::vec3& d, bool world) {
 
 // ---- components ----
 
-void Object::attach(std::unique_ptr<Component> c, uint8_t steps, uint8_t kinds) {
+void Object::attach(std::unique_ptr<Component> c, uint8_t steps, uint8_t kinds, uint8_t hooks) {
   Component* raw = c.get();
   raw->object_ = this;
   raw->steps_ = steps;
   raw->kinds_ = kinds;
+  raw->hooks_ = hooks;
   if (components_.empty()) components_.reserve(kFirstRoom);
   components_.push_back(std::move(c));
   if (raw->uiRole() != Component::UiRole::None) Component::noteUiChange();

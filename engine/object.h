@@ -15,10 +15,12 @@
 #include "engine/component_cast.h"
 #include "engine/ref.h"
 #include "engine/short_lists.h"
+#include "engine/spare_blocks.h"
 
 namespace eng {
 
 class Scene;
+class NamedObjects;
 
 // Rotations from Euler angles in degrees, applied about z, then x, then y.
 glm::quat quatFromEuler(const glm::vec3& degrees);
@@ -92,7 +94,7 @@ class Object : public Trackable {
   T* AddComponent(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
-    attach(std::move(c), detail::stepMask<T>(), detail::kindMask<T>());
+    attach(std::move(c), detail::stepMask<T>(), detail::kindMask<T>(), detail::Hooks::mask<T>());
     return raw;
   }
   template <class T>
@@ -154,7 +156,7 @@ class Object : public Trackable {
 
  private:
   Object() = default;
-  void attach(std::unique_ptr<Component> c, uint8_t steps, uint8_t kinds);
+  void attach(std::unique_ptr<Component> c, uint8_t steps, uint8_t kinds, uint8_t hooks);
   [[noreturn]] void throwMissing(const char* type) const;
   void markDirty();
   void markWorldStale();
@@ -166,18 +168,22 @@ class Object : public Trackable {
   bool activeInHierarchy_ = false;
   bool destroyMarked_ = false;
   bool underConstruction_ = false;
-  bool removed_ = false;   // its disable and destroy steps ran; freed at the end of the removal
-  bool detach_ = false;    // a root of a removal, taken out of its parent's or scene's list
-  uint32_t nameSlot_ = 0;  // its place among the objects of its name
-  uint32_t tagSlot_ = 0;   // and of its tag, when it has one
-  uint32_t copySlot_ = 0;  // and of the copies, when its name says it is one
+  bool removed_ = false;               // its disable and destroy steps ran; freed at the end of the removal
+  bool gone_ = false;                  // its handles read empty: the walks pass it by
+  bool detach_ = false;                // a root of a removal, taken out of its parent's or scene's list
+  uint32_t nameSlot_ = 0;              // its place among the objects of its name
+  uint32_t tagSlot_ = 0;               // and of its tag, when it has one
+  uint32_t copySlot_ = 0;              // and of the copies, when its name says it is one
+  NamedObjects* nameEntry_ = nullptr;  // the index's entry of its name
+  NamedObjects* tagEntry_ = nullptr;   // and of its tag
   Scene* scene_ = nullptr;
   Object* parent_ = nullptr;
   // Most objects have a few components and children: their lists are
   // made with room for this many, not grown one by one.
   static constexpr size_t kFirstRoom = 4;
   std::vector<Object*> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  // Made and freed with each object: its memory is kept for the next (spare_blocks.h).
+  std::vector<std::unique_ptr<Component>, spare::Allocator<std::unique_ptr<Component>>> components_;
 
   glm::vec3 localPos_{0.f};
   glm::quat localRot_{1.f, 0.f, 0.f, 0.f};

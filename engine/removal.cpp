@@ -64,7 +64,7 @@ void Engine::removeMarked() {
     if (o->destroyMarked_) continue;  // goes with its object below
     disableComponent(c);
     c->StopAllRoutines();
-    if (c->awoken_) guarded("OnDestroy", c, [&] { c->OnDestroy(); });
+    if (c->awoken_ && (c->hooks_ & kHookOnDestroy)) guarded("OnDestroy", c, [&] { c->OnDestroy(); });
     unlist(c);
     auto& comps = o->components_;
     comps.erase(std::find_if(comps.begin(), comps.end(), [&](auto& u) { return u.get() == c; }));
@@ -85,8 +85,8 @@ void Engine::removeMarked() {
 
 // The steps of one tree, as its removal always ran them: everything in it
 // inactive and disabled, then routines stopped and destroy steps, then the
-// modules told and the frame's lists cleared of it; then its handles read
-// empty. Parts of it removed earlier in the same removal are passed over.
+// frame's lists cleared of it; then its handles read empty. Parts of it
+// removed earlier in the same removal are passed over.
 void Engine::removeSteps(Object* root, std::vector<Object*>& all, std::vector<Object*>& stack) {
   all.clear();
   stack.assign(1, root);
@@ -107,23 +107,22 @@ void Engine::removeSteps(Object* root, std::vector<Object*>& all, std::vector<Ob
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
       c->StopAllRoutines();
-      if (c->awoken_) guarded("OnDestroy", c, [&] { c->OnDestroy(); });
+      if (c->awoken_ && (c->hooks_ & kHookOnDestroy)) guarded("OnDestroy", c, [&] { c->OnDestroy(); });
     }
   for (Object* o : all) {
-    for (size_t mi = 0; mi < modules_.size(); ++mi)
-      guarded("object removed", nullptr, [&] { modules_[mi]->objectRemoved(*o); });
     for (auto& u : o->components_) {
       unlist(u.get());
       u->releaseAnchor();
     }
     o->releaseAnchor();
+    o->gone_ = true;
   }
 }
 
 void Engine::removeTrees(const std::vector<Object*>& roots) {
   // Nothing is freed before the end, so the pointers stay good; a root
   // already gone through (inside an earlier root, or twice) is passed over.
-  std::vector<Object*> taken, all, stack;
+  std::vector<Object*> taken = takeList(), all = takeList(), stack = takeList();
   for (Object* root : roots) {
     if (root->removed_) continue;
     removeSteps(root, all, stack);
@@ -141,8 +140,39 @@ void Engine::removeTrees(const std::vector<Object*>& roots) {
                 list->end());
   for (Object* root : taken) {
     root->parent_ = nullptr;
-    delete root;
+    if (walks_ == 0) {
+      delete root;
+      continue;
+    }
+    // An activation walk still holds pointers to it: it is freed when the
+    // walk ends, the finders forget it now.
+    stack.assign(1, root);
+    while (!stack.empty()) {
+      Object* o = stack.back();
+      stack.pop_back();
+      names_.remove(o);
+      if (o->tag_ != Object::kUntagged) tags_.remove(o);
+      stack.insert(stack.end(), o->children_.begin(), o->children_.end());
+    }
+    unfreed_.push_back(root);
   }
+  giveList(std::move(taken));
+  giveList(std::move(all));
+  giveList(std::move(stack));
+}
+
+// A removal's steps may start another removal: each takes its own lists,
+// kept with their room for the next one.
+std::vector<Object*> Engine::takeList() {
+  if (spareLists_.empty()) return {};
+  std::vector<Object*> list = std::move(spareLists_.back());
+  spareLists_.pop_back();
+  return list;
+}
+
+void Engine::giveList(std::vector<Object*>&& list) {
+  list.clear();
+  spareLists_.push_back(std::move(list));
 }
 
 }  // namespace eng

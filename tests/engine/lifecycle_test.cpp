@@ -215,4 +215,48 @@ TEST(Lifecycle, EachStepRunsInWakeOrderWhileStepsAddAndDestroyComponents) {
                                               "b:late", "a+:late"}));
 }
 
+// Components whose classes override no step, or only some of them, or
+// inherit them: the engine calls only the steps a class has, and those in
+// the same order as ever.
+class Quiet : public Component {
+  ENG_COMPONENT(Quiet)
+};
+
+class OffOnly : public Component {
+  ENG_COMPONENT(OffOnly)
+  void OnDisable() override { testlog::journal().push_back("off"); }
+};
+
+class Heir : public Probe {
+  ENG_COMPONENT(Heir)
+ public:
+  Heir() : Probe("heir") {}
+};
+
+TEST(Lifecycle, OnlyTheStepsAClassHasAreCalledInTheirOrder) {
+  TestDriver d([](Engine& e) {
+    e.registerScene(0, "s", [] {
+      Object* root = CreateObject("root");
+      root->AddComponent<Quiet>();
+      root->AddComponent<Probe>("p");
+      root->AddComponent<OffOnly>();
+      Object* child = CreateObject("child", root);
+      child->AddComponent<Heir>();
+      child->AddComponent<Quiet>();
+    });
+  });
+  d.load(0);
+  EXPECT_EQ(take(), (std::vector<std::string>{"p:awake", "p:enable", "heir:awake", "heir:enable"}));
+  Object* root = d.find("root");
+  root->SetActive(false);
+  EXPECT_EQ(take(), (std::vector<std::string>{"p:disable", "off", "heir:disable"}));
+  root->SetActive(true);
+  root->AddComponent<OffOnly>();
+  EXPECT_EQ(take(), (std::vector<std::string>{"p:enable", "heir:enable"}));
+  Destroy(root);
+  d.frame();
+  EXPECT_EQ(take(), (std::vector<std::string>{"p:disable", "off", "off", "heir:disable", "p:destroy",
+                                              "heir:destroy"}));
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/testing/driver.h"
 
 using namespace eng;
@@ -134,6 +136,56 @@ TEST_F(Finding, CopiesAreTheActiveObjectsNamedAsCopiesInSceneOrder) {
   EXPECT_EQ(copies(), "");
   rack("first rack").SetActive(true);
   EXPECT_EQ(copies(), "pin(Clone) in first rack, ");
+}
+
+// Names that leave the index and come back, by removal and by renaming, and
+// many names that never come back: each finder still sees exactly the
+// objects a walk of the scene sees.
+TEST_F(Finding, NamesThatComeAndGoAreFoundAsAWalkFindsThem) {
+  auto walked = [](std::string_view name) {
+    std::vector<Object*> out;
+    E().forEachObject([&](Object& o) {
+      if (o.name() == name) out.push_back(&o);
+    });
+    return out;
+  };
+  auto sameAsWalk = [&](std::string_view name) {
+    std::vector<Object*> indexed = E().objectsNamed(name), walk = walked(name);
+    std::sort(indexed.begin(), indexed.end());
+    std::sort(walk.begin(), walk.end());
+    return indexed == walk;
+  };
+  d.engine().registerTemplate("Parts/rack", [] {
+    Object* r = CreateObject("loose rack");
+    for (int i = 0; i < 3; ++i) CreateObject("shim", r);
+    CreateObject("bolt", r);
+    return r;
+  });
+  for (int round = 0; round < 3; ++round) {
+    Object* copy = Instantiate("Parts/rack");
+    std::vector<Object*> once;
+    for (int i = 0; i < 400; ++i) once.push_back(CreateObject("once " + std::to_string(round * 400 + i)));
+    once[7]->setName("shim");
+    EXPECT_EQ(E().objectsNamed("shim").size(), 4u);
+    EXPECT_EQ(found(), "first");
+    for (Object* o : once) Destroy(o);
+    Destroy(copy);
+    d.frame();
+    for (std::string_view name : {"shim", "bolt", "once 5", "rack(Clone)", "spacer"})
+      EXPECT_TRUE(sameAsWalk(name)) << name << " in round " << round;
+    EXPECT_EQ(Find("shim"), nullptr);
+    EXPECT_EQ(Find("once 5"), nullptr);
+    EXPECT_EQ(found(), "first");
+    boltOf("first rack").setName("pin");
+    EXPECT_EQ(found(), "second");
+    EXPECT_EQ(found("pin"), "first");
+    boltOf("second rack").setName("pin");
+    EXPECT_EQ(Find("bolt"), nullptr);
+    EXPECT_EQ(E().objectsNamed("pin").size(), 2u);
+    for (Object* r : racks)
+      (r->findChild("pin") ? r->findChild("pin") : r->findChild("holder")->findChild("pin"))->setName("bolt");
+    EXPECT_EQ(found(), "first");
+  }
 }
 
 }  // namespace

@@ -131,4 +131,37 @@ TEST(Removal, UnloadingASceneRemovesEveryObjectLastMadeFirstAndEndsItsRoutinesAn
   EXPECT_TRUE(d.engine().activeScene()->roots().empty());
 }
 
+// A step of an activation that unloads the scene: the objects the walk had
+// still to reach are gone and passed by, the new scene's are found.
+class LoadsOnEnable : public Component {
+  ENG_COMPONENT(LoadsOnEnable)
+  void OnEnable() override { E().loadSceneNow(1); }
+};
+
+TEST(Removal, ASceneUnloadedByAnActivationStepEndsThatActivationWithoutItsObjects) {
+  TestDriver d([](Engine& e) {
+    e.registerScene(0, "first", [] {
+      Object* top = CreateObject("top");
+      top->SetActive(false);
+      top->AddComponent<Probe>("top");
+      top->AddComponent<LoadsOnEnable>();
+      top->AddComponent<Probe>("after");
+      CreateObject("under", top)->AddComponent<Probe>("under");
+    });
+    e.registerScene(1, "second", [] { CreateObject("next")->AddComponent<Probe>("next"); });
+  });
+  d.load(0);
+  take();
+  Ref<Object> under = E().objectsNamed("under").front();
+  E().objectsNamed("top").front()->SetActive(true);
+  EXPECT_EQ(take(), (std::vector<std::string>{"top:awake", "top:enable", "top:disable", "top:destroy",
+                                              "next:awake", "next:enable"}));
+  EXPECT_TRUE(under.empty());
+  EXPECT_TRUE(E().objectsNamed("under").empty());
+  EXPECT_TRUE(E().objectsNamed("top").empty());
+  EXPECT_NE(Find("next"), nullptr);
+  d.frame();
+  EXPECT_EQ(take(), (std::vector<std::string>{"next:start"}));
+}
+
 }  // namespace

@@ -175,15 +175,18 @@ class Component : public Trackable {
 };
 
 namespace detail {
+// True where a class declares its own Own rather than inheriting Base (both
+// the same member named through the class and through its base).
+template <auto Own, auto Base>
+inline constexpr bool overrides = !std::is_same_v<decltype(Own), decltype(Base)>;
+
 template <class T>
 constexpr uint8_t stepMask() {
   uint8_t m = 0;
-  if constexpr (!std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>) m |= kStepUpdate;
-  if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>)
-    m |= kStepLateUpdate;
-  if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>)
-    m |= kStepFixedUpdate;
-  if constexpr (!std::is_same_v<decltype(&T::OnGUI), decltype(&Component::OnGUI)>) m |= kStepGUI;
+  if constexpr (overrides<&T::Update, &Component::Update>) m |= kStepUpdate;
+  if constexpr (overrides<&T::LateUpdate, &Component::LateUpdate>) m |= kStepLateUpdate;
+  if constexpr (overrides<&T::FixedUpdate, &Component::FixedUpdate>) m |= kStepFixedUpdate;
+  if constexpr (overrides<&T::OnGUI, &Component::OnGUI>) m |= kStepGUI;
   return m;
 }
 
@@ -193,12 +196,10 @@ struct Hooks {
   template <class T>
   static constexpr uint8_t mask() {
     uint8_t m = 0;
-    if constexpr (!std::is_same_v<decltype(&T::Awake), decltype(&Component::Awake)>) m |= kHookAwake;
-    if constexpr (!std::is_same_v<decltype(&T::OnEnable), decltype(&Component::OnEnable)>) m |= kHookOnEnable;
-    if constexpr (!std::is_same_v<decltype(&T::OnDisable), decltype(&Component::OnDisable)>)
-      m |= kHookOnDisable;
-    if constexpr (!std::is_same_v<decltype(&T::OnDestroy), decltype(&Component::OnDestroy)>)
-      m |= kHookOnDestroy;
+    if constexpr (overrides<&T::Awake, &Component::Awake>) m |= kHookAwake;
+    if constexpr (overrides<&T::OnEnable, &Component::OnEnable>) m |= kHookOnEnable;
+    if constexpr (overrides<&T::OnDisable, &Component::OnDisable>) m |= kHookOnDisable;
+    if constexpr (overrides<&T::OnDestroy, &Component::OnDestroy>) m |= kHookOnDestroy;
     return m;
   }
 };

@@ -288,17 +288,14 @@ class Engine {
   enum Hook { kFrameBegin, kPhysicsStep, kPointerPhase, kAfterLateUpdate, kDraw, kFrameEnd, kHooks };
   template <class M>
   void listHooks(Module* m) {
-    if constexpr (!std::is_same_v<decltype(&M::frameBegin), decltype(&Module::frameBegin)>)
-      hooked_[kFrameBegin].push_back(m);
-    if constexpr (!std::is_same_v<decltype(&M::physicsStep), decltype(&Module::physicsStep)>)
-      hooked_[kPhysicsStep].push_back(m);
-    if constexpr (!std::is_same_v<decltype(&M::pointerPhase), decltype(&Module::pointerPhase)>)
-      hooked_[kPointerPhase].push_back(m);
-    if constexpr (!std::is_same_v<decltype(&M::afterLateUpdate), decltype(&Module::afterLateUpdate)>)
+    using detail::overrides;
+    if constexpr (overrides<&M::frameBegin, &Module::frameBegin>) hooked_[kFrameBegin].push_back(m);
+    if constexpr (overrides<&M::physicsStep, &Module::physicsStep>) hooked_[kPhysicsStep].push_back(m);
+    if constexpr (overrides<&M::pointerPhase, &Module::pointerPhase>) hooked_[kPointerPhase].push_back(m);
+    if constexpr (overrides<&M::afterLateUpdate, &Module::afterLateUpdate>)
       hooked_[kAfterLateUpdate].push_back(m);
-    if constexpr (!std::is_same_v<decltype(&M::draw), decltype(&Module::draw)>) hooked_[kDraw].push_back(m);
-    if constexpr (!std::is_same_v<decltype(&M::frameEnd), decltype(&Module::frameEnd)>)
-      hooked_[kFrameEnd].push_back(m);
+    if constexpr (overrides<&M::draw, &Module::draw>) hooked_[kDraw].push_back(m);
+    if constexpr (overrides<&M::frameEnd, &Module::frameEnd>) hooked_[kFrameEnd].push_back(m);
   }
   void runUpdates(uint8_t step);
   void placeSteps();

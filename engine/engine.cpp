@@ -249,7 +249,7 @@ Object* Engine::createObject(std::string name, Object* parent) {
   names_.add(o);
   if (parent) {
     o->parent_ = parent;
-    if (parent->children_.empty()) parent->children_.reserve(Object::kFirstRoom);
+    if (parent->children_.capacity() == 0) giveChildRoom(parent);
     parent->children_.push_back(o);
   } else {
     o->scene_ = building_ ? building_ : active_.get();
@@ -268,20 +268,26 @@ std::vector<Object*> Engine::endConstruction() {
   if (--construction_ > 0) return {};
   std::vector<Object*> made;
   made.swap(constructed_);
-  std::vector<Ref<Object>> refs(made.begin(), made.end());
-  std::function<void(Object*)> clear = [&](Object* o) {
+  // An activation's steps may remove what the build made: handles tell.
+  ShortList<Ref<Object>, 4> refs;
+  for (Object* o : made) refs.push_back(o);
+  std::vector<Object*> stack = takeList();  // clearing the flags runs no step
+  stack.assign(made.begin(), made.end());
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
     o->underConstruction_ = false;
-    for (Object* c : o->children_) clear(c);
-  };
-  for (Object* o : made) clear(o);
-  for (auto& r : refs) {
-    Object* o = r.get();
+    stack.insert(stack.end(), o->children_.begin(), o->children_.end());
+  }
+  giveList(std::move(stack));
+  for (size_t i = 0; i < refs.size(); ++i) {
+    Object* o = refs[i].get();
     if (!o || o->destroyMarked_ || o->activeInHierarchy_) continue;
     if (o->activeSelf_ && (!o->parent_ || o->parent_->activeInHierarchy_)) activateTree(o);
   }
   made.clear();
-  for (auto& r : refs)
-    if (Object* o = r.get()) made.push_back(o);
+  for (size_t i = 0; i < refs.size(); ++i)
+    if (Object* o = refs[i].get()) made.push_back(o);
   return made;
 }
 
@@ -631,8 +637,8 @@ Object* Engine::instantiateImpl(const std::string& path, const glm::vec3* pos, c
   Scene* savedBuilding = building_;
   building_ = nullptr;  // copies go to the active scene
   bool outermost = construction_ == 0;
-  std::string outerBuild = opChecks_->build();
-  if (outermost) opChecks_->setBuild("template '" + path + "'");
+  std::string outerBuild;
+  if (outermost) outerBuild = opChecks_->exchangeBuild("template '" + path + "'");
   beginConstruction();
   Object* root = nullptr;
   try {
@@ -648,8 +654,10 @@ Object* Engine::instantiateImpl(const std::string& path, const glm::vec3* pos, c
     if (rot) root->setRotation(*rot);
   }
   std::vector<Object*> made = endConstruction();
-  if (outermost) opChecks_->checkBuilt(made);
-  opChecks_->setBuild(outerBuild);
+  if (outermost) {
+    opChecks_->checkBuilt(made);
+    opChecks_->exchangeBuild(std::move(outerBuild));
+  }
   building_ = savedBuilding;
   return root;
 }

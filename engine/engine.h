@@ -281,6 +281,8 @@ class Engine {
   template <class Visit>
   void walkActiveScenes(Visit& visit) const;
   void endWalk();
+  void giveChildRoom(Object* parent);
+  void keepChildList(std::vector<Object*>&& list);
   void runStarts();
   [[noreturn]] static void noEngine();
   // The modules with a frame step of their own, for each step, in the order
@@ -359,6 +361,8 @@ class Engine {
   int walks_ = 0;                                 // activation walks under way
   std::vector<Object*> unfreed_;                  // removed during a walk, freed at its end
   std::vector<std::vector<Object*>> spareLists_;  // the removals' lists, for the next
+  // Freed objects' child lists, emptied with their room, for the next parents.
+  std::vector<std::vector<Object*>> spareChildLists_;
   std::vector<Ref<Component>> componentDestroyQueue_;
   size_t deadInUpdateList_ = 0;
   // Where in updateList_ the components of each step are, by the step's

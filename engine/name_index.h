@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -53,9 +54,36 @@ class NameIndex {
   const std::vector<Object*>& marked() const { return marked_; }
 
  private:
+  // Names are short: eight bytes a step and one multiply each cost a third
+  // of the library's hash for them. Not noexcept, so that the map keeps
+  // each entry's hash instead of hashing again as it walks a bucket.
   struct Hash {
     using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    size_t operator()(std::string_view s) const {
+      constexpr uint64_t kMix = 0xff51afd7ed558ccdull;
+      uint64_t h = 0x9e3779b97f4a7c15ull ^ s.size();
+      const char* p = s.data();
+      size_t n = s.size();
+      for (; n >= 8; p += 8, n -= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * kMix;
+        h ^= h >> 32;
+      }
+      // The last few bytes as two reads that may overlap.
+      uint64_t w = 0;
+      if (n >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        w = a | uint64_t{b} << 32;
+      } else if (n > 0) {
+        auto at = [&](size_t i) { return uint64_t{static_cast<unsigned char>(p[i])}; };
+        w = at(0) | at(n / 2) << 8 | at(n - 1) << 16;
+      }
+      h = (h ^ w) * kMix;
+      return static_cast<size_t>(h ^ (h >> 29));
+    }
   };
   void keepEmpty();
   Key key_;

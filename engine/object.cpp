@@ -44,6 +44,7 @@ Object::~Object() {
   if (Engine::exists()) {
     E().names_.remove(this);
     if (tag_ != kUntagged) E().tags_.remove(this);
+    if (children_.capacity()) E().keepChildList(std::move(children_));
   }
 }
 

@@ -46,6 +46,13 @@ bool OpChecks::anyLive(const OpUses* uses) {
   return !it->second.empty();
 }
 
+size_t OpChecks::print(std::string_view name) {
+  if (name.empty()) return 0;
+  return (name.size() * 131 + static_cast<unsigned char>(name.front()) * 31 +
+          static_cast<unsigned char>(name.back())) %
+         1024;
+}
+
 bool OpChecks::once(std::string key) { return reported_.insert(std::move(key)).second; }
 
 void OpChecks::checkBinding(const Component& target, OpId op) {
@@ -87,7 +94,10 @@ void OpChecks::checkSender(const Component& c) {
       if (!c.ops().find(d.id) && once(std::string("delayed\n") + c.typeName() + "\n" + opName(d.id)))
         Log::error(std::string(c.typeName()) + " schedules " + opName(d.id) +
                    ", which is not one of its operations" + where());
-    for (const MessageUse& m : uses.messages) to_[m.object].push_back({c.typeName(), &uses, m.op});
+    for (const MessageUse& m : uses.messages) {
+      to_[m.object].push_back({c.typeName(), &uses, m.op});
+      receiverPrints_.set(print(m.object));
+    }
   }
   for (const MessageUse& m : uses.messages) checkSent(c.typeName(), m.object, m.op);
 }
@@ -100,14 +110,17 @@ void OpChecks::checkReceiver(const Object& o) {
 }
 
 void OpChecks::checkBuilt(const std::vector<Object*>& roots) {
-  std::vector<const Object*> stack(roots.begin(), roots.end());
+  // Taken, not borrowed: a log line's listener may build a copy meanwhile.
+  std::vector<const Object*> stack = std::move(walk_);
+  stack.assign(roots.begin(), roots.end());
   while (!stack.empty()) {
     const Object* o = stack.back();
     stack.pop_back();
     for (size_t i = 0; i < o->componentCount(); ++i) checkSender(*o->componentAt(i));
-    if (!to_.empty()) checkReceiver(*o);
+    if (!to_.empty() && mayReceive(o->name())) checkReceiver(*o);
     for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
   }
+  walk_ = std::move(stack);
 }
 
 }  // namespace eng

@@ -18,10 +18,12 @@
 // later build or copy is not logged again.
 #pragma once
 
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/ops.h"
@@ -40,6 +42,7 @@ class OpChecks {
   // What is being built, for the error lines ("scene 'main'"); empty at run time.
   void setBuild(std::string what) { build_ = std::move(what); }
   const std::string& build() const { return build_; }
+  std::string exchangeBuild(std::string what) { return std::exchange(build_, std::move(what)); }
 
   void checkBinding(const Component& target, OpId op);
   // The roots made by the build that just ended, its objects active.
@@ -58,6 +61,10 @@ class OpChecks {
   void checkReceiver(const Object& o);
   void checkSent(std::string_view sender, std::string_view object, OpId op);
   bool anyLive(const OpUses* uses);
+  // A cheap print of a name: objects whose print no receiver has skip the
+  // look-up of their name (most objects of a weapon receive nothing).
+  static size_t print(std::string_view name);
+  bool mayReceive(std::string_view name) const { return receiverPrints_.test(print(name)); }
   bool once(std::string key);
   std::string where() const;
 
@@ -65,10 +72,12 @@ class OpChecks {
   std::string build_;
   std::unordered_set<const OpUses*> seen_;                 // classes whose declarations are known
   std::unordered_map<std::string, std::vector<Sent>> to_;  // receiving object's name -> what is sent
+  std::bitset<1024> receiverPrints_;                       // the prints of the names in to_
   // The components of each declaring class met in builds; a class whose
   // components are all gone (a weapon put away) sends nothing any more.
   std::unordered_map<const OpUses*, std::vector<Ref<const Component>>> senders_;
   std::unordered_set<std::string> reported_;
+  std::vector<const Object*> walk_;  // the objects left to check, kept with its room for the next build
 };
 
 }  // namespace eng

@@ -175,4 +175,24 @@ void Engine::giveList(std::vector<Object*>&& list) {
   spareLists_.push_back(std::move(list));
 }
 
+// A weapon shown makes a few dozen parents and frees them when it goes:
+// their child lists pass from the freed to the new ones instead of the heap.
+void Engine::giveChildRoom(Object* parent) {
+  if (spareChildLists_.empty()) {
+    parent->children_.reserve(Object::kFirstRoom);
+    return;
+  }
+  parent->children_.swap(spareChildLists_.back());
+  spareChildLists_.pop_back();
+}
+
+void Engine::keepChildList(std::vector<Object*>&& list) {
+  constexpr size_t kMostKept = 4096, kLargestKept = 64;
+  if (!ENG_SPARE_BLOCKS || list.capacity() == 0 || list.capacity() > kLargestKept ||
+      spareChildLists_.size() >= kMostKept)
+    return;
+  list.clear();
+  spareChildLists_.push_back(std::move(list));
+}
+
 }  // namespace eng

@@ -18,18 +18,49 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<fs::path> refuse(std::string_view name, const char* why) {
+std::optional<std::string> refuse(std::string_view name, const char* why) {
   std::string shown;
   for (char c : name) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
   Log::error("Files: refused name '" + shown + "': " + why);
   return std::nullopt;
 }
 
+// A name of plain parts: no empty, "." or ".." part, no trailing "/".
+bool plainParts(std::string_view name) {
+  if (name.empty()) return false;
+  size_t start = 0;
+  for (;;) {
+    size_t end = name.find('/', start);
+    std::string_view part = name.substr(start, end == std::string_view::npos ? end : end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (end == std::string_view::npos) return true;
+    start = end + 1;
+  }
+}
+
+// The data folder in its lexically normal form, worked out again only when
+// the folder changes.
+const std::string& normalDataDir() {
+  static std::string dir, normal;
+  if (normal.empty() || dir != E().dataDir()) {
+    dir = E().dataDir();
+    normal = fs::path(dir).lexically_normal().string();
+  }
+  return normal;
+}
+
 // Lexically inside the data folder: the name is a relative path without
 // ".." parts, so nothing but links placed inside the folder leads out.
-std::optional<fs::path> inside(std::string_view name, bool fileNeeded) {
+std::optional<std::string> inside(std::string_view name, bool fileNeeded) {
   if (name.find('\0') != std::string_view::npos) return refuse(name, "contains a NUL byte");
   if (!name.empty() && name.front() == '/') return refuse(name, "absolute path");
+  // Plain parts under a folder need no normalising: the folder's normal form
+  // and the name joined give what the whole path's normal form would.
+  if (plainParts(name)) {
+    const std::string& dir = normalDataDir();
+    if (!dir.empty() && dir != ".")
+      return dir.back() == '/' ? dir + std::string(name) : dir + "/" + std::string(name);
+  }
   fs::path rel(name);
   for (const fs::path& part : rel) {
     if (part == "..") return refuse(name, "leaves the data folder");
@@ -38,7 +69,7 @@ std::optional<fs::path> inside(std::string_view name, bool fileNeeded) {
   if (fileNeeded && (name.empty() || full.filename().empty() || full.filename() == ".")) {
     return refuse(name, "names no file");
   }
-  return full.lexically_normal();
+  return full.lexically_normal().string();
 }
 
 bool writeAll(int fd, std::span<const uint8_t> bytes) {
@@ -56,7 +87,7 @@ bool writeAll(int fd, std::span<const uint8_t> bytes) {
 
 std::optional<std::string> resolve(std::string_view name) {
   auto p = inside(name, false);
-  return p ? std::optional<std::string>(p->string()) : std::nullopt;
+  return p;
 }
 
 bool makeFolder(std::string_view name) {
@@ -65,8 +96,7 @@ bool makeFolder(std::string_view name) {
   std::error_code ec;
   fs::create_directories(*p, ec);
   if (ec || !fs::is_directory(*p)) {
-    Log::error("Files: cannot make folder " + p->string() + ": " +
-               (ec ? ec.message() : "a file is in the way"));
+    Log::error("Files: cannot make folder " + *p + ": " + (ec ? ec.message() : "a file is in the way"));
     return false;
   }
   return true;
@@ -74,21 +104,21 @@ bool makeFolder(std::string_view name) {
 
 bool exists(std::string_view name) {
   auto p = inside(name, false);
-  std::error_code ec;
-  return p && fs::exists(*p, ec);
+  struct stat st {};
+  return p && ::stat(p->c_str(), &st) == 0;
 }
 
 bool write(std::string_view name, std::span<const uint8_t> bytes) {
   auto p = inside(name, true);
   if (!p) return false;
   std::error_code ec;
-  fs::create_directories(p->parent_path(), ec);
+  fs::create_directories(fs::path(*p).parent_path(), ec);
   static std::atomic<unsigned> counter{0};
   fs::path tmp = *p;
   tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    Log::error("Files: cannot write " + p->string() + ": " + std::strerror(errno));
+    Log::error("Files: cannot write " + *p + ": " + std::strerror(errno));
     return false;
   }
   bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
@@ -103,7 +133,7 @@ bool write(std::string_view name, std::span<const uint8_t> bytes) {
     why = ec.message();
   }
   if (!ok) {
-    Log::error("Files: cannot write " + p->string() + ": " + why);
+    Log::error("Files: cannot write " + *p + ": " + why);
     fs::remove(tmp, ec);
   }
   return ok;
@@ -115,11 +145,11 @@ bool write(std::string_view name, std::string_view text) {
 
 std::optional<std::vector<uint8_t>> read(std::string_view name) {
   auto p = inside(name, true);
-  std::error_code ec;
-  if (!p || !fs::exists(*p, ec)) return std::nullopt;
+  struct stat st {};
+  if (!p || ::stat(p->c_str(), &st) != 0) return std::nullopt;
   std::string why;
-  auto bytes = readLocal(p->string(), kMaxReadBytes, why);
-  if (!bytes) Log::warning("Files: cannot read " + p->string() + ": " + why);
+  auto bytes = readLocal(*p, kMaxReadBytes, why);
+  if (!bytes) Log::warning("Files: cannot read " + *p + ": " + why);
   return bytes;
 }
 
@@ -171,7 +201,7 @@ bool remove(std::string_view name) {
   if (!p) return false;
   std::error_code ec;
   if (fs::is_directory(*p, ec)) {
-    Log::error("Files: " + p->string() + " is a folder, not a file");
+    Log::error("Files: " + *p + " is a folder, not a file");
     return false;
   }
   return fs::remove(*p, ec);

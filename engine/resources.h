@@ -2,10 +2,10 @@
 // else content registers. A missing path loads as nothing.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 
 namespace eng {
@@ -14,12 +14,14 @@ class Resources {
  public:
   template <class T>
   void add(const std::string& path, std::shared_ptr<T> value) {
-    items_[{std::type_index(typeid(T)), path}] = std::move(value);
+    items_[std::type_index(typeid(T))][path] = std::move(value);
   }
   template <class T>
   std::shared_ptr<T> load(const std::string& path) const {
-    auto it = items_.find({std::type_index(typeid(T)), path});
-    if (it == items_.end()) return nullptr;
+    auto ofType = items_.find(std::type_index(typeid(T)));
+    if (ofType == items_.end()) return nullptr;
+    auto it = ofType->second.find(path);
+    if (it == ofType->second.end()) return nullptr;
     return std::static_pointer_cast<T>(it->second);
   }
   void addText(const std::string& path, std::string text) {
@@ -28,7 +30,9 @@ class Resources {
   std::shared_ptr<std::string> loadText(const std::string& path) const { return load<std::string>(path); }
 
  private:
-  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> items_;
+  // Looked up by path on every show of a weapon or a menu: hashed, per type.
+  using ByPath = std::unordered_map<std::string, std::shared_ptr<void>>;
+  std::unordered_map<std::type_index, ByPath> items_;
 };
 
 }  // namespace eng

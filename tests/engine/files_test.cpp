@@ -63,6 +63,21 @@ TEST(Files, NamesThatLeaveTheDataFolderAreRefusedWithALoggedError) {
   EXPECT_EQ(Log::count(LogType::Error), 2u);
 }
 
+TEST(Files, ANameResolvesToTheNormalFormOfTheDataFolderJoinedWithIt) {
+  TestDriver d;
+  const std::string own = d.engine().dataDir();
+  for (std::string dir : {"/tmp/armsim-data", "/tmp/armsim-data/", "/tmp/./armsim-x/../armsim-data//",
+                          "relative/data", "./relative", ".", "/"}) {
+    d.engine().setDataDir(dir);
+    for (std::string name : {"UserIcon", "NativeAds/deep/a.png", "a/./b", "a//b", "a/b/", "./c", "x/."}) {
+      EXPECT_EQ(Files::resolve(name), (fs::path(dir) / name).lexically_normal().string())
+          << dir << " " << name;
+    }
+  }
+  d.engine().setDataDir(own);
+  EXPECT_EQ(d.errors(), 0u);
+}
+
 TEST(Files, AFailedWriteKeepsWhatWasThereAndLeavesNoTemporary) {
   TestDriver d;
   ASSERT_TRUE(Files::makeFolder("Com2.png"));  // a folder where the file should go

@@ -4,7 +4,8 @@
 
 namespace eng {
 
-Animation::Animation() : module_(&E().need<AnimationModule>()) { module_->add(this); }
+// Asleep in the module while no clip plays.
+Animation::Animation() : module_(&E().need<AnimationModule>()) { module_->add(this, false); }
 
 Animation::~Animation() { module_->remove(this); }
 
@@ -31,7 +32,7 @@ AnimationState* Animation::state(std::string_view name) {
 }
 
 void Animation::rewind(AnimationState& s) {
-  if (s.enabled_) --playing_;
+  if (s.enabled_ && --playing_ == 0) module_->sleep(this);
   s.enabled_ = false;
   s.cursor_.restartAt(0);
 }
@@ -47,7 +48,7 @@ AnimationState* Animation::start(std::string_view name, PlayKind kind) {
     if (other.get() != s && other->enabled_) rewind(*other);
   if (!s->enabled_) {
     s->enabled_ = true;
-    ++playing_;
+    if (playing_++ == 0) module_->wake(this);
     s->cursor_.restartAt(s->time());
   }
   ++generation_;

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/slot_list.h"
 
 namespace eng {
 
-// A component that the animation module steps each frame.
+// A component that the animation module steps each frame while it is
+// awake; one that sleeps has nothing to do in a frame.
 class ClipDriver {
  public:
   virtual ~ClipDriver() = default;
@@ -21,7 +21,8 @@ class ClipDriver {
 
  private:
   friend class AnimationModule;
-  size_t driverSlot_ = 0;           // its place in the module's list
+  uint64_t order_ = 0;  // when it joined: the drivers are stepped in this order
+  bool awake_ = false;
   Component* component_ = nullptr;  // driverComponent(), kept when it joins
 };
 
@@ -41,11 +42,14 @@ class AnimationModule : public Module {
   static constexpr size_t kRecordLimit = 10000;  // the oldest calls are dropped beyond this
 
   void afterLateUpdate() override;
-  void add(ClipDriver* d) {
+  void add(ClipDriver* d, bool awake = true) {
     d->component_ = &d->driverComponent();
-    drivers_.add(d);
+    d->order_ = joined_++;
+    if (awake) wake(d);
   }
-  void remove(ClipDriver* d);
+  void remove(ClipDriver* d) { sleep(d); }
+  void wake(ClipDriver* d);
+  void sleep(ClipDriver* d);
 
   void note(const Component& player, std::string name, PlayKind kind, double normalizedTime, float speed);
   const std::deque<AnimationPlay>& plays() const { return plays_; }
@@ -53,7 +57,18 @@ class AnimationModule : public Module {
   uint64_t noted() const { return noted_; }  // calls ever noted, dropped and cleared ones too
 
  private:
-  SlotList<ClipDriver, &ClipDriver::driverSlot_> drivers_;  // in the order they were made
+  static bool before(const ClipDriver* d, uint64_t order);
+  static void insert(std::vector<ClipDriver*>& list, ClipDriver* d);
+  static void erase(std::vector<ClipDriver*>& list, ClipDriver* d);
+  void sortOut();
+  std::vector<ClipDriver*> awake_;  // in the order they joined
+  // The awake ones but those on inactive objects when it was made: only
+  // SetActive, a re-parenting (both a UI change) or the end of a
+  // construction switch an object on.
+  std::vector<ClipDriver*> live_;
+  uint64_t liveAt_ = ~0ull;  // the UI changes then; ~0 while something was being built
+  uint64_t joined_ = 0;
+  uint64_t changes_ = 0;  // of live_: the frame's walk finds its place again after one
   std::deque<AnimationPlay> plays_;
   uint64_t noted_ = 0;
 };

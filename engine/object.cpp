@@ -126,6 +126,7 @@ void Object::setParent(Object* p, bool keepWorld) {
       localRot_ = wrot;
       localScale_ = wscale;
     }
+    axesStale_ = true;
   }
   markDirty();
 
@@ -192,7 +193,11 @@ void Object::markWorldStale() {
   // A stale node's descendants are all stale too.
   if (dirty_) return;
   dirty_ = true;
-  for (Object* c : children_) c->markWorldStale();
+  // Children stay stale until their matrix is read, which tells this one.
+  if (!freshChildren_) return;
+  freshChildren_ = false;
+  for (Object* c : children_)
+    if (!c->dirty_ || c->uiTested_) c->markWorldStale();
 }
 
 uint64_t Object::transformVersion() const {
@@ -207,22 +212,30 @@ void Object::setLocalPosition(const glm::vec3& p) {
 }
 void Object::setLocalRotation(const glm::quat& q) {
   localRot_ = glm::normalize(q);
+  axesStale_ = true;
   markDirty();
 }
 void Object::setLocalScale(const glm::vec3& s) {
   localScale_ = s;
+  axesStale_ = true;
   markDirty();
 }
 
 const glm::mat4& Object::localToWorld() const {
   if (dirty_) {
-    // Translation, rotation and scale written straight in, not multiplied.
-    glm::mat3 r = glm::mat3_cast(localRot_);
-    glm::vec3 x = r[0] * localScale_.x, y = r[1] * localScale_.y, z = r[2] * localScale_.z;
+    // Translation, rotation and scale written straight in, not multiplied;
+    // the scaled axes are kept until the rotation or the scale changes.
+    if (axesStale_) {
+      glm::mat3 r = glm::mat3_cast(localRot_);
+      axes_ = glm::mat3(r[0] * localScale_.x, r[1] * localScale_.y, r[2] * localScale_.z);
+      axesStale_ = false;
+    }
+    const glm::vec3 &x = axes_[0], &y = axes_[1], &z = axes_[2];
     if (parent_) {
       // The parent's matrix times this one, column by column, in the same
       // order of sums as a full product; this one's last row is 0, 0, 0, 1.
       const glm::mat4& p = parent_->localToWorld();
+      parent_->freshChildren_ = true;
       glm::vec4 none = p[3] * 0.f;
       world_[0] = p[0] * x.x + p[1] * x.y + p[2] * x.z + none;
       world_[1] = p[0] * y.x + p[1] * y.y + p[2] * y.z + none;

@@ -189,8 +189,11 @@ class Object : public Trackable {
   glm::quat localRot_{1.f, 0.f, 0.f, 0.f};
   glm::vec3 localScale_{1.f};
   mutable glm::mat4 world_{1.f};
+  mutable glm::mat3 axes_{1.f};  // the local rotation's axes times the local scale
+  mutable bool axesStale_ = true;
   mutable bool dirty_ = true;
-  mutable bool uiTested_ = false;  // the UI's hit test read its placement: a move is a UI change
+  mutable bool freshChildren_ = false;  // a child's matrix may be fresh: a stale-marking walks them
+  mutable bool uiTested_ = false;       // the UI's hit test read its placement: a move is a UI change
   uint64_t version_ = 0;
 };
 

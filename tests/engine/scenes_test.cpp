@@ -1,4 +1,11 @@
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/testing/driver.h"
 #include "probe.h"
@@ -116,6 +123,72 @@ TEST(Transforms, KeepWorldPlacementWhenReparented) {
   EXPECT_NEAR(e.x, 10, 1e-3);
   EXPECT_NEAR(e.y, 20, 1e-3);
   EXPECT_NEAR(e.z, 342.06, 1e-3);
+}
+
+// Moves, re-parentings and reads of world placements in a mixed order, on
+// a tree read only here and there: each read equals that of a twin tree
+// read whole after every step, and the placement composed afresh.
+TEST(Transforms, EveryMoveReachesTheDescendantsWhicheverWereReadSince) {
+  TestDriver d(content);
+  d.load(0);
+  auto grow = [](std::vector<Object*>& parts) {
+    parts.push_back(CreateObject("root"));
+    for (int parentOf : {0, 0, 1, 1, 3, 5, 2}) parts.push_back(CreateObject("part", parts[parentOf]));
+  };
+  std::vector<Object*> sparse, whole;
+  grow(sparse);
+  grow(whole);
+  std::function<glm::mat4(const Object*)> composed = [&](const Object* o) {
+    glm::mat4 above = o->parent() ? composed(o->parent()) : glm::mat4(1.f);
+    return glm::scale(glm::translate(above, o->localPosition()) * glm::mat4_cast(o->localRotation()),
+                      o->localScale());
+  };
+  auto near = [](const glm::mat4& a, const glm::mat4& b) {
+    float most = 1, gap = 0;
+    for (int c = 0; c < 4; ++c)
+      for (int r = 0; r < 4; ++r) {
+        most = std::max(most, std::abs(b[c][r]));
+        gap = std::max(gap, std::abs(a[c][r] - b[c][r]));
+      }
+    return gap <= 1e-4f * most;
+  };
+  uint32_t seed = 7;
+  auto next = [&](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  for (int step = 0; step < 400; ++step) {
+    size_t at = next(sparse.size()), to = next(sparse.size());
+    float f = static_cast<float>(next(1000)) / 100.f;
+    uint32_t kind = next(5);
+    for (auto* parts : {&sparse, &whole}) {
+      Object* o = (*parts)[at];
+      Object* other = (*parts)[to];
+      switch (kind) {
+        case 0:
+          o->setLocalPosition({f, -f, 1});
+          break;
+        case 1:
+          o->setLocalEulerAngles({f * 9, 30, f * 20});
+          break;
+        case 2:
+          o->setLocalScale({1, f + 0.5f, 2});
+          break;
+        case 3:
+          if (other != o && !other->isChildOf(o)) o->setParent(other, f > 5);
+          break;
+        default:
+          break;
+      }
+    }
+    for (Object* o : whole) o->localToWorld();
+    if (kind == 4) {
+      EXPECT_EQ(sparse[at]->localToWorld(), whole[at]->localToWorld()) << "step " << step;
+      EXPECT_EQ(sparse[at]->position(), whole[at]->position()) << "step " << step;
+      EXPECT_TRUE(near(sparse[at]->localToWorld(), composed(sparse[at]))) << "step " << step;
+    }
+  }
+  for (size_t i = 0; i < sparse.size(); ++i) EXPECT_EQ(sparse[i]->localToWorld(), whole[i]->localToWorld());
 }
 
 }  // namespace

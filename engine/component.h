@@ -49,6 +49,7 @@ enum HookBits : uint8_t {
   kHookOnEnable = 2,
   kHookOnDisable = 4,
   kHookOnDestroy = 8,
+  kHookStart = 16,
 };
 
 namespace detail {
@@ -163,7 +164,7 @@ class Component : public Trackable {
   bool destroyMarked_ = false;
   uint8_t steps_ = 0;
   uint8_t kinds_ = 0;
-  uint8_t hooks_ = kHookAwake | kHookOnEnable | kHookOnDisable | kHookOnDestroy;
+  uint8_t hooks_ = kHookAwake | kHookOnEnable | kHookOnDisable | kHookOnDestroy | kHookStart;
   UiRole uiRole_ = UiRole::None;
   static inline uint64_t uiChanges_ = 0;
   uint64_t seq_ = 0;
@@ -200,6 +201,7 @@ struct Hooks {
     if constexpr (overrides<&T::OnEnable, &Component::OnEnable>) m |= kHookOnEnable;
     if constexpr (overrides<&T::OnDisable, &Component::OnDisable>) m |= kHookOnDisable;
     if constexpr (overrides<&T::OnDestroy, &Component::OnDestroy>) m |= kHookOnDestroy;
+    if constexpr (overrides<&T::Start, &Component::Start>) m |= kHookStart;
     return m;
   }
 };

@@ -302,6 +302,19 @@ void Engine::onAttach(Component* c) {
   guarded(where, c, [&] { (c->*hook)(); });
 }
 
+// No Start of its own, no per-frame step, and not a camera's listener (the
+// camera waits for their start): its start is a flag set when first enabled.
+bool Engine::startless(const Component* c) {
+  return !(c->hooks_ & kHookStart) && !c->steps_ && !(c->kinds_ & detail::kKindCameraListener);
+}
+
+// Switching its object on or off has nothing to do for it: awake, started
+// or disabled, with no enable, disable or start step and no routine running.
+bool Engine::walkless(const Component* c) {
+  return c->awoken_ && (c->started_ || !c->enabled_) && !(c->hooks_ & (kHookOnEnable | kHookOnDisable)) &&
+         startless(c) && c->routines_.empty() && !c->destroyMarked_;
+}
+
 void Engine::awakeAndEnable(Component* c) {
   Object* o = c->object_;
   if (!c->awoken_) {
@@ -318,9 +331,13 @@ void Engine::awakeAndEnable(Component* c) {
     c->live_ = true;
     if (c->hooks_ & kHookOnEnable) runStep("OnEnable", c, &Component::OnEnable);
     if (!c->started_ && !c->startQueued_ && c->live_) {
-      c->startQueued_ = true;
-      c->startSlot_ = startQueue_.size();
-      startQueue_.push_back(c);
+      if (startless(c)) {
+        c->started_ = true;  // nothing to run and nothing waits for it
+      } else {
+        c->startQueued_ = true;
+        c->startSlot_ = startQueue_.size();
+        startQueue_.push_back(c);
+      }
     }
   }
 }
@@ -368,12 +385,17 @@ void Engine::activateTree(Object* root) {
       root, [](Object* o) { return o->activeSelf_ && !o->underConstruction_; },
       [](Object* o) { o->activeInHierarchy_ = true; }, walkStack_, order);
   for (Object* o : order) {
-    if (o->gone_) continue;
+    if (o->gone_ || o->walkless_) continue;
+    uint64_t changes = walkNeedChanges_;
+    bool idle = true;
     for (size_t i = 0; i < o->components_.size(); ++i) {
       if (!o->activeInHierarchy_) break;  // a step switched it off again
       Component* c = o->components_[i].get();
       if (!c->destroyMarked_) awakeAndEnable(c);
+      idle = idle && walkless(c);
     }
+    // Kept only where no step gave a component of this walk something to do.
+    if (changes == walkNeedChanges_) o->walkless_ = idle && o->activeInHierarchy_;
   }
   giveList(std::move(order));
   endWalk();
@@ -386,13 +408,17 @@ void Engine::deactivateTree(Object* root) {
       root, [](Object* o) { return o->activeInHierarchy_; }, [](Object* o) { o->activeInHierarchy_ = false; },
       walkStack_, order);
   for (Object* o : order) {
-    if (o->gone_) continue;
+    if (o->gone_ || o->walkless_) continue;
+    uint64_t changes = walkNeedChanges_;
+    bool idle = true;
     for (size_t i = 0; i < o->components_.size(); ++i) {
       if (o->activeInHierarchy_) break;  // a step switched it on again
       Component* c = o->components_[i].get();
       disableComponent(c);
       c->StopAllRoutines();
+      idle = idle && walkless(c);
     }
+    if (changes == walkNeedChanges_) o->walkless_ = idle && !o->activeInHierarchy_;
   }
   giveList(std::move(order));
   endWalk();
@@ -400,7 +426,10 @@ void Engine::deactivateTree(Object* root) {
 
 void Engine::componentEnabledChanged(Component* c) {
   Object* o = c->object_;
-  if (o->underConstruction_ || !o->activeInHierarchy_) return;
+  if (o->underConstruction_ || !o->activeInHierarchy_) {
+    if (c->enabled_) walkNeedsGrew(o);  // it may start when its object is switched on
+    return;
+  }
   if (c->enabled_)
     awakeAndEnable(c);
   else

@@ -264,6 +264,12 @@ class Engine {
   void activateTree(Object* o);
   void deactivateTree(Object* o);
   void componentEnabledChanged(Component* c);
+  // A component was added to it or one of its components started a routine:
+  // the walks visit its components again.
+  void walkNeedsGrew(Object* o) {
+    o->walkless_ = false;
+    ++walkNeedChanges_;
+  }
   bool constructing() const { return construction_ > 0; }
   std::vector<Object*>& sceneRoots(Scene* s) { return s->roots_; }
 
@@ -315,6 +321,8 @@ class Engine {
   void stepAsyncLoads();
   void runStep(const char* where, Component* c, void (Component::*hook)());
   void awakeAndEnable(Component* c);
+  static bool startless(const Component* c);
+  static bool walkless(const Component* c);
   void disableComponent(Component* c);
   Object* instantiateImpl(const std::string& path, const glm::vec3* pos, const glm::quat* rot,
                           Object* parent);
@@ -359,6 +367,7 @@ class Engine {
   std::vector<Object*> markStack_;
   std::vector<Object*> walkStack_;                // the activation walks'
   int walks_ = 0;                                 // activation walks under way
+  uint64_t walkNeedChanges_ = 0;                  // calls of walkNeedsGrew
   std::vector<Object*> unfreed_;                  // removed during a walk, freed at its end
   std::vector<std::vector<Object*>> spareLists_;  // the removals' lists, for the next
   // Freed objects' child lists, emptied with their room, for the next parents.

@@ -301,6 +301,7 @@ void Object::attach(std::unique_ptr<Component> c, uint8_t steps, uint8_t kinds, 
   raw->hooks_ = hooks;
   if (components_.empty()) components_.reserve(kFirstRoom);
   components_.push_back(std::move(c));
+  E().walkNeedsGrew(this);
   if (raw->uiRole() != Component::UiRole::None) Component::noteUiChange();
   E().onAttach(raw);
 }

@@ -171,6 +171,7 @@ class Object : public Trackable {
   bool removed_ = false;               // its disable and destroy steps ran; freed at the end of the removal
   bool gone_ = false;                  // its handles read empty: the walks pass it by
   bool detach_ = false;                // a root of a removal, taken out of its parent's or scene's list
+  bool walkless_ = false;              // a switch has nothing to do for its components (Engine::walkless)
   uint32_t nameSlot_ = 0;              // its place among the objects of its name
   uint32_t tagSlot_ = 0;               // and of its tag, when it has one
   uint32_t copySlot_ = 0;              // and of the copies, when its name says it is one

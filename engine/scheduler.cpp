@@ -83,6 +83,7 @@ RoutineHandle Scheduler::start(Component& owner, OpId name, Routine r) {
   c->name = name;
   c->ownerIndex = owner.routines_.size();
   owner.routines_.push_back(keep);
+  E().walkNeedsGrew(o);
   resume(c);
   return RoutineHandle(keep);
 }

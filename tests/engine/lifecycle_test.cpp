@@ -259,4 +259,87 @@ TEST(Lifecycle, OnlyTheStepsAClassHasAreCalledInTheirOrder) {
                                               "heir:destroy"}));
 }
 
+// A component with no step of its own, which counts the frames of the
+// routines others start on it.
+class Counter : public Component {
+  ENG_COMPONENT(Counter)
+ public:
+  int ticks = 0;
+  Routine Ticks() {
+    for (;;) {
+      co_await NextFrame();
+      ++ticks;
+    }
+  }
+};
+
+// Wakes only, and starts a routine on another component as it does.
+class Waker : public Component {
+  ENG_COMPONENT(Waker)
+ public:
+  explicit Waker(Counter* target_) : target(target_) {}
+  Counter* target;
+  void Awake() override { target->StartRoutine(target->Ticks()); }
+};
+
+// Objects switched on and off again and again whose components have nothing
+// to do at a switch still end routines, greet new components and start the
+// ones enabled while they were off.
+TEST(Lifecycle, ASwitchStillDoesWhatComponentsWithoutStepsNeedAfterManySwitches) {
+  TestDriver d([](Engine& e) { e.registerScene(0, "s", [] {}); });
+  d.load(0);
+  Object* o = CreateObject("o");
+  o->SetActive(false);
+  auto* counter = o->AddComponent<Counter>();
+  auto* off = o->AddComponent<Quiet>();
+  off->setEnabled(false);
+  o->SetActive(true);
+  auto flip = [&](Object* x) {
+    for (int i = 0; i < 3; ++i) {
+      x->SetActive(false);
+      x->SetActive(true);
+    }
+  };
+  flip(o);
+  d.frame();
+
+  counter->StartRoutine(counter->Ticks());
+  d.frames(2);
+  EXPECT_EQ(counter->ticks, 2);
+  o->SetActive(false);
+  d.frames(2);
+  EXPECT_EQ(counter->ticks, 2);
+  EXPECT_EQ(counter->runningRoutines(), 0u);
+
+  // Enabled while its object is off: started once the object is on again.
+  EXPECT_FALSE(off->started());
+  off->setEnabled(true);
+  o->SetActive(true);
+  EXPECT_TRUE(off->started());
+  flip(o);
+
+  // A component added while the object is off gets its steps at the switches.
+  o->SetActive(false);
+  o->AddComponent<Probe>("late");
+  EXPECT_TRUE(take().empty());
+  o->SetActive(true);
+  o->SetActive(false);
+  o->SetActive(true);
+  EXPECT_EQ(take(), (std::vector<std::string>{"late:awake", "late:enable", "late:disable", "late:enable"}));
+
+  // A routine started on a component by a neighbour's waking, during the
+  // switch that wakes them both, ends at the next switch.
+  Object* w = CreateObject("w");
+  w->SetActive(false);
+  auto* woken = w->AddComponent<Counter>();
+  w->AddComponent<Waker>(woken);
+  w->SetActive(true);
+  d.frame();
+  EXPECT_EQ(woken->ticks, 1);
+  w->SetActive(false);
+  d.frames(2);
+  EXPECT_EQ(woken->ticks, 1);
+  EXPECT_EQ(woken->runningRoutines(), 0u);
+}
+
 }  // namespace

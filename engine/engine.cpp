@@ -304,13 +304,13 @@ void Engine::onAttach(Component* c) {
 
 // No Start of its own, no per-frame step, and not a camera's listener (the
 // camera waits for their start): its start is a flag set when first enabled.
-bool Engine::startless(const Component* c) {
+[[gnu::always_inline]] inline bool Engine::startless(const Component* c) {
   return !(c->hooks_ & kHookStart) && !c->steps_ && !(c->kinds_ & detail::kKindCameraListener);
 }
 
 // Switching its object on or off has nothing to do for it: awake, started
 // or disabled, with no enable, disable or start step and no routine running.
-bool Engine::walkless(const Component* c) {
+[[gnu::always_inline]] inline bool Engine::walkless(const Component* c) {
   return c->awoken_ && (c->started_ || !c->enabled_) && !(c->hooks_ & (kHookOnEnable | kHookOnDisable)) &&
          startless(c) && c->routines_.empty() && !c->destroyMarked_;
 }

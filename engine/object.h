@@ -162,21 +162,15 @@ class Object : public Trackable {
   void markWorldStale();
   friend class UiModule;
 
-  std::string name_;
-  std::string tag_{kUntagged};
+  // What the activation walks read first: one cache line per object.
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyMarked_ = false;
   bool underConstruction_ = false;
-  bool removed_ = false;               // its disable and destroy steps ran; freed at the end of the removal
-  bool gone_ = false;                  // its handles read empty: the walks pass it by
-  bool detach_ = false;                // a root of a removal, taken out of its parent's or scene's list
-  bool walkless_ = false;              // a switch has nothing to do for its components (Engine::walkless)
-  uint32_t nameSlot_ = 0;              // its place among the objects of its name
-  uint32_t tagSlot_ = 0;               // and of its tag, when it has one
-  uint32_t copySlot_ = 0;              // and of the copies, when its name says it is one
-  NamedObjects* nameEntry_ = nullptr;  // the index's entry of its name
-  NamedObjects* tagEntry_ = nullptr;   // and of its tag
+  bool removed_ = false;   // its disable and destroy steps ran; freed at the end of the removal
+  bool gone_ = false;      // its handles read empty: the walks pass it by
+  bool detach_ = false;    // a root of a removal, taken out of its parent's or scene's list
+  bool walkless_ = false;  // a switch has nothing to do for its components (Engine::walkless)
   Scene* scene_ = nullptr;
   Object* parent_ = nullptr;
   // Most objects have a few components and children: their lists are
@@ -185,6 +179,14 @@ class Object : public Trackable {
   std::vector<Object*> children_;
   // Made and freed with each object: its memory is kept for the next (spare_blocks.h).
   std::vector<std::unique_ptr<Component>, spare::Allocator<std::unique_ptr<Component>>> components_;
+
+  std::string name_;
+  std::string tag_{kUntagged};
+  uint32_t nameSlot_ = 0;              // its place among the objects of its name
+  uint32_t tagSlot_ = 0;               // and of its tag, when it has one
+  uint32_t copySlot_ = 0;              // and of the copies, when its name says it is one
+  NamedObjects* nameEntry_ = nullptr;  // the index's entry of its name
+  NamedObjects* tagEntry_ = nullptr;   // and of its tag
 
   glm::vec3 localPos_{0.f};
   glm::quat localRot_{1.f, 0.f, 0.f, 0.f};

@@ -134,9 +134,9 @@ void Engine::removeTrees(const std::vector<Object*>& roots) {
   for (Object* root : taken) {
     if (!root->detach_) continue;
     std::vector<Object*>& list = root->parent_ ? root->parent_->children_ : root->scene_->roots_;
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [](Object* o) { return std::exchange(o->detach_, false); }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [](Object* o) { return std::exchange(o->detach_, false); }),
+        list.end());
   }
   for (Object* root : taken) {
     root->parent_ = nullptr;

@@ -9,6 +9,11 @@ namespace eng {
 
 Component::~Component() {
   if (uiRole_ != UiRole::None) noteUiChange();
+  // Most components die with no routine or delayed call: they copy nothing.
+  if (!routines_.empty() || !invokes_.empty()) dropTimed();
+}
+
+void Component::dropTimed() {
   for (auto& c : std::vector<CtlPtr>(routines_)) E().scheduler().stop(c.get());
   for (InvokeRec* r : invokes_) {
     r->owner = nullptr;

@@ -173,6 +173,7 @@ class Component : public Trackable {
   size_t startSlot_ = 0;         // its place in the start queue while queued
   std::vector<CtlPtr> routines_;
   std::vector<InvokeRec*> invokes_;
+  void dropTimed();  // the routines and delayed calls of a component freed
 };
 
 namespace detail {

@@ -41,7 +41,10 @@ void NameIndex::remove(Object* o) {
   if (slot >= n->size() || (*n)[slot] != o) return;
   if (n->more_.empty()) {
     n->first_ = nullptr;
-    keepEmpty();
+    // Empty entries are dropped once they are most of the index, so that
+    // names that never come back cost no more than the removals that emptied them.
+    constexpr size_t kFewEmpty = 256;
+    if (++empty_ > kFewEmpty && empty_ * 2 > byName_.size()) dropEmpty();
     return;
   }
   Object* last = n->more_.back();
@@ -51,11 +54,7 @@ void NameIndex::remove(Object* o) {
   last->*slot_ = slot;
 }
 
-// Empty entries are dropped once they are most of the index, so that names
-// that never come back cost no more than the removals that emptied them.
-void NameIndex::keepEmpty() {
-  constexpr size_t kFewEmpty = 256;
-  if (++empty_ <= kFewEmpty || empty_ * 2 <= byName_.size()) return;
+void NameIndex::dropEmpty() {
   std::erase_if(byName_, [](const Entry& e) { return !e.second.first_; });
   empty_ = 0;
 }

@@ -85,7 +85,33 @@ class NameIndex {
       return static_cast<size_t>(h ^ (h >> 29));
     }
   };
-  void keepEmpty();
+  // Inline, eight bytes a step: the library's compare is a call for each
+  // name met in a bucket.
+  struct Same {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+      size_t n = a.size();
+      if (n != b.size()) return false;
+      const char *p = a.data(), *q = b.data();
+      for (; n >= 8; p += 8, q += 8, n -= 8) {
+        uint64_t x, y;
+        std::memcpy(&x, p, 8);
+        std::memcpy(&y, q, 8);
+        if (x != y) return false;
+      }
+      auto word = [](const char* at) {
+        uint32_t w;
+        std::memcpy(&w, at, 4);
+        return w;
+      };
+      // The last few bytes as two reads that may overlap.
+      if (n >= 4) return word(p) == word(q) && word(p + n - 4) == word(q + n - 4);
+      for (; n > 0; ++p, ++q, --n)
+        if (*p != *q) return false;
+      return true;
+    }
+  };
+  void dropEmpty();
   Key key_;
   Slot slot_;
   EntryOf entry_;
@@ -94,7 +120,7 @@ class NameIndex {
   // Objects come and go by the dozen with each weapon shown: the map's
   // entries reuse the memory of the ones gone.
   using Entry = std::pair<const std::string, Named>;
-  std::unordered_map<std::string, Named, Hash, std::equal_to<>, spare::Allocator<Entry>> byName_;
+  std::unordered_map<std::string, Named, Hash, Same, spare::Allocator<Entry>> byName_;
   std::vector<Object*> marked_;
   size_t empty_ = 0;  // entries kept with no object
 };

@@ -43,7 +43,7 @@ Object::~Object() {
   components_.clear();
   if (Engine::exists()) {
     E().names_.remove(this);
-    if (tag_ != kUntagged) E().tags_.remove(this);
+    if (tagEntry_) E().tags_.remove(this);  // only a tagged object has an entry
     if (children_.capacity()) E().keepChildList(std::move(children_));
   }
 }

@@ -1,6 +1,7 @@
 #include "engine/op_checks.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/engine.h"
 
@@ -83,9 +84,7 @@ void OpChecks::checkSent(std::string_view sender, std::string_view object, OpId 
              "', which has no such operation (" + classesOf(named) + ")" + where());
 }
 
-void OpChecks::checkSender(const Component& c) {
-  const OpUses& uses = c.uses();
-  if (uses.empty()) return;
+void OpChecks::checkSender(const Component& c, const OpUses& uses) {
   std::vector<Ref<const Component>>& live = senders_[&uses];
   std::erase_if(live, gone);
   live.emplace_back(&c);
@@ -113,10 +112,22 @@ void OpChecks::checkBuilt(const std::vector<Object*>& roots) {
   // Taken, not borrowed: a log line's listener may build a copy meanwhile.
   std::vector<const Object*> stack = std::move(walk_);
   stack.assign(roots.begin(), roots.end());
+  // Each class has one set of declarations, and a build's parts are mostly
+  // of a few classes: the last class's is kept. Most classes send nothing
+  // and are passed over here, without a call.
+  const std::type_info* lastClass = nullptr;
+  const OpUses* lastUses = nullptr;
   while (!stack.empty()) {
     const Object* o = stack.back();
     stack.pop_back();
-    for (size_t i = 0; i < o->componentCount(); ++i) checkSender(*o->componentAt(i));
+    for (size_t i = 0; i < o->componentCount(); ++i) {
+      const Component& c = *o->componentAt(i);
+      if (const std::type_info* cls = &typeid(c); cls != lastClass) {
+        lastClass = cls;
+        lastUses = &c.uses();
+      }
+      if (!lastUses->empty()) checkSender(c, *lastUses);
+    }
     if (!to_.empty() && mayReceive(o->name())) checkReceiver(*o);
     for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
   }

@@ -57,7 +57,7 @@ class OpChecks {
     const OpUses* uses;  // its declarations, the key of its live components
     OpId op;
   };
-  void checkSender(const Component& c);
+  void checkSender(const Component& c, const OpUses& uses);
   void checkReceiver(const Object& o);
   void checkSent(std::string_view sender, std::string_view object, OpId op);
   bool anyLive(const OpUses* uses);

@@ -3,6 +3,7 @@
 // by one, but takes them out of their parents' and scenes' lists in one pass
 // and frees them together, so that removing n objects costs O(n).
 #include <algorithm>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/scheduler.h"
@@ -71,15 +72,14 @@ void Engine::removeMarked() {
   }
   componentDestroyQueue_.clear();
 
-  std::vector<Object*> batch;
+  // The steps may mark more: each round takes what was marked before it.
+  std::vector<Object*> batch = takeList();
   while (!destroyQueue_.empty()) {
-    std::vector<Ref<Object>> queue(destroyQueue_.begin(), destroyQueue_.end());
+    batch.swap(destroyQueue_);
     destroyQueue_.clear();
-    batch.clear();
-    for (auto& r : queue)
-      if (Object* o = r.get()) batch.push_back(o);
     removeTrees(batch);
   }
+  giveList(std::move(batch));
   compactUpdateList();
 }
 
@@ -129,15 +129,15 @@ void Engine::removeTrees(const std::vector<Object*>& roots) {
     root->detach_ = true;
     taken.push_back(root);
   }
-  // One pass over each list that loses members.
-  std::vector<std::vector<Object*>*> lists;
-  for (Object* root : taken)
-    lists.push_back(root->parent_ ? &root->parent_->children_ : &root->scene_->roots_);
-  std::sort(lists.begin(), lists.end());
-  lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
-  for (std::vector<Object*>* list : lists)
-    list->erase(std::remove_if(list->begin(), list->end(), [](Object* o) { return o->detach_; }),
-                list->end());
+  // One pass over each list that loses members: the first of its roots met
+  // takes them all out, the others find it done.
+  for (Object* root : taken) {
+    if (!root->detach_) continue;
+    std::vector<Object*>& list = root->parent_ ? root->parent_->children_ : root->scene_->roots_;
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [](Object* o) { return std::exchange(o->detach_, false); }),
+        list.end());
+  }
   for (Object* root : taken) {
     root->parent_ = nullptr;
     if (walks_ == 0) {

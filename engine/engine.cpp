@@ -790,7 +790,9 @@ void Engine::stepAsyncLoads() {
 void Engine::performSceneLoad(int index) {
   auto it = scenes_.find(index);
   if (it == scenes_.end()) return;
-  // Last made first, as each root's removal always went.
+  // What was destroyed in the old scene goes with its roots, last made first,
+  // as each root's removal always went; only destroyed survivors wait.
+  std::erase_if(destroyQueue_, [&](Object* o) { return o->scene() == active_.get(); });
   while (!active_->roots_.empty()) removeTrees({active_->roots_.rbegin(), active_->roots_.rend()});
   removeMarked();
   active_->index_ = index;

@@ -56,6 +56,24 @@ TEST(Scenes, LoadHappensAtTheEndOfTheFrameAndKeepsSurvivors) {
   EXPECT_EQ(d.engine().activeSceneIndex(), 1);
 }
 
+// Destroyed in the old scene or among the survivors just before a load at
+// once: each goes once, the old scene's with its roots.
+TEST(Scenes, ObjectsDestroyedJustBeforeALoadAtOnceGoOnce) {
+  TestDriver d(content);
+  d.load(0);
+  Object* doomed = CreateObject("doomed");
+  CreateObject("part", doomed)->AddComponent<Probe>("d");
+  testlog::take();
+  Destroy(d.find("part"));
+  Destroy(doomed);
+  Destroy(d.find("keeper"));
+  d.load(1);
+  EXPECT_EQ(testlog::take(), (std::vector<std::string>{"d:disable", "d:destroy", "k:disable", "k:destroy",
+                                                       "s:awake", "s:enable"}));
+  EXPECT_EQ(d.find("keeper"), nullptr);
+  EXPECT_NE(d.find("second"), nullptr);
+}
+
 TEST(Scenes, UnknownSceneLogsAnErrorAndChangesNothing) {
   TestDriver d(content);
   d.load(0);

@@ -378,6 +378,27 @@ void Engine::endWalk() {
   for (Object* o : unfreed) delete o;
 }
 
+// The components of `o` that a switch has something to do for (all of them
+// until a switch has seen them), each given to `step` while `o` stays
+// switched to `on`; keeps which of them the next switch must visit.
+template <class Step>
+void Engine::switchComponents(Object* o, bool on, Step step) {
+  constexpr size_t kBits = 64;
+  uint64_t changes = walkNeedChanges_;
+  uint64_t mask = o->walkMask_, busy = 0;
+  auto& comps = o->components_;
+  for (size_t i = 0; i < comps.size(); ++i) {
+    size_t bit = std::min(i, kBits - 1);
+    if (!(mask >> bit & 1)) continue;
+    if (o->activeInHierarchy_ != on) return;  // a step switched it again
+    Component* c = comps[i].get();
+    step(c);
+    if (!walkless(c)) busy |= uint64_t{1} << bit;
+  }
+  // Kept only where no step gave one of its components something to do.
+  if (changes == walkNeedChanges_) o->walkMask_ = busy;
+}
+
 void Engine::activateTree(Object* root) {
   ++walks_;
   std::vector<Object*> order = takeList();
@@ -385,17 +406,10 @@ void Engine::activateTree(Object* root) {
       root, [](Object* o) { return o->activeSelf_ && !o->underConstruction_; },
       [](Object* o) { o->activeInHierarchy_ = true; }, walkStack_, order);
   for (Object* o : order) {
-    if (o->gone_ || o->walkless_) continue;
-    uint64_t changes = walkNeedChanges_;
-    bool idle = true;
-    for (size_t i = 0; i < o->components_.size(); ++i) {
-      if (!o->activeInHierarchy_) break;  // a step switched it off again
-      Component* c = o->components_[i].get();
+    if (o->gone_ || !o->walkMask_) continue;
+    switchComponents(o, true, [this](Component* c) {
       if (!c->destroyMarked_) awakeAndEnable(c);
-      idle = idle && walkless(c);
-    }
-    // Kept only where no step gave a component of this walk something to do.
-    if (changes == walkNeedChanges_) o->walkless_ = idle && o->activeInHierarchy_;
+    });
   }
   giveList(std::move(order));
   endWalk();
@@ -408,17 +422,11 @@ void Engine::deactivateTree(Object* root) {
       root, [](Object* o) { return o->activeInHierarchy_; }, [](Object* o) { o->activeInHierarchy_ = false; },
       walkStack_, order);
   for (Object* o : order) {
-    if (o->gone_ || o->walkless_) continue;
-    uint64_t changes = walkNeedChanges_;
-    bool idle = true;
-    for (size_t i = 0; i < o->components_.size(); ++i) {
-      if (o->activeInHierarchy_) break;  // a step switched it on again
-      Component* c = o->components_[i].get();
+    if (o->gone_ || !o->walkMask_) continue;
+    switchComponents(o, false, [this](Component* c) {
       disableComponent(c);
       c->StopAllRoutines();
-      idle = idle && walkless(c);
-    }
-    if (changes == walkNeedChanges_) o->walkless_ = idle && !o->activeInHierarchy_;
+    });
   }
   giveList(std::move(order));
   endWalk();

@@ -264,10 +264,11 @@ class Engine {
   void activateTree(Object* o);
   void deactivateTree(Object* o);
   void componentEnabledChanged(Component* c);
-  // A component was added to it or one of its components started a routine:
-  // the walks visit its components again.
+  // A component was added to it or taken from it, one of its components
+  // started a routine or was enabled while it was off: the walks visit all
+  // its components again.
   void walkNeedsGrew(Object* o) {
-    o->walkless_ = false;
+    o->walkMask_ = ~uint64_t{0};
     ++walkNeedChanges_;
   }
   bool constructing() const { return construction_ > 0; }
@@ -323,6 +324,8 @@ class Engine {
   void awakeAndEnable(Component* c);
   static bool startless(const Component* c);
   static bool walkless(const Component* c);
+  template <class Step>
+  void switchComponents(Object* o, bool on, Step step);
   void disableComponent(Component* c);
   Object* instantiateImpl(const std::string& path, const glm::vec3* pos, const glm::quat* rot,
                           Object* parent);

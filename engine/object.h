@@ -167,10 +167,12 @@ class Object : public Trackable {
   bool activeInHierarchy_ = false;
   bool destroyMarked_ = false;
   bool underConstruction_ = false;
-  bool removed_ = false;   // its disable and destroy steps ran; freed at the end of the removal
-  bool gone_ = false;      // its handles read empty: the walks pass it by
-  bool detach_ = false;    // a root of a removal, taken out of its parent's or scene's list
-  bool walkless_ = false;  // a switch has nothing to do for its components (Engine::walkless)
+  bool removed_ = false;  // its disable and destroy steps ran; freed at the end of the removal
+  bool gone_ = false;     // its handles read empty: the walks pass it by
+  bool detach_ = false;   // a root of a removal, taken out of its parent's or scene's list
+  // Bit i: the switches have something to do for component i (the last bit
+  // stands for all from it on); see Engine::walkless.
+  uint64_t walkMask_ = ~uint64_t{0};
   Scene* scene_ = nullptr;
   Object* parent_ = nullptr;
   // Most objects have a few components and children: their lists are

@@ -69,6 +69,7 @@ void Engine::removeMarked() {
     unlist(c);
     auto& comps = o->components_;
     comps.erase(std::find_if(comps.begin(), comps.end(), [&](auto& u) { return u.get() == c; }));
+    walkNeedsGrew(o);  // the places of those after it moved
   }
   componentDestroyQueue_.clear();
 

@@ -327,6 +327,18 @@ TEST(Lifecycle, ASwitchStillDoesWhatComponentsWithoutStepsNeedAfterManySwitches)
   o->SetActive(true);
   EXPECT_EQ(take(), (std::vector<std::string>{"late:awake", "late:enable", "late:disable", "late:enable"}));
 
+  // A component taken away before it: the one after it still gets its steps.
+  Object* pair = CreateObject("pair");
+  auto* before = pair->AddComponent<Quiet>();
+  pair->AddComponent<Probe>("after");
+  flip(pair);
+  Destroy(before);
+  d.frame();
+  take();
+  pair->SetActive(false);
+  pair->SetActive(true);
+  EXPECT_EQ(take(), (std::vector<std::string>{"after:disable", "after:enable"}));
+
   // A routine started on a component by a neighbour's waking, during the
   // switch that wakes them both, ends at the next switch.
   Object* w = CreateObject("w");

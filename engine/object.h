@@ -162,7 +162,7 @@ class Object : public Trackable {
   void markWorldStale();
   friend class UiModule;
 
-  // What the activation walks read first: one cache line per object.
+  // What the switches read, together at the start of the object.
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyMarked_ = false;

@@ -798,9 +798,8 @@ void Engine::stepAsyncLoads() {
 void Engine::performSceneLoad(int index) {
   auto it = scenes_.find(index);
   if (it == scenes_.end()) return;
-  // What was destroyed in the old scene goes with its roots, last made first,
-  // as each root's removal always went; only destroyed survivors wait.
-  std::erase_if(destroyQueue_, [&](Object* o) { return o->scene() == active_.get(); });
+  // What was destroyed in the old scene goes with its roots, last made first;
+  // only destroyed survivors wait.
   while (!active_->roots_.empty()) removeTrees({active_->roots_.rbegin(), active_->roots_.rend()});
   removeMarked();
   active_->index_ = index;

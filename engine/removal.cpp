@@ -139,6 +139,9 @@ void Engine::removeTrees(const std::vector<Object*>& roots) {
         std::remove_if(list.begin(), list.end(), [](Object* o) { return std::exchange(o->detach_, false); }),
         list.end());
   }
+  // A step may have destroyed a part of a tree gone through after it: its
+  // steps ran with that tree, and it is freed with it.
+  std::erase_if(destroyQueue_, [](Object* o) { return o->removed_; });
   for (Object* root : taken) {
     root->parent_ = nullptr;
     if (walks_ == 0) {

@@ -74,6 +74,27 @@ TEST(Scenes, ObjectsDestroyedJustBeforeALoadAtOnceGoOnce) {
   EXPECT_NE(d.find("second"), nullptr);
 }
 
+// One of the old scene's roots destroys, in its own destroy step, a part of a
+// root that goes after it: the part goes once, with its root.
+struct Wrecker : Component {
+  ENG_COMPONENT(Wrecker)
+ public:
+  void OnDestroy() override { Destroy(Find("part")); }
+};
+
+TEST(Scenes, AnObjectDestroyedByAnEarlierRootsDestroyStepGoesOnce) {
+  TestDriver d(content);
+  d.load(0);
+  CreateObject("part", CreateObject("later"))->AddComponent<Probe>("d");
+  CreateObject("wrecker")->AddComponent<Wrecker>();
+  testlog::take();
+  d.load(1);
+  d.frame();
+  EXPECT_EQ(testlog::take(), (std::vector<std::string>{"d:disable", "d:destroy", "s:awake", "s:enable",
+                                                       "k:start", "s:start"}));
+  EXPECT_NE(d.find("second"), nullptr);
+}
+
 TEST(Scenes, UnknownSceneLogsAnErrorAndChangesNothing) {
   TestDriver d(content);
   d.load(0);
